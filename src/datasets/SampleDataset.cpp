@@ -1,0 +1,4 @@
+#include "datasets/SampleDataset.h"
+
+// The sample dataset is built with the dataset writer; until then the first run writes nothing.
+void createNewDATFile(MainForm&) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Copying, finding and deleting files. None of them lets a failure reach its caller: each logs
+// it and returns a harmless result. Names are matched without regard to case; hidden files
+// (dot-files) and folders never match.
+
+// Copies `source` to `target`, creating or replacing the target. True when it copied; copying a
+// file onto itself does nothing and succeeds.
+bool MhCopyFile(const QString& source, const QString& target);
+
+// True when a file matches the path, whose file name may hold the wildcards "*" and "?".
+bool MhFileExists(const QString& pathOrPattern);
+
+// Deletes the file the path names, or with a name of the form prefix + ".*" every file of that
+// literal prefix with any extension. The prefix is never read as a pattern, so a name taken
+// from user text cannot widen what is deleted.
+void MhKillfiles(const QString& pathOrPattern);

@@ -1,0 +1,18 @@
+#include "runtime/Dates.h"
+
+#include <QLocale>
+
+namespace rt {
+
+QString ShortDate(const QDate& day) {
+    return QLocale::c().toString(day, QStringLiteral("M/d/yyyy"));
+}
+
+QString GeneralDate(const QDateTime& when) {
+    const QTime time = when.time();
+    if (time == QTime(0, 0)) return ShortDate(when.date());
+    return ShortDate(when.date()) + QLatin1Char(' ') +
+           QLocale::c().toString(time, QStringLiteral("h:mm:ss AP"));
+}
+
+} // namespace rt

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// Dates as the files and messages show them: one fixed English form whatever the locale.
+namespace rt {
+
+// The general date form: "3/5/2026 7:04:09 PM"; a time of midnight shows the date alone.
+QString GeneralDate(const QDateTime& when);
+
+// The short date form: "3/5/2026".
+QString ShortDate(const QDate& day);
+
+} // namespace rt

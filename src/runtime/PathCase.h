@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// File names are found without regard to letter case, as the data files, catalogues and
+// datasets were written on a file system that ignored it: "x.pop" finds "X.POP".
+namespace rt {
+
+// The path of the existing file or folder that matches `path` component by component without
+// regard to case (an exact match is preferred); `path` itself when nothing matches.
+QString resolveCase(const QString& path);
+
+// True when `name` matches `pattern` without regard to case, "*" standing for any run of
+// characters and "?" for any one character.
+bool wildcardMatch(const QString& pattern, const QString& name);
+
+} // namespace rt

@@ -1,0 +1,104 @@
+#include "runtime/TextFile.h"
+
+#include "runtime/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace rt {
+
+namespace {
+
+[[noreturn]] void throwOpenFailure(const QString& path, bool forReading) {
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        throw RuntimeError(ErrNo::PathNotFound, QStringLiteral("Path not found"));
+    if (forReading && !info.exists())
+        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
+    if (forReading && info.isFile())
+        throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
+    throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+}
+
+[[noreturn]] void throwWriteFailure() {
+    throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throwOpenFailure(path, true);
+    return file.readAll();
+}
+
+} // namespace
+
+LineReader::LineReader(const QString& path) : content_(readBytes(path)) {}
+
+bool LineReader::open(const QString& path) {
+    position_ = 0;
+    content_.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    content_ = file.readAll();
+    return true;
+}
+
+bool LineReader::atEnd() const { return position_ >= content_.size(); }
+
+QString LineReader::readLine() {
+    if (atEnd())
+        throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
+    qsizetype end = position_;
+    while (end < content_.size() && content_[end] != '\r' && content_[end] != '\n') ++end;
+    const QString line = QString::fromLatin1(content_.sliced(position_, end - position_));
+    position_ = end;
+    // CR, LF or CR LF ends the line.
+    if (position_ < content_.size() && content_[position_] == '\r') ++position_;
+    if (position_ < content_.size() && content_[position_] == '\n') ++position_;
+    return line;
+}
+
+QStringList readLines(const QString& path) {
+    LineReader reader(path);
+    QStringList lines;
+    while (!reader.atEnd()) lines << reader.readLine();
+    return lines;
+}
+
+QString readText(const QString& path) { return QString::fromLatin1(readBytes(path)); }
+
+LineWriter::LineWriter(const QString& path, Mode mode) : mode_(mode) {
+    if (mode == Output) {
+        file_ = std::make_unique<QSaveFile>(path);
+        if (!file_->open(QIODevice::WriteOnly)) throwOpenFailure(path, false);
+    } else {
+        file_ = std::make_unique<QFile>(path);
+        if (!file_->open(QIODevice::WriteOnly | QIODevice::Append))
+            throwOpenFailure(path, false);
+    }
+}
+
+// A QSaveFile that was not committed discards its temporary file when destroyed.
+LineWriter::~LineWriter() = default;
+
+void LineWriter::write(const QString& text) {
+    if (!file_->isOpen()) throwWriteFailure();
+    const QByteArray bytes = text.toLatin1();
+    if (file_->write(bytes) != bytes.size()) throwWriteFailure();
+}
+
+void LineWriter::writeLine(const QString& text) { write(text + QStringLiteral("\r\n")); }
+
+void LineWriter::commit() {
+    if (!file_->isOpen()) return;
+    if (mode_ == Output) {
+        if (!static_cast<QSaveFile*>(file_.get())->commit()) throwWriteFailure();
+    } else {
+        const bool flushed = file_->flush();
+        file_->close();
+        if (!flushed || file_->error() != QFileDevice::NoError) throwWriteFailure();
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Data files are single-byte text (Latin-1: one byte is one column). Lines are read whatever
+// their end (CR LF, CR or LF) and written with CR LF.
+namespace rt {
+
+// Reads a text file line by line. The whole file is read when it is opened.
+class LineReader {
+public:
+    LineReader() = default;
+    // Opens the file or throws FileNotFound, PathNotFound or PermissionDenied.
+    explicit LineReader(const QString& path);
+
+    // False when the file cannot be read; the reader is then at its end.
+    bool open(const QString& path);
+    bool atEnd() const;
+    // The next line without its end; a last line without an end is a line too. Reading past
+    // the last line throws InputPastEnd.
+    QString readLine();
+
+private:
+    QByteArray content_;
+    qsizetype position_ = 0;
+};
+
+// Every line of a file (FileNotFound, PathNotFound or PermissionDenied when it cannot be read).
+QStringList readLines(const QString& path);
+
+// The whole file as one text, line ends included (errors as readLines).
+QString readText(const QString& path);
+
+// Writes a text file. Output replaces the file only when commit() (or close()) succeeds, so a
+// writer destroyed before that leaves the old file as it was; Append adds to the file, creating
+// it when missing. Failures throw PathNotFound (missing folder) or
+// PathFileAccess. Characters outside Latin-1 are written as "?".
+class LineWriter {
+public:
+    enum Mode { Output, Append };
+
+    LineWriter(const QString& path, Mode mode);
+    ~LineWriter();
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    void write(const QString& text);
+    void writeLine(const QString& text = QString());
+    void commit();
+    void close() { commit(); }
+
+private:
+    Mode mode_;
+    std::unique_ptr<QFileDevice> file_;
+};
+
+} // namespace rt

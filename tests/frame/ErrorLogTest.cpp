@@ -1,0 +1,88 @@
+#include "frame/ErrorLog.h"
+#include "frame/Global.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ErrorLogTest : public ProgramFolderTest {};
+
+TEST_F(ErrorLogTest, TwoEntriesOnOneDayAppendToOneFile) {
+    const QString path = ProgDir + "20260305ErrorLog.txt";
+    EXPECT_EQ(ErrorLogPath(), path);
+
+    Err.Number = 53;
+    Err.Description = "File not found";
+    LogError("OKBut_Click", "SelectDataForm");
+    fixedNow = fixedNow.addSecs(3600 * 8); // 10:07:09 PM, same day
+    Err.Number = 5;
+    Err.Description = "";
+    LogError("TorixTB_ButtonClick", "MainForm");
+
+    EXPECT_EQ(readAll(path), QByteArray("3/5/2026 2:07:09 PM\r\n"
+                                        "Number: 53\r\n"
+                                        "Description:  File not found\r\n"
+                                        "Function:  OKBut_Click\r\n"
+                                        "Module:  SelectDataForm\r\n"
+                                        "\r\n"
+                                        "3/5/2026 10:07:09 PM\r\n"
+                                        "Number: 5\r\n"
+                                        "Description:  \r\n"
+                                        "Function:  TorixTB_ButtonClick\r\n"
+                                        "Module:  MainForm\r\n"
+                                        "\r\n"));
+
+    const auto shown = prompter.of(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "An error occurred and was logged in file: " + path +
+                                 ".  Please contact the ZVA MORVELT Representative for more "
+                                 "information.");
+    EXPECT_EQ(shown[0].title, "TORIX30");
+    EXPECT_EQ(shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(shown[0].buttons, MsgButtons::OKOnly);
+    EXPECT_EQ(Err.Number, 0);
+    EXPECT_TRUE(Err.Description.isEmpty());
+}
+
+TEST_F(ErrorLogTest, NextDayStartsANewFile) {
+    Err.Number = 1;
+    LogError("A", "B");
+    fixedNow = fixedNow.addDays(1);
+    Err.Number = 2;
+    LogError("A", "B");
+    EXPECT_TRUE(QFile::exists(ProgDir + "20260305ErrorLog.txt"));
+    EXPECT_TRUE(readAll(ProgDir + "20260306ErrorLog.txt").startsWith("3/6/2026 2:07:09 PM\r\nNumber: 2"));
+}
+
+TEST_F(ErrorLogTest, UnwritableLogStillShowsTheMessage) {
+    formFolderPaths(ProgDir + "missing-folder");
+    Err.Number = 75;
+    LogError("SaveDataInfo", "DataInfoForm");
+    EXPECT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(Err.Number, 0);
+}
+
+TEST_F(ErrorLogTest, HandledLogsTheFailureAndReturnsTheEmptyResult) {
+    const QString text = handled("ChangeDataSetName", "Globals", []() -> QString {
+        throw RuntimeError(ErrNo::FileNotFound, "File not found");
+    });
+    const int number = handled("GetCount", "Misc", []() -> int { throw std::runtime_error("x"); });
+    const bool ok = handled("Works", "Misc", [] { return true; });
+
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(number, 0);
+    EXPECT_TRUE(ok);
+    const QByteArray log = readAll(ErrorLogPath());
+    EXPECT_TRUE(log.contains("Number: 53\r\nDescription:  File not found\r\n"
+                             "Function:  ChangeDataSetName\r\nModule:  Globals\r\n"));
+    EXPECT_TRUE(log.contains("Function:  GetCount\r\nModule:  Misc\r\n"));
+    EXPECT_EQ(prompter.messages().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "frame/ErrorLog.h"
+#include "frame/Global.h"
+#include "frame/MH_Replacements.h"
+#include "frame/Misc.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class FileHelpersTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        dir = OutputDir;
+        for (const char* name : {"PRE.SYN", "pre.gen", "PRE2.SYN", "P*E.X", ".hidden", "OTHER.DAT"})
+            write(name, name);
+        QDir().mkpath(dir + "PRE.D");
+    }
+    void write(const QString& name, const QByteArray& content) {
+        QFile f(dir + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QStringList remaining() const {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+    }
+    QString dir;
+};
+
+TEST_F(FileHelpersTest, FileExistsMatchesNormalFilesWithoutCase) {
+    const struct {
+        const char* path;
+        bool exists;
+    } cases[] = {
+        {"PRE.SYN", true},   {"pre.syn", true},   {"PRE.*", true},  {"*.gen", true},
+        {"PR?.SYN", true},   {"PRE.D", false},    {".hidden", false}, {"NONE.*", false},
+        {"missing", false},  {"P*E.X", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MhFileExists(dir + c.path), c.exists) << c.path;
+    EXPECT_FALSE(MhFileExists(ProgDir + "NoSuchFolder/PRE.SYN"));
+    EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST_F(FileHelpersTest, KillfilesDeletesOnlyTheLiteralPrefix) {
+    MhKillfiles(dir + "PRE.*");
+    EXPECT_EQ(remaining(), QStringList({".hidden", "OTHER.DAT", "P*E.X", "PRE.D", "PRE2.SYN"}));
+
+    MhKillfiles(dir + "P*E.*"); // the prefix is literal, not a pattern
+    MhKillfiles(dir + "NONE.*");
+    EXPECT_EQ(remaining(), QStringList({".hidden", "OTHER.DAT", "PRE.D", "PRE2.SYN"}));
+
+    MhKillfiles(dir + "other.dat");
+    EXPECT_EQ(remaining(), QStringList({".hidden", "PRE.D", "PRE2.SYN"}));
+    EXPECT_TRUE(prompter.messages().empty());
+}
+
+TEST_F(FileHelpersTest, CopyFile) {
+    EXPECT_TRUE(MhCopyFile(dir + "pre.syn", dir + "COPY.SYN"));
+    QFile copy(dir + "COPY.SYN");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "PRE.SYN");
+    copy.close();
+
+    EXPECT_TRUE(MhCopyFile(dir + "OTHER.DAT", dir + "COPY.SYN")) << "replaces the target";
+    EXPECT_TRUE(MhCopyFile(dir + "OTHER.DAT", dir + "other.dat")) << "onto itself";
+    EXPECT_TRUE(QFile::exists(dir + "OTHER.DAT"));
+    EXPECT_TRUE(prompter.messages().empty());
+
+    EXPECT_FALSE(MhCopyFile(dir + "MISSING.DAT", dir + "NEW.DAT"));
+    EXPECT_FALSE(QFile::exists(dir + "NEW.DAT"));
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].startsWith("An error occurred and was logged in file: "));
+    QFile log(ErrorLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Function:  MhCopyFile\r\nModule:  MH_replacements\r\n"));
+}
+
+TEST(ValueHelpers, NullAsBlankAndUnFileCombo) {
+    EXPECT_EQ(nullAsBlank(QVariant()), "");
+    EXPECT_EQ(nullAsBlank(QVariant(QMetaType::fromType<double>())), "");
+    EXPECT_EQ(nullAsBlank(12.5), "12.5");
+    EXPECT_EQ(nullAsBlank(7), "7");
+    EXPECT_EQ(nullAsBlank(QString("Rural")), "Rural");
+
+    EXPECT_EQ(unFileCombo("SITE1 | Sample site | 1990"), "SITE1");
+    EXPECT_EQ(unFileCombo("| details"), "");
+    EXPECT_EQ(unFileCombo("  SITE2  "), "SITE2");
+    EXPECT_EQ(unFileCombo("\tA|B"), "\tA") << "only blanks are trimmed";
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "frame/Global.h"
+#include "frame/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramFolder, FolderPathsFollowTheProgramFolder) {
+    formFolderPaths("/opt/torix");
+    EXPECT_EQ(ProgDir, "/opt/torix/");
+    EXPECT_EQ(DataDir, "/opt/torix/Data/");
+    EXPECT_EQ(DatasetsDir, "/opt/torix/Datasets/");
+    EXPECT_EQ(WndFilesDir, "/opt/torix/WndFiles/");
+    EXPECT_EQ(WindLibDir, "/opt/torix/WindLib/");
+    EXPECT_EQ(PopFilesDir, "/opt/torix/PopFiles/");
+    EXPECT_EQ(PopLibDir, "/opt/torix/PopLib/");
+    EXPECT_EQ(OutputDir, "/opt/torix/Output/");
+    EXPECT_EQ(StarDir, "/opt/torix/Star") << "no trailing separator";
+}
+
+TEST(ProgramFolder, ReassemblyKeepsUserDataAndWritesTheMarkerOnce) {
+    QTemporaryDir temp;
+    const QString root = temp.path() + "/TORIX/";
+    ProgramFolder::assemble(root);
+    for (const QString& name : ProgramFolder::folders())
+        EXPECT_TRUE(QDir(root + name).exists()) << name.toStdString();
+    ASSERT_TRUE(QFile::exists(root + "Config.Me"));
+
+    // The user runs the program (the marker goes) and changes data.
+    QFile::remove(root + "Config.Me");
+    QFile dataset(root + "Datasets/MINE.dat");
+    ASSERT_TRUE(dataset.open(QIODevice::WriteOnly));
+    dataset.write("user data");
+    dataset.close();
+    QFile db(root + "Data/Data.db");
+    ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+    db.write("changed");
+    db.close();
+
+    ProgramFolder::assemble(root);
+    EXPECT_FALSE(QFile::exists(root + "Config.Me"));
+    ASSERT_TRUE(dataset.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dataset.readAll(), "user data");
+    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+    EXPECT_EQ(db.readAll(), "changed");
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "support/ProgramFolderFixture.h"
+
+#include "frame/Clock.h"
+#include "frame/ErrorLog.h"
+#include "frame/Global.h"
+#include "frame/ProgramFolder.h"
+
+void ProgramFolderTest::SetUp() {
+    ASSERT_TRUE(tempDir.isValid());
+    ProgramFolder::assemble(tempDir.path());
+    formFolderPaths(tempDir.path());
+    Clock::set([this] { return fixedNow; });
+    Err.Clear();
+}
+
+void ProgramFolderTest::TearDown() {
+    Clock::set({});
+    DatasetName.clear();
+    DatasetDir.clear();
+    DatasetPrefix.clear();
+    SelectMode.clear();
+    NewDataMode.clear();
+}
+
+QString ProgramFolderTest::inProgDir(const QString& relative) const {
+    return ProgDir + relative;
+}

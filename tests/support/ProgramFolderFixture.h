@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/ScriptedPrompter.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A fresh program folder in a temporary directory for every test, with the folder paths formed
+// from it, a scripted prompter installed and the clock fixed at `fixedNow`.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The path of a file in the program folder.
+    QString inProgDir(const QString& relative) const;
+
+    QTemporaryDir tempDir;
+    ScriptedPrompter prompter;
+    QDateTime fixedNow{QDate(2026, 3, 5), QTime(14, 7, 9)};
+};
