@@ -1,5 +1,6 @@
 #include "runtime/TextFile.h"
 
+#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ namespace {
 }
 
 QByteArray readBytes(const QString& path) {
-    QFile file(path);
+    QFile file(resolveCase(path));
     if (!file.open(QIODevice::ReadOnly)) throwOpenFailure(path, true);
     return file.readAll();
 }
@@ -38,7 +39,7 @@ LineReader::LineReader(const QString& path) : content_(readBytes(path)) {}
 bool LineReader::open(const QString& path) {
     position_ = 0;
     content_.clear();
-    QFile file(path);
+    QFile file(resolveCase(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
     content_ = file.readAll();
     return true;
@@ -68,7 +69,9 @@ QStringList readLines(const QString& path) {
 
 QString readText(const QString& path) { return QString::fromLatin1(readBytes(path)); }
 
-LineWriter::LineWriter(const QString& path, Mode mode) : mode_(mode) {
+LineWriter::LineWriter(const QString& requestedPath, Mode mode) : mode_(mode) {
+    // An existing file of the same name in another letter case is the one replaced.
+    const QString path = resolveCase(requestedPath);
     if (mode == Output) {
         file_ = std::make_unique<QSaveFile>(path);
         if (!file_->open(QIODevice::WriteOnly)) throwOpenFailure(path, false);

@@ -8,7 +8,8 @@
 #include <memory>
 
 // Data files are single-byte text (Latin-1: one byte is one column). Lines are read whatever
-// their end (CR LF, CR or LF) and written with CR LF.
+// their end (CR LF, CR or LF) and written with CR LF. Paths are resolved without regard to the
+// letter case of their names.
 namespace rt {
 
 // Reads a text file line by line. The whole file is read when it is opened.

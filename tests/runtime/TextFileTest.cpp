@@ -126,3 +126,14 @@ TEST_F(TextFileTest, WriterFailuresAreReported) {
     EXPECT_EQ(errorNumberOf([&] { LineWriter w(dir.path(), LineWriter::Output); }),
               ErrNo::PathFileAccess);
 }
+
+TEST_F(TextFileTest, NamesAreFoundWithoutRegardToCase) {
+    fixture("line\r\n");
+    EXPECT_EQ(readLines(path("IN.TXT")), QStringList{"line"});
+
+    LineWriter writer(path("In.Txt"), LineWriter::Output);
+    writer.writeLine(QStringLiteral("replaced"));
+    writer.commit();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"in.txt"});
+    EXPECT_EQ(bytesOf(path("in.txt")), QByteArray("replaced\r\n"));
+}
