@@ -1,5 +1,6 @@
 #include "frame/ProgramFolder.h"
 
+#include "frame/ProgramDatabase.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDir>
@@ -53,6 +54,9 @@ void assemble(const QString& folder) {
         ensureFolder(QFileInfo(target).path());
         copyShipped(resource, target);
     }
+
+    const QString database = root + QStringLiteral("Data/Data.db");
+    if (!QFileInfo::exists(database)) createProgramDatabase(database);
 
     if (firstAssembly) {
         QFile marker(root + QStringLiteral("Config.Me"));

@@ -1,0 +1,130 @@
+#include "DecayChainFinder.h"
+
+#include "frame/Csv.h"
+#include "runtime/PathCase.h"
+#include "runtime/RuntimeError.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
+
+#include <algorithm>
+
+namespace {
+
+struct Branch {
+    QString daughter; // the library's spelling
+    double fraction;
+};
+
+// The decay data: every parent's branches, looked up by the lower-cased name.
+struct DecayData {
+    QHash<QString, QString> spelling;
+    QHash<QString, QList<Branch>> branches;
+};
+
+DecayData readDecayData(const QString& path) {
+    const QList<QStringList> records = readCsvFile(path);
+    DecayData data;
+    for (qsizetype r = 1; r < records.size(); ++r) { // the first record is the header
+        const QStringList& record = records[r];
+        if (record.size() < 3) continue;
+        const QString parent = record[0].trimmed();
+        const QString daughter = record[1].trimmed();
+        bool ok = false;
+        const double fraction = record[2].trimmed().toDouble(&ok);
+        if (parent.isEmpty() || daughter.isEmpty() || !ok)
+            throw RuntimeError(ErrNo::TypeMismatch,
+                               path + QStringLiteral(": bad record ") + QString::number(r + 1));
+        data.spelling.insert(parent.toLower(), parent);
+        data.spelling.insert(daughter.toLower(), daughter);
+        data.branches[parent.toLower()].append(Branch{daughter, fraction});
+    }
+    return data;
+}
+
+// The data file is read once and kept while it stays unchanged: a dataset save asks for a
+// chain for every nuclide and source.
+const DecayData& decayData(const QString& progDir) {
+    struct Cached {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        DecayData data;
+    };
+    static Cached cache;
+    const QString path = rt::resolveCase(progDir + QStringLiteral("DecayData.csv"));
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
+    if (cache.path != path || cache.modified != info.lastModified() || cache.size != info.size()) {
+        cache.data = readDecayData(path);
+        cache.path = path;
+        cache.modified = info.lastModified();
+        cache.size = info.size();
+    }
+    return cache.data;
+}
+
+class FileDecayChainFinder : public DecayChainFinder {
+public:
+    QString findChain(const QString& nuclide, const QString& progDir, int size,
+                      BranchingMatrix& matrix) override {
+        const DecayData& data = decayData(progDir);
+        const QString start = nuclide.trimmed().toLower();
+        if (!data.spelling.contains(start)) return nuclide;
+
+        // Every nuclide the start decays into, in the order they are first reached.
+        QStringList members{start};
+        for (qsizetype i = 0; i < members.size(); ++i)
+            for (const Branch& b : data.branches.value(members[i]))
+                if (!members.contains(b.daughter.toLower())) members << b.daughter.toLower();
+
+        // Parents before progeny: a member is placed once all of its parents in the chain
+        // are placed; among the ready ones the first reached goes first.
+        QHash<QString, int> parentsLeft;
+        for (const QString& m : std::as_const(members))
+            for (const Branch& b : data.branches.value(m))
+                ++parentsLeft[b.daughter.toLower()];
+        QStringList order;
+        QStringList ready{start};
+        while (!ready.isEmpty()) {
+            std::sort(ready.begin(), ready.end(), [&](const QString& a, const QString& b) {
+                return members.indexOf(a) < members.indexOf(b);
+            });
+            const QString next = ready.takeFirst();
+            order << next;
+            for (const Branch& b : data.branches.value(next))
+                if (--parentsLeft[b.daughter.toLower()] == 0) ready << b.daughter.toLower();
+        }
+
+        const int count = std::clamp(int(order.size()), 1, std::clamp(size, 1, 25));
+        order = order.mid(0, count);
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << data.spelling.value(order[i]);
+            for (const Branch& b : data.branches.value(order[i])) {
+                const int j = int(order.indexOf(b.daughter.toLower()));
+                if (j >= 0) matrix[i][j] = b.fraction;
+            }
+        }
+        return names.join(QLatin1Char(','));
+    }
+};
+
+DecayChainFinderFactory& factory() {
+    static DecayChainFinderFactory f;
+    return f;
+}
+
+} // namespace
+
+std::unique_ptr<DecayChainFinder> createDecayChainFinder() {
+    if (factory()) return factory()();
+    return std::make_unique<FileDecayChainFinder>();
+}
+
+void setDecayChainFinderFactory(DecayChainFinderFactory f) {
+    factory() = std::move(f);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frame/DE.h"
+#include "frame/Global.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+// A fresh program folder (with its database) and a data-access object on it.
+class DatabaseFixture : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        de = std::make_unique<DE>(DataDir);
+    }
+    void TearDown() override {
+        de.reset();
+        ProgramFolderTest::TearDown();
+    }
+
+    // Adds and stores one row.
+    static void addRow(Recordset& rs,
+                       std::initializer_list<std::pair<const char*, QVariant>> values) {
+        rs.addNew();
+        for (const auto& [field, value] : values)
+            rs.setValue(QString::fromLatin1(field), value);
+        rs.update();
+    }
+
+    std::unique_ptr<DE> de;
+};

@@ -1,0 +1,100 @@
+#include "DecayChainFinder.h"
+
+#include "frame/Global.h"
+#include "runtime/RuntimeError.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class DecayChainFinderTest : public ProgramFolderTest {
+protected:
+    QString find(const QString& nuclide, const QString& progDir, int size = 25) {
+        matrix = {};
+        return createDecayChainFinder()->findChain(nuclide, progDir, size, matrix);
+    }
+
+    // A program folder whose decay data is the given text.
+    QString folderWithDecayData(const QByteArray& csv) {
+        QFile file(ownData.path() + QStringLiteral("/DecayData.csv"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(csv);
+        return ownData.path() + QLatin1Char('/');
+    }
+
+    BranchingMatrix matrix{};
+    QTemporaryDir ownData;
+};
+
+TEST_F(DecayChainFinderTest, ShippedDataGivesChainsInTheLibrarysSpelling) {
+    const struct {
+        const char* asked;
+        const char* chain;
+    } cases[] = {{"Cs-137", "Cs-137,Ba-137m"},
+                 {"cs-137", "Cs-137,Ba-137m"},
+                 {"H-3", "H-3"},
+                 {"Xx-999", "Xx-999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        EXPECT_EQ(find(c.asked, ProgDir), c.chain);
+    }
+    find("Cs-137", ProgDir);
+    EXPECT_NEAR(matrix[0][1], 0.944, 1e-4);
+}
+
+TEST_F(DecayChainFinderTest, UraniumSeriesListsEveryParentBeforeItsProgeny) {
+    const QStringList members = find("U-238", ProgDir).split(',');
+    ASSERT_GT(members.size(), 10);
+    EXPECT_EQ(members.first(), "U-238");
+    for (const char* member : {"U-234", "Th-230", "Ra-226", "Rn-222", "Pb-210", "Po-210"})
+        EXPECT_TRUE(members.contains(member)) << member;
+    for (int j = 1; j < members.size(); ++j) {
+        bool hasParent = false;
+        for (int i = 0; i < 25; ++i) {
+            if (matrix[i][j] == 0) continue;
+            EXPECT_LT(i, j) << members[i].toStdString() << " -> " << members[j].toStdString();
+            hasParent = true;
+        }
+        EXPECT_TRUE(hasParent) << members[j].toStdString();
+    }
+}
+
+TEST_F(DecayChainFinderTest, AMemberFollowsAllOfItsParentsAndTheSizeCutsTheList) {
+    // B is reached first from A, but C decays into it too.
+    const QString dir = folderWithDecayData("Parent,Daughter,Branching\r\n"
+                                            "A-1,B-1,0.3\r\nA-1,C-1,0.7\r\nC-1,B-1,1\r\n");
+    EXPECT_EQ(find("a-1", dir), "A-1,C-1,B-1");
+    EXPECT_DOUBLE_EQ(matrix[0][1], 0.7);
+    EXPECT_DOUBLE_EQ(matrix[0][2], 0.3);
+    EXPECT_DOUBLE_EQ(matrix[1][2], 1.0);
+
+    EXPECT_EQ(find("A-1", dir, 2), "A-1,C-1");
+    EXPECT_DOUBLE_EQ(matrix[0][1], 0.7);
+    EXPECT_EQ(matrix[0][2], 0.0);
+}
+
+TEST_F(DecayChainFinderTest, MissingDecayDataIsAFailure) {
+    try {
+        find("Cs-137", ownData.path() + QLatin1Char('/'));
+        FAIL() << "no failure";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrNo::FileNotFound);
+    }
+}
+
+TEST_F(DecayChainFinderTest, TestsCanHandInAFinderOfTheirOwn) {
+    struct Scripted : DecayChainFinder {
+        QString findChain(const QString&, const QString&, int, BranchingMatrix& m) override {
+            m[0][1] = 0.5;
+            return QStringLiteral("X-1,Y-1");
+        }
+    };
+    setDecayChainFinderFactory([] { return std::make_unique<Scripted>(); });
+    EXPECT_EQ(find("Cs-137", ProgDir), "X-1,Y-1");
+    setDecayChainFinderFactory({});
+    EXPECT_EQ(find("Cs-137", ProgDir), "Cs-137,Ba-137m");
+}
+
+} // namespace
