@@ -32,5 +32,8 @@ constexpr int InputPastEnd = 62;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
+// Failures of list and check box controls, numbered as the controls number them.
+constexpr int InvalidPropertyValue = 380;
+constexpr int TextReadOnly = 383;
 constexpr int ObjectRequired = 424;
 } // namespace ErrNo

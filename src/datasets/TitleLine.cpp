@@ -1,0 +1,27 @@
+#include "datasets/TitleLine.h"
+
+#include "frame/ErrorLog.h"
+#include "runtime/PathCase.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Text.h"
+#include "runtime/TextFile.h"
+
+using namespace rt;
+
+QString titleLine(const QString& title, const QString& prefix) {
+    return padRight(Trim(title), 16) + Space(14) + Trim(prefix) + QLatin1Char('.');
+}
+
+void ChangeDataSetName(const QString& title, const QString& prefix, const QString& path) {
+    handled("ChangeDataSetName", "Globals", [&] {
+        const QString file = resolveCase(path);
+        QStringList lines = readLines(file);
+        if (lines.size() < 2)
+            throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
+        lines[1] = titleLine(title, prefix);
+        LineWriter out(file, LineWriter::Output);
+        for (const QString& line : std::as_const(lines))
+            out.writeLine(line);
+        out.commit();
+    });
+}
