@@ -2,6 +2,7 @@
 
 #include "frame/Global.h"
 #include "runtime/RuntimeError.h"
+#include "support/ErrorNumber.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QFile>
@@ -76,12 +77,8 @@ TEST_F(DecayChainFinderTest, AMemberFollowsAllOfItsParentsAndTheSizeCutsTheList)
 }
 
 TEST_F(DecayChainFinderTest, MissingDecayDataIsAFailure) {
-    try {
-        find("Cs-137", ownData.path() + QLatin1Char('/'));
-        FAIL() << "no failure";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), ErrNo::FileNotFound);
-    }
+    EXPECT_EQ(errorNumberOf([&] { find("Cs-137", ownData.path() + QLatin1Char('/')); }),
+              ErrNo::FileNotFound);
 }
 
 TEST_F(DecayChainFinderTest, TestsCanHandInAFinderOfTheirOwn) {

@@ -1,4 +1,5 @@
 #include "frame/DatabaseFixture.h"
+#include "support/ErrorNumber.h"
 
 #include "runtime/RuntimeError.h"
 
@@ -26,15 +27,6 @@ protected:
         for (; !rs.eof(); rs.moveNext())
             values << rs.value(field);
         return values;
-    }
-
-    int failureNumber(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
     }
 };
 
@@ -288,7 +280,7 @@ TEST_F(RecordsetTest, MisuseFailsWithItsNumber) {
     };
     for (const auto& [name, action, number] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(failureNumber(action), number);
+        EXPECT_EQ(errorNumberOf(action), number);
     }
     EXPECT_EQ(&de->recordset("nuclide"), &de->rsNuclide);
 }
@@ -306,7 +298,7 @@ TEST_F(RecordsetTest, ClearingTheScratchTablesEmptiesThem) {
 TEST_F(RecordsetTest, AMissingDatabaseFailsTheFirstCommandAndIsNotCreated) {
     QFile::remove(DataDir + "Data.db");
     DE missing(DataDir);
-    EXPECT_EQ(failureNumber([&] { missing.Nuclide(); }), ErrNo::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { missing.Nuclide(); }), ErrNo::FileNotFound);
     EXPECT_FALSE(QFileInfo::exists(DataDir + "Data.db"));
 }
 

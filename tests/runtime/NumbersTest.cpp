@@ -1,5 +1,6 @@
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,6 @@
 #include <limits>
 
 using namespace rt;
-
-namespace {
-
-template <typename F>
-int errorNumberOf(F&& call) {
-    try {
-        call();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 TEST(Val, ReadsTheLeadingNumber) {
     const struct {

@@ -1,4 +1,5 @@
 #include "runtime/RuntimeError.h"
+#include "support/ErrorNumber.h"
 #include "runtime/TextFile.h"
 
 #include <QDir>
@@ -31,15 +32,6 @@ protected:
     QTemporaryDir dir;
 };
 
-template <typename F>
-int errorNumberOf(F&& call) {
-    try {
-        call();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -1,23 +1,10 @@
 #include "runtime/RuntimeError.h"
+#include "support/ErrorNumber.h"
 #include "runtime/Text.h"
 
 #include <gtest/gtest.h>
 
 using namespace rt;
-
-namespace {
-
-template <typename F>
-int errorNumberOf(F&& call) {
-    try {
-        call();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 TEST(Trim, RemovesSpacesOnly) {
     EXPECT_EQ(Trim("  a b  "), "a b");
