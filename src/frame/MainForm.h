@@ -1,11 +1,26 @@
 #pragma once
 
+#include "frame/FormRegistry.h"
+
+#include <QHash>
 #include <QMainWindow>
 
-class QMdiArea;
-class QToolBar;
+#include <functional>
+#include <memory>
 
-// The main window: the multiple-document frame in which every other window opens.
+class DE;
+class DatasetEditor;
+class HelpForm;
+class QAction;
+class QMdiArea;
+class QMenu;
+class QPrinter;
+class QToolBar;
+class dlgProgress;
+
+// The main window: the multiple-document frame in which every other window opens. Its menus and
+// toolbar start every top-level command; it holds the one reference to each child window (the
+// registry), the data-access object and the progress window.
 class MainForm : public QMainWindow {
     Q_OBJECT
 
@@ -13,21 +28,89 @@ public:
     // `programFolder` is the folder of the program file; the start-up sequence forms every
     // folder path from it.
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+    ~MainForm() override;
 
     // The start-up sequence; the program's only entry. Ends by showing the window.
     void MDIForm_Load();
 
     QMdiArea* mdiArea() const { return mdiArea_; }
+    QToolBar* toolbar() const { return TorixTB; }
 
-    // The help file the Contents command and the windows' context help open.
+    // The help page that Help > Contents shows.
     const QString& helpFile() const { return helpFile_; }
 
+    // A menu item by its object name, a toolbar button by its key; RuntimeError for a name that
+    // is not there.
+    QAction& menuItem(const QString& name) const;
+    QAction& toolbarButton(const QString& key) const;
+
+    // The printer the user set up with Print Setup; every printout goes to it.
+    QPrinter& printer();
+
+    // The registry. Each child window has one load procedure here, built from the registry's
+    // create-once, recreate or create-hidden policy; a failure is logged under the procedure's
+    // name and the procedure returns nullptr.
+    FormRegistry& registry() { return registry_; }
+    // The one data-access object, created at the first call on DataDir.
+    DE* LoadData();
+    // The one progress window, created hidden; its user shows and hides it.
+    dlgProgress* LoadDlgProgress();
+    // The splash (`enableTimer` true) or the About window.
+    void LoadIntroForm(bool enableTimer);
+    HelpForm* LoadHelpForm();
+    // The dataset editor the registry holds, shown again as it was left; nullptr when none.
+    DatasetEditor* LoadDataInfoForm();
+    // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
+    void AbortLoad();
+
+    // The registry's dataset editor without showing it; nullptr while no dataset is open.
+    DatasetEditor* openEditor() const;
+
 public slots:
+    void NewDataOpt_Click();
+    void OpenDataOPt_Click();
+    void CloseDataOpt_Click();
+    void SaveDataOpt_Click();
+    void menuSaveAndClose_Click();
+    void SaveAsOpt_Click();
+    void PsetupOpt_Click();
+    void PreviewOpt_Click();
+    void FMainOpt_Click();
+    void LMainOPt_Click();
+    void CreateOpt_Click();
     void ExitOpt_Click();
+    void ExecOpt_Click();
+    void ContentsOpt_Click();
+    void TOnOffOpt_Click();
+    void AboutOpt_Click();
+    // Runs the command of the clicked button's menu item; a key of no button does nothing.
+    void TorixTB_ButtonClick(QAction* button);
+
+protected:
+    // Closing the frame while a dataset is open asks whether to save it first, as Close Dataset.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
+    void buildToolbar();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool enabled = true);
+    void runCommand(const QString& item);
+
+    void runDialogCommand(void (*state)(MainForm&), const std::function<QWidget*()>& open);
+    void chooseDataset(const QString& mode);
+    bool saveDataset();
+    bool closeDataset();
+    void dropEditor();
+    void showHelpPage(const QString& page);
+    void showHelpForFocus();
+
     QString programFolder_;
     QMdiArea* mdiArea_;
     QToolBar* TorixTB;
+    QHash<QString, QAction*> menuItems_;
+    QHash<QString, QAction*> buttons_;
     QString helpFile_;
+    FormRegistry registry_;
+    std::unique_ptr<DE> de_;
+    std::unique_ptr<QPrinter> printer_;
 };

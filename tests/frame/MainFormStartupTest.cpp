@@ -1,24 +1,32 @@
 #include "frame/Global.h"
+#include "frame/IntroForm.h"
 #include "frame/MainForm.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QAction>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
 class MainFormStartupTest : public ProgramFolderTest {};
 
-TEST_F(MainFormStartupTest, StartsTitledWithAnEmptyFrameAndConsumesTheMarker) {
+TEST_F(MainFormStartupTest, StartsTitledWithTheSplashUpAndConsumesTheMarker) {
     ASSERT_TRUE(QFile::exists(inProgDir("Config.Me")));
     MainForm form(ProgDir);
     form.MDIForm_Load();
 
     EXPECT_EQ(form.windowTitle(), "TORIX-PC Version 3.0");
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.mdiArea()->subWindowList().isEmpty());
+    const auto windows = form.mdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.front(), form.registry().find<IntroForm>());
+    EXPECT_TRUE(windows.front()->isVisible());
     EXPECT_FALSE(QFile::exists(inProgDir("Config.Me")));
-    EXPECT_EQ(form.helpFile(), ProgDir + "dadadidi.hlp");
+    EXPECT_EQ(form.helpFile(), ProgDir + "HelpContents.txt");
+    EXPECT_TRUE(form.menuItem("TOnOffOpt").isChecked());
+    EXPECT_FALSE(IntroUnloaded);
     EXPECT_TRUE(prompter.requests.empty());
 }
 

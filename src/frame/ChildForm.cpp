@@ -1,0 +1,24 @@
+#include "frame/ChildForm.h"
+
+#include "frame/Icons.h"
+
+#include <QMdiArea>
+
+ChildForm::ChildForm(QWidget* parent) : QMdiSubWindow(parent) {
+    setWindowIcon(programIcon());
+}
+
+void ChildForm::showWith(MainForm* inController) {
+    controller_ = inController;
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    show();
+    if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
+}
+
+void ChildForm::setFixedContents(QWidget* contents, QSize size) {
+    contents->setFixedSize(size);
+    setWidget(contents);
+}

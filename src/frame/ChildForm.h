@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+class MainForm;
+
+// Window geometry is given in twips: 15 to a pixel at 96 dpi.
+constexpr int twips(int value) {
+    return value / 15;
+}
+
+// A child window of the main frame. It keeps the main window that opened it (its controller) and
+// reaches the data-access object, the other windows and the menu states through it. The window
+// is its own frame in the main window's document area, so hiding and showing it hides and shows
+// the whole child window.
+class ChildForm : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    explicit ChildForm(QWidget* parent = nullptr);
+
+    MainForm* controller() const { return controller_; }
+
+protected:
+    // Keeps the controller, then shows and activates the window; the first showing runs
+    // Form_Load. A hidden window is shown again as it was left.
+    void showWith(MainForm* inController);
+
+    // What the window does when it is first shown.
+    virtual void Form_Load() {}
+
+    // Puts `contents` in the window at the given size; the user cannot resize it.
+    void setFixedContents(QWidget* contents, QSize size);
+
+private:
+    MainForm* controller_ = nullptr;
+    bool loaded_ = false;
+};

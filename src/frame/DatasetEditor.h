@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class MainForm;
+
+// What the main window's dataset commands (Save, Save And Close, Close, Save As) need of the
+// dataset editor. The editor window implements it and is held in the registry under the name
+// "DataInfoForm".
+class DatasetEditor {
+public:
+    virtual ~DatasetEditor() = default;
+
+    // Keeps the controller, shows the editor and brings it to the front.
+    virtual void ShowForm(MainForm* inController) = 0;
+    // Checks the dataset and, when it passes, writes it to `infile`; false when a check refused
+    // it (the check has shown its message).
+    virtual bool SaveDataInfo(const QString& infile) = 0;
+    // Brings the first tab ("Facility Data") to the front.
+    virtual void selectFirstTab() = 0;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "frame/DatasetEditor.h"
+#include "frame/Global.h"
+#include "frame/MainForm.h"
+#include "frame/MenuStates.h"
+#include "frame/ResetMenu.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+// Stands in for the dataset editor: records what the main window's commands ask of it and
+// answers saves with `saveResult`.
+class FakeEditor : public QWidget, public DatasetEditor {
+public:
+    using QWidget::QWidget;
+
+    bool saveResult = true;
+    QStringList savedFiles;
+    int firstTabSelections = 0;
+    int shows = 0;
+
+    void ShowForm(MainForm*) override { ++shows; }
+    bool SaveDataInfo(const QString& infile) override {
+        savedFiles << infile;
+        return saveResult;
+    }
+    void selectFirstTab() override { ++firstTabSelections; }
+};
+
+// A main window after its start-up sequence (without the first-run sample), splash up.
+class MainFormTest : public ProgramFolderTest {
+public:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        QFile::remove(inProgDir("Config.Me"));
+        main_ = std::make_unique<MainForm>(ProgDir);
+        main_->MDIForm_Load();
+    }
+
+    // A dataset open in the (stand-in) editor, as the chooser leaves it.
+    FakeEditor* openDataset() {
+        auto* editor = new FakeEditor(&form());
+        form().registry().hold(QStringLiteral("DataInfoForm"), editor);
+        DatasetDir = ProgDir + "Datasets/";
+        DatasetPrefix = "SAMPLE";
+        ResetMenu1(form());
+        return editor;
+    }
+
+    // The governed menu items and the toolbar buttons that are enabled, in their order.
+    QStringList enabledItems() const {
+        QStringList on;
+        for (const QString& item : MenuStates::governedItems())
+            if (form().menuItem(item).isEnabled()) on << item;
+        return on;
+    }
+    QStringList enabledButtons() const {
+        QStringList on;
+        for (const MenuStates::ToolbarButton& b : MenuStates::toolbarButtons())
+            if (!b.isSeparator() && form().toolbarButton(b.key).isEnabled()) on << b.key;
+        return on;
+    }
+
+    // Runs the releases of windows the registry dropped.
+    static void releaseDropped() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    MainForm& form() const { return *main_; }
+    ScriptedPrompter& script() { return prompter; }
+
+private:
+    std::unique_ptr<MainForm> main_;
+};

@@ -1,0 +1,163 @@
+#include "frame/MainFormFixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+// Enabled menu items and toolbar buttons of the four states, in menu and toolbar order.
+const QStringList IdleItems = {"NewDataOpt", "OpenDataOPt", "PsetupOpt", "PreviewOpt", "MaintOpt",
+                               "ConvertOpt", "CreateOpt",   "ExitOpt",   "ExecOpt",    "ScanPopOPt",
+                               "PopEdOpt",   "PFLOPt",      "ScanOpt",   "MetDataOpt", "STAROpt"};
+const QStringList IdleButtons = {"Button_Exit",       "Button_New",          "Button_Open",
+                                 "Button_PrintSetup", "Button_PrintPreview", "Button_Execute",
+                                 "Button_PopScan",    "Button_PopEdit",      "Button_PopLib",
+                                 "Button_WindScan",   "Button_WindLib",      "Button_STAR",
+                                 "Button_Help"};
+const QStringList OpenItems = {"CloseDataOpt", "SaveDataOpt", "menuSaveAndClose", "SaveAsOpt"};
+const QStringList OpenButtons = {"Button_Save", "Button_Close", "Button_Help"};
+const QStringList BackItems =
+    OpenItems + QStringList{"ScanPopOPt", "PopEdOpt", "PFLOPt", "ScanOpt", "MetDataOpt", "STAROpt"};
+const QStringList BackButtons = {"Button_Save",    "Button_Close",  "Button_PopScan",
+                                 "Button_PopEdit", "Button_PopLib", "Button_WindScan",
+                                 "Button_WindLib", "Button_STAR",   "Button_Help"};
+const QStringList DialogButtons = {"Button_Help"};
+
+struct Transition {
+    const char* name;
+    void (*steps)(MainFormTest&);
+    QStringList items;
+    QStringList buttons;
+};
+
+void PrintTo(const Transition& t, std::ostream* os) {
+    *os << t.name;
+}
+
+void closeAnswering(MainFormTest& t, MsgResult answer, bool saves) {
+    t.openDataset()->saveResult = saves;
+    t.script().answers.push_back(answer);
+    t.form().CloseDataOpt_Click();
+}
+
+const Transition Transitions[] = {
+    {"StartUp", [](MainFormTest&) {}, IdleItems, IdleButtons},
+    {"ResetMenu1", [](MainFormTest& t) { ResetMenu1(t.form()); }, OpenItems, OpenButtons},
+    {"ResetMenu2AfterResetMenu1",
+     [](MainFormTest& t) {
+         ResetMenu1(t.form());
+         ResetMenu2(t.form());
+     },
+     IdleItems, IdleButtons},
+    {"ResetMenu4FromIdle", [](MainFormTest& t) { ResetMenu4(t.form()); }, {}, DialogButtons},
+    {"ResetMenu4FromOpenDataset",
+     [](MainFormTest& t) {
+         ResetMenu1(t.form());
+         ResetMenu4(t.form());
+     },
+     {},
+     DialogButtons},
+    // Save As passes through ResetMenu2 while its naming dialog is up; Cancel gives ResetMenu3.
+    {"SaveAsCancelled",
+     [](MainFormTest& t) {
+         ResetMenu1(t.form());
+         ResetMenu2(t.form());
+         ResetMenu3(t.form());
+     },
+     BackItems, BackButtons},
+    {"ResetMenu3AfterADialog",
+     [](MainFormTest& t) {
+         ResetMenu4(t.form());
+         ResetMenu3(t.form());
+     },
+     OpenItems, OpenButtons},
+    {"CloseDatasetNo", [](MainFormTest& t) { closeAnswering(t, MsgResult::No, true); }, IdleItems,
+     IdleButtons},
+    {"CloseDatasetYesSaved", [](MainFormTest& t) { closeAnswering(t, MsgResult::Yes, true); },
+     IdleItems, IdleButtons},
+    {"CloseDatasetYesRefused", [](MainFormTest& t) { closeAnswering(t, MsgResult::Yes, false); },
+     OpenItems, OpenButtons},
+    {"CloseDatasetCancel", [](MainFormTest& t) { closeAnswering(t, MsgResult::Cancel, true); },
+     OpenItems, OpenButtons},
+    {"SaveAndClose",
+     [](MainFormTest& t) {
+         t.openDataset();
+         t.form().menuSaveAndClose_Click();
+     },
+     IdleItems, IdleButtons},
+    {"SaveAndCloseRefused",
+     [](MainFormTest& t) {
+         t.openDataset()->saveResult = false;
+         t.form().menuSaveAndClose_Click();
+     },
+     OpenItems, OpenButtons},
+    {"SaveDataset",
+     [](MainFormTest& t) {
+         t.openDataset();
+         t.form().SaveDataOpt_Click();
+     },
+     OpenItems, OpenButtons},
+    // No dialog came up (its window is missing), so the state before it is restored.
+    {"OpenDatasetWithoutADialog", [](MainFormTest& t) { t.form().OpenDataOPt_Click(); }, IdleItems,
+     IdleButtons},
+    {"SaveAsWithoutADialog",
+     [](MainFormTest& t) {
+         t.openDataset();
+         t.form().SaveAsOpt_Click();
+     },
+     OpenItems, OpenButtons},
+    {"CommandsThatKeepTheState",
+     [](MainFormTest& t) {
+         t.openDataset();
+         t.form().PsetupOpt_Click();
+         t.form().ContentsOpt_Click();
+         t.form().AboutOpt_Click();
+         t.form().TOnOffOpt_Click();
+         t.form().menuItem("ConvertOpt").trigger();
+         t.form().menuItem("TResetOpt").trigger();
+     },
+     OpenItems, OpenButtons},
+};
+
+class MenuStatesTest : public MainFormTest, public testing::WithParamInterface<Transition> {};
+
+TEST_P(MenuStatesTest, SetsItemsAndButtons) {
+    GetParam().steps(*this);
+    EXPECT_EQ(enabledItems(), GetParam().items);
+    EXPECT_EQ(enabledButtons(), GetParam().buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, MenuStatesTest, testing::ValuesIn(Transitions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class MenuStatesDialogTest : public MainFormTest {};
+
+// Each command that puts a dialog up first switches everything off and sets its mode word;
+// until the dialogs exist, none comes up and the menus come back.
+TEST_F(MenuStatesDialogTest, DialogCommandsPassThroughTheDialogStateAndSetTheirModeWord) {
+    struct Case {
+        void (MainForm::*command)();
+        const QString* modeWord;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {&MainForm::NewDataOpt_Click, &NewDataMode, "New"},
+        {&MainForm::OpenDataOPt_Click, &SelectMode, "Open"},
+        {&MainForm::PreviewOpt_Click, &SelectMode, "Preview"},
+        {&MainForm::CreateOpt_Click, &SelectMode, "Create"},
+        {&MainForm::ExecOpt_Click, &SelectMode, "Execute"},
+        {&MainForm::FMainOpt_Click, nullptr, nullptr},
+        {&MainForm::LMainOPt_Click, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy exitChanges(&form().menuItem("ExitOpt"), &QAction::changed);
+        (form().*c.command)();
+        EXPECT_EQ(exitChanges.count(), 2); // off for the dialog, back on
+        if (c.modeWord) {
+            EXPECT_EQ(*c.modeWord, c.mode);
+        }
+        EXPECT_EQ(enabledItems(), IdleItems);
+    }
+    EXPECT_TRUE(prompter.requests.empty());
+}
+
+} // namespace
