@@ -312,7 +312,7 @@ void MainForm::ExecOpt_Click() {
 void MainForm::FMainOpt_Click() {
     handled("FMainOpt_Click", Module, [&] {
         runDialogCommand(ResetMenu4, []() -> QWidget* {
-            return nullptr; // TODO: LoadMaintenForm() once file maintenance exists.
+            return nullptr; // file maintenance is not built yet; LoadMaintenForm will open it
         });
     });
 }
@@ -320,7 +320,7 @@ void MainForm::FMainOpt_Click() {
 void MainForm::LMainOPt_Click() {
     handled("LMainOPt_Click", Module, [&] {
         runDialogCommand(ResetMenu4, []() -> QWidget* {
-            return nullptr; // TODO: LoadListMaintForm() once list maintenance exists.
+            return nullptr; // list maintenance is not built yet; LoadListMaintForm will open it
         });
     });
 }
