@@ -145,5 +145,5 @@ Recordset& DE::recordset(const QString& commandName) {
                         &rsStabilityArray2_Grouping};
     for (Recordset* rs : all)
         if (rs->name().compare(commandName, Qt::CaseInsensitive) == 0) return *rs;
-    throw RuntimeError(DbErrNo::FieldNotFound, QStringLiteral("No command ") + commandName);
+    throw RuntimeError(ErrNo::FieldNotFound, QStringLiteral("No command ") + commandName);
 }

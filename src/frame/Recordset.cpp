@@ -18,7 +18,7 @@ QString quoted(const QString& identifier) {
 }
 
 [[noreturn]] void engineFailure(const QSqlError& error, const QString& sql) {
-    throw RuntimeError(DbErrNo::Engine,
+    throw RuntimeError(ErrNo::Engine,
                        error.text() + QStringLiteral(" (") + sql + QLatin1Char(')'));
 }
 
@@ -72,14 +72,14 @@ void DbConnection::setUp(const QString& path) {
     path_ = path;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     if (!db.isValid())
-        throw RuntimeError(DbErrNo::Engine, QStringLiteral("The SQLite driver is not available"));
+        throw RuntimeError(ErrNo::Engine, QStringLiteral("The SQLite driver is not available"));
     db.setDatabaseName(path);
 }
 
 QSqlDatabase DbConnection::database() {
     QSqlDatabase db = QSqlDatabase::database(name_, false);
     if (!db.isValid())
-        throw RuntimeError(DbErrNo::Engine,
+        throw RuntimeError(ErrNo::Engine,
                            QStringLiteral("The database connection is not set up"));
     if (db.isOpen()) return db;
     if (!QFileInfo(path_).isFile())
@@ -148,14 +148,14 @@ template <class Change> void Recordset::resetting(Change&& change) {
 
 void Recordset::requireOpen() const {
     if (!open_)
-        throw RuntimeError(DbErrNo::Closed,
+        throw RuntimeError(ErrNo::Closed,
                            QStringLiteral("The recordset ") + name_ + QStringLiteral(" is closed"));
 }
 
 int Recordset::currentIndex() const {
     requireOpen();
     if (currentDeleted_ || position_ < 0 || position_ >= visible_.size())
-        throw RuntimeError(DbErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
                                                       QStringLiteral(" has no current row"));
     return visible_[position_];
 }
@@ -204,7 +204,7 @@ void Recordset::applyFilter() {
 
 void Recordset::open() {
     if (open_)
-        throw RuntimeError(DbErrNo::AlreadyOpen,
+        throw RuntimeError(ErrNo::AlreadyOpen,
                            QStringLiteral("The recordset ") + name_ + QStringLiteral(" is open"));
     resetting([&] {
         load();
@@ -282,7 +282,7 @@ void Recordset::moveFirst() {
     requireOpen();
     storePending();
     if (visible_.isEmpty())
-        throw RuntimeError(DbErrNo::NoCurrentRow,
+        throw RuntimeError(ErrNo::NoCurrentRow,
                            QStringLiteral("The recordset ") + name_ + QStringLiteral(" is empty"));
     setPosition(0);
 }
@@ -291,7 +291,7 @@ void Recordset::moveLast() {
     requireOpen();
     storePending();
     if (visible_.isEmpty())
-        throw RuntimeError(DbErrNo::NoCurrentRow,
+        throw RuntimeError(ErrNo::NoCurrentRow,
                            QStringLiteral("The recordset ") + name_ + QStringLiteral(" is empty"));
     setPosition(int(visible_.size()) - 1);
 }
@@ -304,7 +304,7 @@ void Recordset::moveNext() {
         return;
     }
     if (eof())
-        throw RuntimeError(DbErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
                                                       QStringLiteral(" is past its last row"));
     setPosition(position_ + 1);
 }
@@ -313,7 +313,7 @@ void Recordset::movePrevious() {
     requireOpen();
     storePending();
     if (bof())
-        throw RuntimeError(DbErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
                                                       QStringLiteral(" is before its first row"));
     setPosition(position_ - 1);
 }
@@ -321,7 +321,7 @@ void Recordset::movePrevious() {
 void Recordset::moveTo(int row) {
     requireOpen();
     if (row < 0 || row >= visible_.size())
-        throw RuntimeError(DbErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
                                                       QStringLiteral(" has no row ") +
                                                       QString::number(row));
     if (row == position_ && !currentDeleted_) return;
@@ -332,7 +332,7 @@ void Recordset::moveTo(int row) {
 int Recordset::fieldIndex(const QString& field) const {
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) return i;
-    throw RuntimeError(DbErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
+    throw RuntimeError(ErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
                                                    QStringLiteral(" has no field ") + field);
 }
 
@@ -343,7 +343,7 @@ QVariant Recordset::value(const QString& field) const {
 QVariant Recordset::value(int column) const {
     const int index = currentIndex();
     if (column < 0 || column >= fields_.size())
-        throw RuntimeError(DbErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
                                                        QStringLiteral(" has no field ") +
                                                        QString::number(column));
     return rows_[index].values[column];
@@ -362,10 +362,10 @@ void Recordset::setValue(const QString& field, const QVariant& value) {
 void Recordset::setValue(int column, const QVariant& value) {
     const int index = currentIndex();
     if (!isUpdatable())
-        throw RuntimeError(DbErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
                                                   QStringLiteral(" is read-only"));
     if (column < 0 || column >= fields_.size())
-        throw RuntimeError(DbErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
                                                        QStringLiteral(" has no field ") +
                                                        QString::number(column));
     rows_[index].values[column] = nullAsInvalid(value);
@@ -410,7 +410,7 @@ bool Recordset::find(const QString& field, const QVariant& value) {
 void Recordset::addNew() {
     requireOpen();
     if (!isUpdatable())
-        throw RuntimeError(DbErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
                                                   QStringLiteral(" is read-only"));
     storePending();
     resetting([&] {
@@ -508,7 +508,7 @@ void Recordset::reread(Row& row) {
 void Recordset::deleteCurrent() {
     const int index = currentIndex();
     if (!isUpdatable())
-        throw RuntimeError(DbErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
+        throw RuntimeError(ErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
                                                   QStringLiteral(" is read-only"));
     Row& row = rows_[index];
     if (!row.isNew)

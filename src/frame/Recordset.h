@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/RuntimeError.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,16 +13,6 @@
 #include <optional>
 
 class QSqlDatabase;
-
-// Failure numbers of data access, as the error log records them.
-namespace DbErrNo {
-constexpr int NoCurrentRow = 3021;
-constexpr int ReadOnly = 3251;
-constexpr int FieldNotFound = 3265;
-constexpr int Closed = 3704;
-constexpr int AlreadyOpen = 3705;
-constexpr int Engine = -2147467259; // the database refused a statement
-} // namespace DbErrNo
 
 // Rows as a query delivers them; a database Null is an invalid QVariant.
 struct RowSet {

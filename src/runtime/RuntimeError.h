@@ -36,4 +36,11 @@ constexpr int PathNotFound = 76;
 constexpr int InvalidPropertyValue = 380;
 constexpr int TextReadOnly = 383;
 constexpr int ObjectRequired = 424;
+// Failures of data access.
+constexpr int NoCurrentRow = 3021;
+constexpr int ReadOnly = 3251;
+constexpr int FieldNotFound = 3265;
+constexpr int Closed = 3704;
+constexpr int AlreadyOpen = 3705;
+constexpr int Engine = -2147467259; // the database refused a statement
 } // namespace ErrNo

@@ -259,24 +259,24 @@ TEST_F(RecordsetTest, LibraryViewsAreOrderedAndWriteThroughToTheirTable) {
 TEST_F(RecordsetTest, MisuseFailsWithItsNumber) {
     addTwoNuclides();
     const std::vector<std::tuple<const char*, std::function<void()>, int>> cases = {
-        {"open twice", [&] { de->rsNuclide.open(); }, DbErrNo::AlreadyOpen},
-        {"close closed", [&] { de->rsDATASET.close(); }, DbErrNo::Closed},
-        {"read closed", [&] { de->rsDATASET.value("Prefix"); }, DbErrNo::Closed},
+        {"open twice", [&] { de->rsNuclide.open(); }, ErrNo::AlreadyOpen},
+        {"close closed", [&] { de->rsDATASET.close(); }, ErrNo::Closed},
+        {"read closed", [&] { de->rsDATASET.value("Prefix"); }, ErrNo::Closed},
         {"first of empty",
          [&] {
              de->DATASET();
              de->rsDATASET.moveFirst();
          },
-         DbErrNo::NoCurrentRow},
-        {"next past end", [&] { de->rsDATASET.moveNext(); }, DbErrNo::NoCurrentRow},
-        {"unknown field", [&] { de->rsNuclide.value("NOPE"); }, DbErrNo::FieldNotFound},
+         ErrNo::NoCurrentRow},
+        {"next past end", [&] { de->rsDATASET.moveNext(); }, ErrNo::NoCurrentRow},
+        {"unknown field", [&] { de->rsNuclide.value("NOPE"); }, ErrNo::FieldNotFound},
         {"write a query",
          [&] {
              de->POINTER();
              de->rsPOINTER.addNew();
          },
-         DbErrNo::ReadOnly},
-        {"unknown command", [&] { de->recordset("Nope"); }, DbErrNo::FieldNotFound},
+         ErrNo::ReadOnly},
+        {"unknown command", [&] { de->recordset("Nope"); }, ErrNo::FieldNotFound},
     };
     for (const auto& [name, action, number] : cases) {
         SCOPED_TRACE(name);
