@@ -1,4 +1,4 @@
-#include "frame/DatabaseFixture.h"
+#include "support/DatabaseFixture.h"
 #include "frame/ProgramDatabase.h"
 
 #include "frame/Csv.h"

@@ -1,6 +1,6 @@
 #include "frame/HelpForm.h"
 #include "frame/HelpTopics.h"
-#include "frame/MainFormFixture.h"
+#include "support/MainFormFixture.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

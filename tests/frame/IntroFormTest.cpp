@@ -1,5 +1,5 @@
 #include "frame/IntroForm.h"
-#include "frame/MainFormFixture.h"
+#include "support/MainFormFixture.h"
 
 #include <QLabel>
 #include <QMetaObject>

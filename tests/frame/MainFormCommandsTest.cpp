@@ -1,5 +1,5 @@
 #include "frame/HelpForm.h"
-#include "frame/MainFormFixture.h"
+#include "support/MainFormFixture.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "frame/MainFormFixture.h"
+#include "support/MainFormFixture.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,5 @@
 #include "frame/Clock.h"
-#include "frame/MainFormFixture.h"
+#include "support/MainFormFixture.h"
 #include "frame/dlgProgress.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "frame/RecordsetModel.h"
-#include "frame/DatabaseFixture.h"
+#include "support/DatabaseFixture.h"
 
 #include <QTableView>
 

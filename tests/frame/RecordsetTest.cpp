@@ -1,4 +1,4 @@
-#include "frame/DatabaseFixture.h"
+#include "support/DatabaseFixture.h"
 #include "support/ErrorNumber.h"
 
 #include "runtime/RuntimeError.h"

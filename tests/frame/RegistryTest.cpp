@@ -2,7 +2,7 @@
 #include "frame/DE.h"
 #include "frame/HelpForm.h"
 #include "frame/IntroForm.h"
-#include "frame/MainFormFixture.h"
+#include "support/MainFormFixture.h"
 #include "frame/dlgProgress.h"
 
 #include <QMdiArea>
