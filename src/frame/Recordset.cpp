@@ -146,17 +146,28 @@ template <class Change> void Recordset::resetting(Change&& change) {
     change();
 }
 
+void Recordset::fail(int number, const QString& what) const {
+    throw RuntimeError(number, QStringLiteral("The recordset ") + name_ + QLatin1Char(' ') + what);
+}
+
+void Recordset::requireUpdatable() const {
+    if (!isUpdatable()) fail(ErrNo::ReadOnly, QStringLiteral("is read-only"));
+}
+
+void Recordset::requireColumn(int column) const {
+    if (column < 0 || column >= fields_.size())
+        fail(ErrNo::FieldNotFound, QStringLiteral("has no field ") + QString::number(column));
+}
+
 void Recordset::requireOpen() const {
     if (!open_)
-        throw RuntimeError(ErrNo::Closed,
-                           QStringLiteral("The recordset ") + name_ + QStringLiteral(" is closed"));
+        fail(ErrNo::Closed, QStringLiteral("is closed"));
 }
 
 int Recordset::currentIndex() const {
     requireOpen();
     if (currentDeleted_ || position_ < 0 || position_ >= visible_.size())
-        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
-                                                      QStringLiteral(" has no current row"));
+        fail(ErrNo::NoCurrentRow, QStringLiteral("has no current row"));
     return visible_[position_];
 }
 
@@ -204,8 +215,7 @@ void Recordset::applyFilter() {
 
 void Recordset::open() {
     if (open_)
-        throw RuntimeError(ErrNo::AlreadyOpen,
-                           QStringLiteral("The recordset ") + name_ + QStringLiteral(" is open"));
+        fail(ErrNo::AlreadyOpen, QStringLiteral("is open"));
     resetting([&] {
         load();
         open_ = true;
@@ -282,8 +292,7 @@ void Recordset::moveFirst() {
     requireOpen();
     storePending();
     if (visible_.isEmpty())
-        throw RuntimeError(ErrNo::NoCurrentRow,
-                           QStringLiteral("The recordset ") + name_ + QStringLiteral(" is empty"));
+        fail(ErrNo::NoCurrentRow, QStringLiteral("is empty"));
     setPosition(0);
 }
 
@@ -291,8 +300,7 @@ void Recordset::moveLast() {
     requireOpen();
     storePending();
     if (visible_.isEmpty())
-        throw RuntimeError(ErrNo::NoCurrentRow,
-                           QStringLiteral("The recordset ") + name_ + QStringLiteral(" is empty"));
+        fail(ErrNo::NoCurrentRow, QStringLiteral("is empty"));
     setPosition(int(visible_.size()) - 1);
 }
 
@@ -304,8 +312,7 @@ void Recordset::moveNext() {
         return;
     }
     if (eof())
-        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
-                                                      QStringLiteral(" is past its last row"));
+        fail(ErrNo::NoCurrentRow, QStringLiteral("is past its last row"));
     setPosition(position_ + 1);
 }
 
@@ -313,17 +320,14 @@ void Recordset::movePrevious() {
     requireOpen();
     storePending();
     if (bof())
-        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
-                                                      QStringLiteral(" is before its first row"));
+        fail(ErrNo::NoCurrentRow, QStringLiteral("is before its first row"));
     setPosition(position_ - 1);
 }
 
 void Recordset::moveTo(int row) {
     requireOpen();
     if (row < 0 || row >= visible_.size())
-        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("The recordset ") + name_ +
-                                                      QStringLiteral(" has no row ") +
-                                                      QString::number(row));
+        fail(ErrNo::NoCurrentRow, QStringLiteral("has no row ") + QString::number(row));
     if (row == position_ && !currentDeleted_) return;
     storePending();
     setPosition(row);
@@ -332,8 +336,7 @@ void Recordset::moveTo(int row) {
 int Recordset::fieldIndex(const QString& field) const {
     for (int i = 0; i < fields_.size(); ++i)
         if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) return i;
-    throw RuntimeError(ErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
-                                                   QStringLiteral(" has no field ") + field);
+    fail(ErrNo::FieldNotFound, QStringLiteral("has no field ") + field);
 }
 
 QVariant Recordset::value(const QString& field) const {
@@ -342,10 +345,7 @@ QVariant Recordset::value(const QString& field) const {
 
 QVariant Recordset::value(int column) const {
     const int index = currentIndex();
-    if (column < 0 || column >= fields_.size())
-        throw RuntimeError(ErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
-                                                       QStringLiteral(" has no field ") +
-                                                       QString::number(column));
+    requireColumn(column);
     return rows_[index].values[column];
 }
 
@@ -361,13 +361,8 @@ void Recordset::setValue(const QString& field, const QVariant& value) {
 
 void Recordset::setValue(int column, const QVariant& value) {
     const int index = currentIndex();
-    if (!isUpdatable())
-        throw RuntimeError(ErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
-                                                  QStringLiteral(" is read-only"));
-    if (column < 0 || column >= fields_.size())
-        throw RuntimeError(ErrNo::FieldNotFound, QStringLiteral("The recordset ") + name_ +
-                                                       QStringLiteral(" has no field ") +
-                                                       QString::number(column));
+    requireUpdatable();
+    requireColumn(column);
     rows_[index].values[column] = nullAsInvalid(value);
     if (!assigned_.contains(column)) assigned_ << column;
     pending_ = true;
@@ -409,9 +404,7 @@ bool Recordset::find(const QString& field, const QVariant& value) {
 
 void Recordset::addNew() {
     requireOpen();
-    if (!isUpdatable())
-        throw RuntimeError(ErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
-                                                  QStringLiteral(" is read-only"));
+    requireUpdatable();
     storePending();
     resetting([&] {
         Row row;
@@ -507,9 +500,7 @@ void Recordset::reread(Row& row) {
 
 void Recordset::deleteCurrent() {
     const int index = currentIndex();
-    if (!isUpdatable())
-        throw RuntimeError(ErrNo::ReadOnly, QStringLiteral("The recordset ") + name_ +
-                                                  QStringLiteral(" is read-only"));
+    requireUpdatable();
     Row& row = rows_[index];
     if (!row.isNew)
         db_->execute(QStringLiteral("DELETE FROM ") + quoted(baseTable_) +

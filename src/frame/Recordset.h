@@ -154,7 +154,10 @@ private:
         QVariant value;
     };
 
+    [[noreturn]] void fail(int number, const QString& what) const; // "The recordset NAME what"
     void requireOpen() const;
+    void requireUpdatable() const;
+    void requireColumn(int column) const;
     int currentIndex() const; // index into rows_ of the current row; fails when none
     void load();
     void applyFilter();
