@@ -35,9 +35,9 @@ TEST_F(DatasetWriterTest, NuclideCountLineFlags) {
         QList<NuclideRow> rows;
         const char* line;
     } cases[] = {
-        {{{"Rn-222", {}, "", "0"}}, "         1         1         0"},
-        {{{"Rn-222", {}, "", "2"}, {"Po-218", {}, "", "2"}}, "         2         0         1"},
-        {{{"Cs-137", {}, "", "0"}, {"U-234", {}, "", "0"}}, "         2         0         0"},
+        {{{"Rn-222", {}, "", "0", "", ""}}, "         1         1         0"},
+        {{{"Rn-222", {}, "", "2", "", ""}, {"Po-218", {}, "", "2", "", ""}}, "         2         0         1"},
+        {{{"Cs-137", {}, "", "0", "", ""}, {"U-234", {}, "", "0", "", ""}}, "         2         0         0"},
         {{}, "         0         0         0"},
     };
     for (const auto& c : cases) {
@@ -64,7 +64,7 @@ TEST_F(DatasetWriterTest, TemperaturesAreWrittenInKelvin) {
 TEST_F(DatasetWriterTest, ChainSectionStandsBeforeTheTagsUnlessRadonOnly) {
     const auto write = [&](const char* nuclide) {
         DatasetValues values = editorDefaults();
-        values.Nuclides = {{nuclide, {}, "", "0"}};
+        values.Nuclides = {{nuclide, {}, "", "0", "", ""}};
         rt::LineWriter out(ProgDir + "chains.dat", rt::LineWriter::Output);
         writeDataset(out, values, *de, [](rt::LineWriter& o) { o.writeLine("CHAINS"); });
         out.commit();
