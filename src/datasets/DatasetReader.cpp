@@ -8,7 +8,6 @@
 #include "frame/Misc.h"
 #include "frame/Prompter.h"
 #include "runtime/Numbers.h"
-#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -59,7 +58,7 @@ LibraryChoice libraryChoice(const QString& line, const QString& folderWord) {
 class DatasetFileReader {
 public:
     DatasetFileReader(DatasetValues& values, DE& de, const QString& path)
-        : v(values), de(de), file(resolveCase(path)) {}
+        : v(values), de(de), file(path) {}
 
     void read() {
         readDates();

@@ -10,7 +10,6 @@
 #include "frame/Misc.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
-#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -94,7 +93,7 @@ Distances individualDistances(const DatasetValues& values) {
 
 // A population run: the midpoints in metres of the population file's rings.
 Distances populationDistances(const DatasetValues& values) {
-    LineReader file(resolveCase(populationFile(values)));
+    LineReader file(populationFile(values));
     QStringList head;
     for (int i = 0; i < 4; ++i)
         head << file.readLine();

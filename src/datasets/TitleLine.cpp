@@ -1,7 +1,6 @@
 #include "datasets/TitleLine.h"
 
 #include "frame/ErrorLog.h"
-#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -14,12 +13,11 @@ QString titleLine(const QString& title, const QString& prefix) {
 
 void ChangeDataSetName(const QString& title, const QString& prefix, const QString& path) {
     handled("ChangeDataSetName", "Globals", [&] {
-        const QString file = resolveCase(path);
-        QStringList lines = readLines(file);
+        QStringList lines = readLines(path);
         if (lines.size() < 2)
             throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
         lines[1] = titleLine(title, prefix);
-        LineWriter out(file, LineWriter::Output);
+        LineWriter out(path, LineWriter::Output);
         for (const QString& line : std::as_const(lines))
             out.writeLine(line);
         out.commit();

@@ -1,7 +1,6 @@
 #include "frame/HelpForm.h"
 
 #include "frame/ErrorLog.h"
-#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextFile.h"
 
@@ -67,7 +66,7 @@ void HelpForm::Form_Load() {
 void HelpForm::showHelpFile(const QString& path) {
     QString text;
     try {
-        text = rt::readText(rt::resolveCase(path));
+        text = rt::readText(path);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     } catch (const RuntimeError&) {
