@@ -207,11 +207,6 @@ void writeNuclideCountLine(LineWriter& out, const QList<NuclideRow>& rows) {
                   flag(chains));
 }
 
-void reopen(Recordset& rs) {
-    if (rs.isOpen()) rs.close();
-    rs.open();
-}
-
 void writeNuclideBlock(LineWriter& out, const DatasetValues& values, const NuclideRow& row,
                        DE& de) {
     passOverFailure(
@@ -247,8 +242,8 @@ void writeDataset(LineWriter& out, DatasetValues& values, DE& de,
 
     // From the first nuclide block on, a failing step is passed over so that the file is always
     // completed with its tags.
-    passOverFailure([&] { reopen(de.rsPOINTER); });
-    passOverFailure([&] { reopen(de.rsNUC_CLAS); });
+    passOverFailure([&] { de.POINTER(); });
+    passOverFailure([&] { de.NUC_CLAS(); });
     for (const NuclideRow& row : rows)
         writeNuclideBlock(out, values, row, de);
     for (Recordset* rs : {&de.rsPOINTER, &de.rsNUC_CLAS, &de.rsNUC_SIZE})
@@ -294,8 +289,8 @@ bool radonOnly(const QList<NuclideRow>& rows) {
 }
 
 QList<NuclideRow> readNuclideTable(DE& de) {
+    de.Nuclide();
     Recordset& rs = de.rsNuclide;
-    reopen(rs);
     QList<NuclideRow> rows;
     const auto text = [&](const QString& field) { return nullAsBlank(rs.value(field)); };
     for (int r = 0; r < rs.recordCount(); ++r) {

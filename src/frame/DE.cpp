@@ -49,9 +49,8 @@ void DE::reopen(Recordset& rs) {
 }
 
 void DE::run(Recordset& rs, const QVariantList& parameters) {
-    if (rs.isOpen()) rs.close();
     rs.setParameters(parameters);
-    rs.open();
+    reopen(rs);
 }
 
 void DE::DeleteNuclideChain(double inChain) {
