@@ -1,6 +1,6 @@
 #include "DecayChainFinder.h"
 
-#include "frame/Csv.h"
+#include "runtime/Csv.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 

@@ -303,7 +303,8 @@ private:
             const int on = CInt(
                 Mid(rest, limit + 17, children > 0 ? children - limit - 19 : length - limit - 18));
             if (on != 0 && on != 1)
-                throw RuntimeError(ErrNo::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+                throw RuntimeError(ErrNo::InvalidPropertyValue,
+                                   QStringLiteral("Invalid property value"));
             v.chkLimitNuclides = on == 1;
         } else {
             v.chkLimitNuclides = true;

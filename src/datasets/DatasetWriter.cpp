@@ -1,6 +1,7 @@
 #include "datasets/DatasetWriter.h"
 
 #include "datasets/DatasetValues.h"
+#include "datasets/FixedColumns.h"
 #include "datasets/NuclideLines.h"
 #include "datasets/PassOver.h"
 #include "datasets/TitleLine.h"
@@ -17,17 +18,12 @@
 #include <algorithm>
 
 using namespace rt;
+using namespace FixedColumns;
 
 namespace {
 
-const QString ExponentForm = QStringLiteral("0.000E+00");
-const QString TwoDecimals = QStringLiteral("0.00");
-
 QString flag(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-QString field10(const QString& text) {
-    return padLeft(text, 10);
 }
 
 // Line 1. The save date is the current time to the minute.

@@ -1,5 +1,6 @@
 #include "datasets/NuclideLines.h"
 
+#include "datasets/FixedColumns.h"
 #include "frame/DE.h"
 #include "frame/Misc.h"
 #include "runtime/Numbers.h"
@@ -7,10 +8,9 @@
 #include "runtime/TextFile.h"
 
 using namespace rt;
+using namespace FixedColumns;
 
 namespace {
-
-const QString ExponentForm = QStringLiteral("0.000E+00");
 
 // The current row's value as plain text; empty when there is no current row or no value.
 QString fieldText(const Recordset& rs, const char* field) {
@@ -25,10 +25,6 @@ QString fieldText(const Recordset& rs, const char* field) {
 // The lower-case exponent form: formatted, stripped of blanks, lower-cased.
 QString lowerExponent(const QString& text) {
     return Trim(Format(text, ExponentForm)).toLower();
-}
-
-QString field10(const QString& text) {
-    return padLeft(text, 10);
 }
 
 // Makes `rs` stand on the first row whose NUCLIDE is `nuclide` (and, when given, whose FMS is

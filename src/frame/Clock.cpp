@@ -9,10 +9,16 @@ std::function<QDateTime()>& source() {
 
 namespace Clock {
 
-QDateTime now() { return source() ? source()() : QDateTime::currentDateTime(); }
+QDateTime now() {
+    return source() ? source()() : QDateTime::currentDateTime();
+}
 
-QDate today() { return now().date(); }
+QDate today() {
+    return now().date();
+}
 
-void set(std::function<QDateTime()> fn) { source() = std::move(fn); }
+void set(std::function<QDateTime()> fn) {
+    source() = std::move(fn);
+}
 
 } // namespace Clock

@@ -3,43 +3,34 @@
 #include "frame/ErrorLog.h"
 #include "runtime/RuntimeError.h"
 
-// A command's recordset: over a whole table, over a library view of a table, or over a query.
-#define TABLE(name)                                                                                \
-    rs##name(QStringLiteral(#name), cnn_, QStringLiteral(#name), QStringLiteral(#name))
-#define VIEW(name, base)                                                                           \
-    rs##name(QStringLiteral(#name), cnn_, QStringLiteral(#name), QStringLiteral(#base))
-#define QUERY(name, sql) rs##name(QStringLiteral(#name), cnn_, QStringLiteral(sql))
+#define TORIX_DE_TABLE(name, table)                                                                \
+    rs##name(QStringLiteral(#name), cnn_, QStringLiteral(#table), QStringLiteral(#table)),
+#define TORIX_DE_VIEW(name, base)                                                                  \
+    rs##name(QStringLiteral(#name), cnn_, QStringLiteral(#name), QStringLiteral(#base)),
+#define TORIX_DE_QUERY(name, sql) rs##name(QStringLiteral(#name), cnn_, QStringLiteral(sql)),
 
 DE::DE(const QString& dataDir)
-    : rsNuclide(QStringLiteral("Nuclide"), cnn_, QStringLiteral("NUCLIDE"),
-                QStringLiteral("NUCLIDE")),
-      rsPop(QStringLiteral("Pop"), cnn_, QStringLiteral("pop"), QStringLiteral("pop")),
-      TABLE(PLIST), VIEW(PLIST_ByFilename, PLIST), VIEW(PLIST_ByLocation, PLIST),
-      VIEW(PLIST_ByState, PLIST), TABLE(SLIST), VIEW(SLIST_ByName, SLIST),
-      VIEW(SLIST_byState, SLIST), VIEW(SLIST_byStation, SLIST), TABLE(StabilityArray),
-      TABLE(DataGrid), TABLE(POPs), TABLE(WND), TABLE(DATASET), TABLE(AGRIDATA), TABLE(AGRISRC),
-      TABLE(NUC_CLAS), TABLE(NUC_SIZE), TABLE(SRCCOUNT), TABLE(YEAR),
-      QUERY(POINTER, "SELECT * FROM POINTER_ByNuclide"),
-      QUERY(popDirs, "SELECT Dir FROM popDirs_BySort"),
-      QUERY(SelectForm, "SELECT CFORM FROM NUC_SIZE WHERE NUCLIDE = ?"),
-      QUERY(SelectSize, "SELECT SIZE FROM NUC_SIZE WHERE NUCLIDE = ? AND CFORM = ?"),
-      QUERY(SelectType, "SELECT FMS FROM NUC_SIZE WHERE NUCLIDE = ? AND CFORM = ?"),
-      QUERY(GetMaxChain, "SELECT MAX(CHAIN) AS CurrentChain FROM NUCLIDE"),
-      QUERY(GetNuclideDefaults,
-            "SELECT SOLUBILITY, DEF_SIZE, def_cform, def_fms FROM POINTER WHERE NUCLIDE = ?"),
-      QUERY(GetEnteredNuclide, "SELECT * FROM NUCLIDE WHERE NUCLIDE = ?"),
-      QUERY(CheckExistingFiles, "SELECT Dataset FROM DATASET WHERE Directory = ? AND Prefix = ?"),
-      QUERY(GetDatasetID, "SELECT RecID FROM DATASET WHERE Prefix = ? AND Dataset = ?"),
-      QUERY(GetLambda, "SELECT lamda FROM POINTER WHERE NUCLIDE = ?"),
-      rsStabilityArray2_Grouping(QStringLiteral("StabilityArray2_Grouping"),
-                                 [this] { return groupStabilityArray(); }),
+    : TORIX_DE_COMMANDS(TORIX_DE_TABLE, TORIX_DE_VIEW, TORIX_DE_QUERY, TORIX_DE_QUERY)
+          rsStabilityArray2_Grouping(QStringLiteral("StabilityArray2_Grouping"),
+                                     [this] { return groupStabilityArray(); }),
       chapter_(QStringLiteral("StabilityArray2"), [this] { return currentStabilityGroup(); }) {
     handled("DataEnvironment_Initialize", "DE", [&] { cnn_.setUp(dataDir + "Data.db"); });
 }
 
-#undef TABLE
-#undef VIEW
-#undef QUERY
+#undef TORIX_DE_TABLE
+#undef TORIX_DE_VIEW
+#undef TORIX_DE_QUERY
+
+const QList<DE::Command>& DE::commands() {
+#define TORIX_DE_SOURCE(name, source) Command{QStringLiteral(#name), 0},
+#define TORIX_DE_QUERY(name, sql) Command{QStringLiteral(#name), int(QString(sql).count(u'?'))},
+    static const QList<Command> all = {
+        TORIX_DE_COMMANDS(TORIX_DE_SOURCE, TORIX_DE_SOURCE, TORIX_DE_QUERY, TORIX_DE_QUERY)
+            Command{QStringLiteral("StabilityArray2_Grouping"), 0}};
+#undef TORIX_DE_SOURCE
+#undef TORIX_DE_QUERY
+    return all;
+}
 
 DE::~DE() = default;
 
@@ -109,40 +100,11 @@ Recordset& DE::recordset(const QString& commandName) {
     if (commandName.compare(QStringLiteral("StabilityArray2_Grouping.StabilityArray2"),
                             Qt::CaseInsensitive) == 0)
         return StabilityArray2();
-    Recordset* all[] = {&rsNuclide,
-                        &rsPop,
-                        &rsPLIST,
-                        &rsPLIST_ByFilename,
-                        &rsPLIST_ByLocation,
-                        &rsPLIST_ByState,
-                        &rsSLIST,
-                        &rsSLIST_ByName,
-                        &rsSLIST_byState,
-                        &rsSLIST_byStation,
-                        &rsStabilityArray,
-                        &rsDataGrid,
-                        &rsPOPs,
-                        &rsWND,
-                        &rsDATASET,
-                        &rsAGRIDATA,
-                        &rsAGRISRC,
-                        &rsNUC_CLAS,
-                        &rsNUC_SIZE,
-                        &rsSRCCOUNT,
-                        &rsYEAR,
-                        &rsPOINTER,
-                        &rspopDirs,
-                        &rsSelectForm,
-                        &rsSelectSize,
-                        &rsSelectType,
-                        &rsGetMaxChain,
-                        &rsGetNuclideDefaults,
-                        &rsGetEnteredNuclide,
-                        &rsCheckExistingFiles,
-                        &rsGetDatasetID,
-                        &rsGetLambda,
-                        &rsStabilityArray2_Grouping};
-    for (Recordset* rs : all)
-        if (rs->name().compare(commandName, Qt::CaseInsensitive) == 0) return *rs;
+#define TORIX_DE_MATCH(name, ...)                                                                  \
+    if (commandName.compare(QStringLiteral(#name), Qt::CaseInsensitive) == 0) return rs##name;
+    TORIX_DE_COMMANDS(TORIX_DE_MATCH, TORIX_DE_MATCH, TORIX_DE_MATCH, TORIX_DE_MATCH)
+#undef TORIX_DE_MATCH
+    if (commandName.compare(rsStabilityArray2_Grouping.name(), Qt::CaseInsensitive) == 0)
+        return rsStabilityArray2_Grouping;
     throw RuntimeError(ErrNo::FieldNotFound, QStringLiteral("No command ") + commandName);
 }

@@ -6,6 +6,48 @@
 #include <QString>
 #include <QVariant>
 
+// Every command of the data-access object, in one list: TABLE(name, table) over a whole table,
+// VIEW(name, base) over a library view that writes to its base table, QUERY(name, sql) over a
+// read-only query (its "?" take the command's parameters). Each gives DE the recordset
+// "rs" + name; commands without parameters also get the method name() that (re)opens it.
+// GetMaxChain has one row, CurrentChain: the largest CHAIN of NUCLIDE, Null when it is empty.
+#define TORIX_DE_COMMANDS(TABLE, VIEW, QUERY, PARAMETER_QUERY)                                     \
+    TABLE(Nuclide, NUCLIDE)                                                                        \
+    TABLE(Pop, pop)                                                                                \
+    TABLE(PLIST, PLIST)                                                                            \
+    VIEW(PLIST_ByFilename, PLIST)                                                                  \
+    VIEW(PLIST_ByLocation, PLIST)                                                                  \
+    VIEW(PLIST_ByState, PLIST)                                                                     \
+    TABLE(SLIST, SLIST)                                                                            \
+    VIEW(SLIST_ByName, SLIST)                                                                      \
+    VIEW(SLIST_byState, SLIST)                                                                     \
+    VIEW(SLIST_byStation, SLIST)                                                                   \
+    TABLE(StabilityArray, StabilityArray)                                                          \
+    TABLE(DataGrid, DataGrid)                                                                      \
+    TABLE(POPs, POPs)                                                                              \
+    TABLE(WND, WND)                                                                                \
+    TABLE(DATASET, DATASET)                                                                        \
+    TABLE(AGRIDATA, AGRIDATA)                                                                      \
+    TABLE(AGRISRC, AGRISRC)                                                                        \
+    TABLE(NUC_CLAS, NUC_CLAS)                                                                      \
+    TABLE(NUC_SIZE, NUC_SIZE)                                                                      \
+    TABLE(SRCCOUNT, SRCCOUNT)                                                                      \
+    TABLE(YEAR, YEAR)                                                                              \
+    QUERY(POINTER, "SELECT * FROM POINTER_ByNuclide")                                              \
+    QUERY(popDirs, "SELECT Dir FROM popDirs_BySort")                                               \
+    QUERY(GetMaxChain, "SELECT MAX(CHAIN) AS CurrentChain FROM NUCLIDE")                           \
+    PARAMETER_QUERY(SelectForm, "SELECT CFORM FROM NUC_SIZE WHERE NUCLIDE = ?")                    \
+    PARAMETER_QUERY(SelectSize, "SELECT SIZE FROM NUC_SIZE WHERE NUCLIDE = ? AND CFORM = ?")       \
+    PARAMETER_QUERY(SelectType, "SELECT FMS FROM NUC_SIZE WHERE NUCLIDE = ? AND CFORM = ?")        \
+    PARAMETER_QUERY(GetNuclideDefaults,                                                            \
+                    "SELECT SOLUBILITY, DEF_SIZE, def_cform, def_fms FROM POINTER "                \
+                    "WHERE NUCLIDE = ?")                                                           \
+    PARAMETER_QUERY(GetEnteredNuclide, "SELECT * FROM NUCLIDE WHERE NUCLIDE = ?")                  \
+    PARAMETER_QUERY(CheckExistingFiles,                                                            \
+                    "SELECT Dataset FROM DATASET WHERE Directory = ? AND Prefix = ?")              \
+    PARAMETER_QUERY(GetDatasetID, "SELECT RecID FROM DATASET WHERE Prefix = ? AND Dataset = ?")    \
+    PARAMETER_QUERY(GetLambda, "SELECT lamda FROM POINTER WHERE NUCLIDE = ?")
+
 // The data-access object: one connection to the program database DataDir + "Data.db" and a
 // named command per table, view and query, each command with its recordset "rs" + its name.
 // Whole tables and the library views are updatable; the queries are read-only. Running a
@@ -21,71 +63,35 @@ public:
     DE(const DE&) = delete;
     DE& operator=(const DE&) = delete;
 
-    // Whole tables and the library views.
-    Recordset rsNuclide;
-    Recordset rsPop;
-    Recordset rsPLIST;
-    Recordset rsPLIST_ByFilename;
-    Recordset rsPLIST_ByLocation;
-    Recordset rsPLIST_ByState;
-    Recordset rsSLIST;
-    Recordset rsSLIST_ByName;
-    Recordset rsSLIST_byState;
-    Recordset rsSLIST_byStation;
-    Recordset rsStabilityArray;
-    Recordset rsDataGrid;
-    Recordset rsPOPs;
-    Recordset rsWND;
-    Recordset rsDATASET;
-    Recordset rsAGRIDATA;
-    Recordset rsAGRISRC;
-    Recordset rsNUC_CLAS;
-    Recordset rsNUC_SIZE;
-    Recordset rsSRCCOUNT;
-    Recordset rsYEAR;
-
-    // Queries.
-    Recordset rsPOINTER;
-    Recordset rspopDirs;
-    Recordset rsSelectForm;
-    Recordset rsSelectSize;
-    Recordset rsSelectType;
-    Recordset rsGetMaxChain;
-    Recordset rsGetNuclideDefaults;
-    Recordset rsGetEnteredNuclide;
-    Recordset rsCheckExistingFiles;
-    Recordset rsGetDatasetID;
-    Recordset rsGetLambda;
+#define TORIX_DE_RECORDSET(name, ...) Recordset rs##name;
+    TORIX_DE_COMMANDS(TORIX_DE_RECORDSET, TORIX_DE_RECORDSET, TORIX_DE_RECORDSET,
+                      TORIX_DE_RECORDSET)
+#undef TORIX_DE_RECORDSET
     // One row per stability class present in StabilityArray, in the order the classes first
     // appear, with the field StabClass; StabilityArray2() holds the class's rows.
     Recordset rsStabilityArray2_Grouping;
 
-    void Nuclide() { reopen(rsNuclide); }
-    void Pop() { reopen(rsPop); }
-    void PLIST() { reopen(rsPLIST); }
-    void PLIST_ByFilename() { reopen(rsPLIST_ByFilename); }
-    void PLIST_ByLocation() { reopen(rsPLIST_ByLocation); }
-    void PLIST_ByState() { reopen(rsPLIST_ByState); }
-    void SLIST() { reopen(rsSLIST); }
-    void SLIST_ByName() { reopen(rsSLIST_ByName); }
-    void SLIST_byState() { reopen(rsSLIST_byState); }
-    void SLIST_byStation() { reopen(rsSLIST_byStation); }
-    void StabilityArray() { reopen(rsStabilityArray); }
-    void DataGrid() { reopen(rsDataGrid); }
-    void POPs() { reopen(rsPOPs); }
-    void WND() { reopen(rsWND); }
-    void DATASET() { reopen(rsDATASET); }
-    void AGRIDATA() { reopen(rsAGRIDATA); }
-    void AGRISRC() { reopen(rsAGRISRC); }
-    void NUC_CLAS() { reopen(rsNUC_CLAS); }
-    void NUC_SIZE() { reopen(rsNUC_SIZE); }
-    void SRCCOUNT() { reopen(rsSRCCOUNT); }
-    void YEAR() { reopen(rsYEAR); }
-    void POINTER() { reopen(rsPOINTER); }
-    void popDirs() { reopen(rspopDirs); }
+#define TORIX_DE_REOPEN(name, ...)                                                                 \
+    void name() {                                                                                  \
+        reopen(rs##name);                                                                          \
+    }
+#define TORIX_DE_NONE(name, ...)
+    TORIX_DE_COMMANDS(TORIX_DE_REOPEN, TORIX_DE_REOPEN, TORIX_DE_REOPEN, TORIX_DE_NONE)
+#undef TORIX_DE_REOPEN
+#undef TORIX_DE_NONE
+
+    // Every command by name with the number of parameters it takes, in the order of the list,
+    // the grouped command last.
+    struct Command {
+        QString name;
+        int parameters;
+    };
+    static const QList<Command>& commands();
 
     // The CFORM of every NUC_SIZE row of the nuclide.
-    void SelectForm(const QString& nucName) { run(rsSelectForm, {nucName}); }
+    void SelectForm(const QString& nucName) {
+        run(rsSelectForm, {nucName});
+    }
     // The SIZE, or the FMS, of the NUC_SIZE rows of the nuclide and chemical form.
     void SelectSize(const QString& inNuclide, const QString& inForm) {
         run(rsSelectSize, {inNuclide, inForm});
@@ -93,12 +99,14 @@ public:
     void SelectType(const QString& inNuclide, const QString& inForm) {
         run(rsSelectType, {inNuclide, inForm});
     }
-    // One row, CurrentChain: the largest CHAIN of NUCLIDE, Null when the table is empty.
-    void GetMaxChain() { reopen(rsGetMaxChain); }
     // SOLUBILITY, DEF_SIZE, def_cform and def_fms of the nuclide's library row.
-    void GetNuclideDefaults(const QString& inNuclide) { run(rsGetNuclideDefaults, {inNuclide}); }
+    void GetNuclideDefaults(const QString& inNuclide) {
+        run(rsGetNuclideDefaults, {inNuclide});
+    }
     // The NUCLIDE rows of the nuclide.
-    void GetEnteredNuclide(const QString& inNuclide) { run(rsGetEnteredNuclide, {inNuclide}); }
+    void GetEnteredNuclide(const QString& inNuclide) {
+        run(rsGetEnteredNuclide, {inNuclide});
+    }
     // Deletes every NUCLIDE row of the chain.
     void DeleteNuclideChain(double inChain);
     // The catalogue titles of the datasets in that folder with that prefix.
@@ -109,8 +117,12 @@ public:
     void GetDatasetID(const QString& prefix, const QString& title) {
         run(rsGetDatasetID, {prefix, title});
     }
-    void GetLambda(const QString& inNuclide) { run(rsGetLambda, {inNuclide}); }
-    void StabilityArray2_Grouping() { reopen(rsStabilityArray2_Grouping); }
+    void GetLambda(const QString& inNuclide) {
+        run(rsGetLambda, {inNuclide});
+    }
+    void StabilityArray2_Grouping() {
+        reopen(rsStabilityArray2_Grouping);
+    }
     // The rows (all fields, RowID order) of the stability class that is current in
     // rsStabilityArray2_Grouping, opened afresh at every call; read-only.
     Recordset& StabilityArray2();

@@ -4,6 +4,9 @@
 
 class MainForm;
 
+// The registry holds the dataset editor under this name.
+inline const QString DatasetEditorName = QStringLiteral("DataInfoForm");
+
 // What the main window's dataset commands (Save, Save And Close, Close, Save As) need of the
 // dataset editor. The editor window implements it and is held in the registry under the name
 // "DataInfoForm".

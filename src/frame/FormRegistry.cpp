@@ -11,10 +11,11 @@ void FormRegistry::drop(const QString& name) {
     form->deleteLater();
 }
 
-void FormRegistry::dropAll() {
-    const QStringList names = forms_.keys();
-    for (const QString& name : names)
-        drop(name);
+void FormRegistry::releaseAll() {
+    const QList<QPointer<QWidget>> forms = forms_.values();
+    forms_.clear();
+    for (const QPointer<QWidget>& form : forms)
+        delete form.data();
 }
 
 void FormRegistry::addToFrame(QMdiSubWindow* form) {

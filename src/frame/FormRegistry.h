@@ -57,8 +57,9 @@ public:
     // control is back in the event loop, so a window may drop itself from its own handler.
     void drop(const QString& name);
 
-    // Drops every window.
-    void dropAll();
+    // Releases every window at once, not later: the main window does this before it releases
+    // the data-access object, whose recordsets the windows' grids show.
+    void releaseAll();
 
     template <class Form> static QString nameOf() {
         return QString::fromLatin1(Form::staticMetaObject.className());

@@ -39,8 +39,8 @@ bool MhCopyFile(const QString& source, const QString& target) {
         if (!QFileInfo(from).isFile())
             throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
         const QString to = rt::resolveCase(target);
-        if (QFileInfo(to).exists() && QFileInfo(from).canonicalFilePath() ==
-                                          QFileInfo(to).canonicalFilePath())
+        if (QFileInfo(to).exists() &&
+            QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
             return true;
         if (QFileInfo::exists(to) && !QFile::remove(to))
             throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));

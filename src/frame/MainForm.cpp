@@ -8,11 +8,9 @@
 #include "frame/HelpForm.h"
 #include "frame/HelpTopics.h"
 #include "frame/Icons.h"
-#include "frame/IntroForm.h"
 #include "frame/MenuStates.h"
 #include "frame/Prompter.h"
 #include "frame/ResetMenu.h"
-#include "frame/dlgProgress.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
@@ -35,9 +33,6 @@ constexpr const char* Module = "MainForm";
 // 10980 x 8985 twips.
 constexpr int InitialWidth = 10980 / 15;
 constexpr int InitialHeight = 8985 / 15;
-
-// The registry holds the dataset editor under this name.
-const QString EditorName = QStringLiteral("DataInfoForm");
 
 using Handler = void (MainForm::*)();
 
@@ -101,7 +96,11 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(f1, &QShortcut::activated, this, &MainForm::showHelpForFocus);
 }
 
-MainForm::~MainForm() = default;
+// The windows go before the data-access object whose recordsets their grids show.
+MainForm::~MainForm() {
+    registry_.releaseAll();
+    de_.reset();
+}
 
 // The items' enabled states at design equal the idle state.
 void MainForm::buildMenus() {
@@ -219,43 +218,6 @@ void MainForm::MDIForm_Load() {
     show();
 }
 
-// ---- Registry --------------------------------------------------------------------------------
-
-DE* MainForm::LoadData() {
-    return handled("LoadData", Module, [&] {
-        if (!de_) de_ = std::make_unique<DE>(DataDir);
-        return de_.get();
-    });
-}
-
-dlgProgress* MainForm::LoadDlgProgress() {
-    return registry_.createHidden<dlgProgress>();
-}
-
-void MainForm::LoadIntroForm(bool enableTimer) {
-    handled("LoadIntroForm", Module, [&] { registry_.createOnce<IntroForm>(enableTimer); });
-}
-
-HelpForm* MainForm::LoadHelpForm() {
-    return handled("LoadHelpForm", Module, [&] { return registry_.createOnce<HelpForm>(); });
-}
-
-DatasetEditor* MainForm::LoadDataInfoForm() {
-    return handled("LoadDataInfoForm", Module, [&] {
-        DatasetEditor* editor = openEditor();
-        if (editor) editor->ShowForm(this);
-        return editor;
-    });
-}
-
-void MainForm::AbortLoad() {
-    handled("AbortLoad", Module, [&] { registry_.drop(EditorName); });
-}
-
-DatasetEditor* MainForm::openEditor() const {
-    return dynamic_cast<DatasetEditor*>(registry_.find(EditorName));
-}
-
 // ---- Commands --------------------------------------------------------------------------------
 
 // Runs a command that puts a dialog up: switches to its menu state, then `open` sets the mode
@@ -366,7 +328,7 @@ void MainForm::CloseDataOpt_Click() {
 }
 
 void MainForm::dropEditor() {
-    registry_.drop(EditorName);
+    registry_.drop(DatasetEditorName);
     ResetMenu2(*this);
 }
 
@@ -386,7 +348,7 @@ void MainForm::PsetupOpt_Click() {
 
 void MainForm::ExitOpt_Click() {
     handled("ExitOpt_Click", Module, [&] {
-        registry_.dropAll();
+        registry_.releaseAll();
         de_.reset();
         QCoreApplication::exit(0);
     });

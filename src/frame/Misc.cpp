@@ -11,12 +11,15 @@ QString nullAsBlank(const QVariant& value) {
         if (value.isNull() || !value.isValid()) return QString();
         switch (value.typeId()) {
         case QMetaType::Double:
-        case QMetaType::Float: return rt::CStr(value.toDouble());
+        case QMetaType::Float:
+            return rt::CStr(value.toDouble());
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::UInt:
-        case QMetaType::ULongLong: return rt::CStr(value.toLongLong());
-        default: return value.toString();
+        case QMetaType::ULongLong:
+            return rt::CStr(value.toLongLong());
+        default:
+            return value.toString();
         }
     });
 }

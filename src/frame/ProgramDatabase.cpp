@@ -1,7 +1,7 @@
 #include "frame/ProgramDatabase.h"
 
-#include "frame/Csv.h"
 #include "frame/Recordset.h"
+#include "runtime/Csv.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDirIterator>
@@ -41,10 +41,6 @@ QStringList statements(const QString& script) {
     return result;
 }
 
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
-
 // The table's own spelling of its name and of its columns, or an empty list when there is no
 // such table.
 QStringList tableColumns(DbConnection& db, const QString& name, QString& tableName) {
@@ -77,10 +73,10 @@ void loadSeed(DbConnection& db, const QString& resource) {
         if (column == columns.end())
             fail(resource + QStringLiteral(": table ") + tableName +
                  QStringLiteral(" has no field ") + wanted);
-        names << quoted(*column);
+        names << quotedIdentifier(*column);
     }
     const QString insert =
-        QStringLiteral("INSERT INTO ") + quoted(tableName) + QStringLiteral(" (") +
+        QStringLiteral("INSERT INTO ") + quotedIdentifier(tableName) + QStringLiteral(" (") +
         names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
         QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
     for (qsizetype r = 1; r < records.size(); ++r) {

@@ -14,7 +14,9 @@ namespace {
 
 const QString Shipped = QStringLiteral(":/progdir/");
 
-void fail(const QString& what) { throw RuntimeError(ErrNo::PathFileAccess, what); }
+void fail(const QString& what) {
+    throw RuntimeError(ErrNo::PathFileAccess, what);
+}
 
 void ensureFolder(const QString& path) {
     if (!QDir().mkpath(path)) fail(QStringLiteral("Cannot create folder ") + path);
@@ -31,10 +33,10 @@ void copyShipped(const QString& resource, const QString& target) {
 } // namespace
 
 const QStringList& folders() {
-    static const QStringList names = {
-        QStringLiteral("Data"),     QStringLiteral("Datasets"), QStringLiteral("WndFiles"),
-        QStringLiteral("WindLib"),  QStringLiteral("PopFiles"), QStringLiteral("PopLib"),
-        QStringLiteral("Output"),   QStringLiteral("Star")};
+    static const QStringList names = {QStringLiteral("Data"),     QStringLiteral("Datasets"),
+                                      QStringLiteral("WndFiles"), QStringLiteral("WindLib"),
+                                      QStringLiteral("PopFiles"), QStringLiteral("PopLib"),
+                                      QStringLiteral("Output"),   QStringLiteral("Star")};
     return names;
 }
 
@@ -42,7 +44,8 @@ void assemble(const QString& folder) {
     const QString root = QDir::cleanPath(folder) + QLatin1Char('/');
     const bool firstAssembly = !QFileInfo::exists(root + QStringLiteral("Data"));
     ensureFolder(root);
-    for (const QString& name : folders()) ensureFolder(root + name);
+    for (const QString& name : folders())
+        ensureFolder(root + name);
 
     QDirIterator shipped(Shipped, QDir::Files, QDirIterator::Subdirectories);
     while (shipped.hasNext()) {

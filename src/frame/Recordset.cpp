@@ -2,25 +2,9 @@
 
 #include "runtime/RuntimeError.h"
 
-#include <QAtomicInteger>
-#include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace {
 
 const QString KeyColumn = QStringLiteral("__key");
-
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
-
-[[noreturn]] void engineFailure(const QSqlError& error, const QString& sql) {
-    throw RuntimeError(ErrNo::Engine,
-                       error.text() + QStringLiteral(" (") + sql + QLatin1Char(')'));
-}
 
 bool isNumber(const QVariant& v) {
     switch (v.typeId()) {
@@ -54,73 +38,6 @@ QVariant nullAsInvalid(const QVariant& v) {
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-DbConnection::DbConnection() {
-    static QAtomicInteger<int> counter;
-    name_ = QStringLiteral("torix-db-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
-DbConnection::~DbConnection() {
-    if (!QSqlDatabase::contains(name_)) return;
-    QSqlDatabase::database(name_, false).close();
-    QSqlDatabase::removeDatabase(name_);
-}
-
-void DbConnection::setUp(const QString& path) {
-    path_ = path;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    if (!db.isValid())
-        throw RuntimeError(ErrNo::Engine, QStringLiteral("The SQLite driver is not available"));
-    db.setDatabaseName(path);
-}
-
-QSqlDatabase DbConnection::database() {
-    QSqlDatabase db = QSqlDatabase::database(name_, false);
-    if (!db.isValid())
-        throw RuntimeError(ErrNo::Engine,
-                           QStringLiteral("The database connection is not set up"));
-    if (db.isOpen()) return db;
-    if (!QFileInfo(path_).isFile())
-        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("Database not found: ") + path_);
-    if (!db.open()) engineFailure(db.lastError(), path_);
-    return db;
-}
-
-int DbConnection::execute(const QString& sql, const QVariantList& values) {
-    QSqlQuery query(database());
-    if (!query.prepare(sql)) engineFailure(query.lastError(), sql);
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec()) engineFailure(query.lastError(), sql);
-    lastInsertId_ = query.lastInsertId();
-    return query.numRowsAffected();
-}
-
-RowSet DbConnection::select(const QString& sql, const QVariantList& values) {
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) engineFailure(query.lastError(), sql);
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec()) engineFailure(query.lastError(), sql);
-    RowSet result;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        result.fields << record.fieldName(i);
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row << nullAsInvalid(query.value(i));
-        result.rows << row;
-    }
-    if (query.lastError().isValid()) engineFailure(query.lastError(), sql);
-    return result;
-}
-
-// ---------------------------------------------------------------------------------------------
 
 Recordset::Recordset(const QString& name, DbConnection& db, const QString& sql)
     : name_(name), db_(&db), source_(sql) {}
@@ -160,8 +77,7 @@ void Recordset::requireColumn(int column) const {
 }
 
 void Recordset::requireOpen() const {
-    if (!open_)
-        fail(ErrNo::Closed, QStringLiteral("is closed"));
+    if (!open_) fail(ErrNo::Closed, QStringLiteral("is closed"));
 }
 
 int Recordset::currentIndex() const {
@@ -179,10 +95,10 @@ void Recordset::load() {
         data = db_->select(source_, parameters_);
     } else if (source_ == baseTable_) {
         data = db_->select(QStringLiteral("SELECT rowid AS ") + KeyColumn +
-                           QStringLiteral(", * FROM ") + quoted(baseTable_) +
+                           QStringLiteral(", * FROM ") + quotedIdentifier(baseTable_) +
                            QStringLiteral(" ORDER BY rowid"));
     } else {
-        data = db_->select(QStringLiteral("SELECT * FROM ") + quoted(source_));
+        data = db_->select(QStringLiteral("SELECT * FROM ") + quotedIdentifier(source_));
     }
     const bool keyed = isUpdatable();
     if (keyed) data.fields.removeFirst();
@@ -214,8 +130,7 @@ void Recordset::applyFilter() {
 }
 
 void Recordset::open() {
-    if (open_)
-        fail(ErrNo::AlreadyOpen, QStringLiteral("is open"));
+    if (open_) fail(ErrNo::AlreadyOpen, QStringLiteral("is open"));
     resetting([&] {
         load();
         open_ = true;
@@ -291,16 +206,14 @@ void Recordset::setPosition(int row) {
 void Recordset::moveFirst() {
     requireOpen();
     storePending();
-    if (visible_.isEmpty())
-        fail(ErrNo::NoCurrentRow, QStringLiteral("is empty"));
+    if (visible_.isEmpty()) fail(ErrNo::NoCurrentRow, QStringLiteral("is empty"));
     setPosition(0);
 }
 
 void Recordset::moveLast() {
     requireOpen();
     storePending();
-    if (visible_.isEmpty())
-        fail(ErrNo::NoCurrentRow, QStringLiteral("is empty"));
+    if (visible_.isEmpty()) fail(ErrNo::NoCurrentRow, QStringLiteral("is empty"));
     setPosition(int(visible_.size()) - 1);
 }
 
@@ -311,17 +224,8 @@ void Recordset::moveNext() {
         setPosition(position_); // the row that followed the deleted one
         return;
     }
-    if (eof())
-        fail(ErrNo::NoCurrentRow, QStringLiteral("is past its last row"));
+    if (eof()) fail(ErrNo::NoCurrentRow, QStringLiteral("is past its last row"));
     setPosition(position_ + 1);
-}
-
-void Recordset::movePrevious() {
-    requireOpen();
-    storePending();
-    if (bof())
-        fail(ErrNo::NoCurrentRow, QStringLiteral("is before its first row"));
-    setPosition(position_ - 1);
 }
 
 void Recordset::moveTo(int row) {
@@ -438,17 +342,18 @@ void Recordset::store(Row& row) {
         QStringList names;
         QVariantList values;
         for (int column : columns) {
-            names << quoted(fields_[column]);
+            names << quotedIdentifier(fields_[column]);
             values << row.values[column];
         }
         if (row.isNew) {
             if (names.isEmpty()) {
-                db_->execute(QStringLiteral("INSERT INTO ") + quoted(baseTable_) +
+                db_->execute(QStringLiteral("INSERT INTO ") + quotedIdentifier(baseTable_) +
                              QStringLiteral(" DEFAULT VALUES"));
             } else {
                 db_->execute(
-                    QStringLiteral("INSERT INTO ") + quoted(baseTable_) + QStringLiteral(" (") +
-                        names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                    QStringLiteral("INSERT INTO ") + quotedIdentifier(baseTable_) +
+                        QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                        QStringLiteral(") VALUES (") +
                         QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
                         QLatin1Char(')'),
                     values);
@@ -457,8 +362,8 @@ void Recordset::store(Row& row) {
             row.isNew = false;
         } else if (!names.isEmpty()) {
             values << row.key;
-            db_->execute(QStringLiteral("UPDATE ") + quoted(baseTable_) + QStringLiteral(" SET ") +
-                             names.join(QStringLiteral(" = ?, ")) +
+            db_->execute(QStringLiteral("UPDATE ") + quotedIdentifier(baseTable_) +
+                             QStringLiteral(" SET ") + names.join(QStringLiteral(" = ?, ")) +
                              QStringLiteral(" = ? WHERE rowid = ?"),
                          values);
         }
@@ -487,9 +392,9 @@ void Recordset::store(Row& row) {
 // defaults and the column types' conversions).
 void Recordset::reread(Row& row) {
     const QString sql = source_ == baseTable_
-                            ? QStringLiteral("SELECT * FROM ") + quoted(baseTable_) +
+                            ? QStringLiteral("SELECT * FROM ") + quotedIdentifier(baseTable_) +
                                   QStringLiteral(" WHERE rowid = ?")
-                            : QStringLiteral("SELECT * FROM ") + quoted(source_) +
+                            : QStringLiteral("SELECT * FROM ") + quotedIdentifier(source_) +
                                   QStringLiteral(" WHERE ") + KeyColumn + QStringLiteral(" = ?");
     RowSet data = db_->select(sql, {row.key});
     if (data.rows.isEmpty()) return;
@@ -503,7 +408,7 @@ void Recordset::deleteCurrent() {
     requireUpdatable();
     Row& row = rows_[index];
     if (!row.isNew)
-        db_->execute(QStringLiteral("DELETE FROM ") + quoted(baseTable_) +
+        db_->execute(QStringLiteral("DELETE FROM ") + quotedIdentifier(baseTable_) +
                          QStringLiteral(" WHERE rowid = ?"),
                      {row.key});
     resetting([&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/DbConnection.h"
 #include "runtime/RuntimeError.h"
 
 #include <QList>
@@ -11,41 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QSqlDatabase;
-
-// Rows as a query delivers them; a database Null is an invalid QVariant.
-struct RowSet {
-    QStringList fields;
-    QList<QVariantList> rows;
-};
-
-// One SQLite connection to a database file, opened by its first use. Every value reaches SQL
-// as a bound parameter; the statements themselves are fixed texts of the program.
-class DbConnection {
-public:
-    DbConnection();
-    ~DbConnection();
-    DbConnection(const DbConnection&) = delete;
-    DbConnection& operator=(const DbConnection&) = delete;
-
-    // Names the database file. Throws RuntimeError when SQLite is not available.
-    void setUp(const QString& path);
-
-    // Runs one statement with its values bound in order; returns the number of rows changed.
-    int execute(const QString& sql, const QVariantList& values = {});
-    RowSet select(const QString& sql, const QVariantList& values = {});
-    // The rowid of the row that the last INSERT on this connection added.
-    QVariant lastInsertId() const { return lastInsertId_; }
-
-private:
-    // Opens the connection on first use; a missing file is a failure, never a new database.
-    QSqlDatabase database();
-
-    QString name_;
-    QString path_;
-    QVariant lastInsertId_;
-};
 
 // The rows of a table, view or query with a current row, a filter and a search, kept between
 // callers. Field names are matched without regard to case. A recordset over a table or an
@@ -93,10 +59,9 @@ public:
     // The current row, 0 .. recordCount() - 1; -1 at bof, recordCount() at eof.
     int currentRow() const { return position_; }
 
-    // moveFirst and moveLast fail on an empty recordset, moveNext at eof, movePrevious at bof.
+    // moveFirst and moveLast fail on an empty recordset, moveNext at eof.
     void moveFirst();
     void moveNext();
-    void movePrevious();
     void moveLast();
     // Makes row `row` (0 .. recordCount() - 1) current.
     void moveTo(int row);

@@ -2,25 +2,40 @@
 
 #include "frame/ErrorLog.h"
 #include "frame/Recordset.h"
+#include "runtime/RuntimeError.h"
 
 #include <QItemSelectionModel>
 
 RecordsetModel::RecordsetModel(Recordset& recordset, QObject* parent)
-    : QAbstractTableModel(parent), rs_(recordset) {
-    connect(&rs_, &Recordset::aboutToReset, this, &RecordsetModel::beginResetModel);
-    connect(&rs_, &Recordset::reset, this, &RecordsetModel::endResetModel);
-    connect(&rs_, &Recordset::rowChanged, this, [this](int row) {
+    : QAbstractTableModel(parent), rs_(&recordset) {
+    connect(rs_, &Recordset::aboutToReset, this, &RecordsetModel::beginResetModel);
+    connect(rs_, &Recordset::reset, this, &RecordsetModel::endResetModel);
+    // A recordset going away takes its rows with it.
+    connect(rs_, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(rs_, &Recordset::rowChanged, this, [this](int row) {
         if (row >= 0 && row < rowCount())
             emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
-    connect(&rs_, &Recordset::currentRowChanged, this, &RecordsetModel::showCurrent);
+    connect(rs_, &Recordset::currentRowChanged, this, &RecordsetModel::showCurrent);
+}
+
+Recordset& RecordsetModel::recordset() const {
+    if (!rs_) throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("The recordset is gone"));
+    return *rs_;
+}
+
+Recordset* RecordsetModel::openRecordset() const {
+    return rs_ && rs_->isOpen() ? rs_.data() : nullptr;
 }
 
 void RecordsetModel::followCurrent(QItemSelectionModel* selection) {
     selection_ = selection;
     connect(selection, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { gridMoved(current); });
-    if (rs_.isOpen()) showCurrent(rs_.currentRow());
+    if (const Recordset* rs = openRecordset()) showCurrent(rs->currentRow());
 }
 
 void RecordsetModel::showCurrent(int row) {
@@ -36,42 +51,45 @@ void RecordsetModel::gridMoved(const QModelIndex& current) {
     if (syncing_ || !current.isValid()) return;
     syncing_ = true;
     // Moving stores the row left behind; a refused store is reported like any failure.
-    handled("gridMoved", "RecordsetModel", [&] { rs_.moveTo(current.row()); });
+    handled("gridMoved", "RecordsetModel", [&] { recordset().moveTo(current.row()); });
     syncing_ = false;
 }
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !rs_.isOpen() ? 0 : rs_.recordCount();
+    const Recordset* rs = openRecordset();
+    return parent.isValid() || !rs ? 0 : rs->recordCount();
 }
 
 int RecordsetModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || !rs_.isOpen() ? 0 : rs_.fieldCount();
+    const Recordset* rs = openRecordset();
+    return parent.isValid() || !rs ? 0 : rs->fieldCount();
 }
 
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return rs_.valueAt(index.row(), index.column());
+    const Recordset* rs = openRecordset();
+    if (!rs || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return rs->valueAt(index.row(), index.column());
 }
 
 QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    return section >= 0 && section < columnCount() ? QVariant(rs_.fieldNames()[section])
+    return section >= 0 && section < columnCount() ? QVariant(rs_->fieldNames()[section])
                                                    : QVariant();
 }
 
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && rs_.isUpdatable()) f |= Qt::ItemIsEditable;
+    if (index.isValid() && rs_ && rs_->isUpdatable()) f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !rs_.isUpdatable()) return false;
+    if (!index.isValid() || role != Qt::EditRole || !rs_ || !rs_->isUpdatable()) return false;
     return handled("setData", "RecordsetModel", [&] {
-        rs_.moveTo(index.row());
-        rs_.setValue(index.column(), value);
-        rs_.update();
+        rs_->moveTo(index.row());
+        rs_->setValue(index.column(), value);
+        rs_->update();
         return true;
     });
 }

@@ -22,7 +22,9 @@ namespace {
     throw RuntimeError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch"));
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 bool isExponentLetter(QChar c) {
     return c == u'E' || c == u'e' || c == u'D' || c == u'd';
 }
@@ -49,20 +51,19 @@ Conversion toDouble(const ScannedNumber& number, double& result) {
     if (!number.exponentDigits.empty())
         text += (number.negativeExponent ? "e-" : "e") + number.exponentDigits;
     double magnitude = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (end != text.data() + text.size()) return Conversion::NotANumber;
     if (error == std::errc::result_out_of_range) {
         // Out of range either way; the order of magnitude tells too large from too small.
         const std::string& digits = number.mantissa;
         const auto point = std::min(digits.find('.'), digits.size());
         const auto firstSignificant = digits.find_first_not_of("0.");
-        if (firstSignificant == std::string::npos) magnitude = 0;
+        if (firstSignificant == std::string::npos)
+            magnitude = 0;
         else {
-            const long long order =
-                firstSignificant < point
-                    ? static_cast<long long>(point - firstSignificant)
-                    : -static_cast<long long>(firstSignificant - point - 1);
+            const long long order = firstSignificant < point
+                                        ? static_cast<long long>(point - firstSignificant)
+                                        : -static_cast<long long>(firstSignificant - point - 1);
             const std::string exponentDigits = withoutLeadingZeros(number.exponentDigits);
             const long long exponent =
                 exponentDigits.empty() ? 0 : std::stoll(exponentDigits.substr(0, 15));
@@ -82,17 +83,22 @@ Conversion readWholeText(const QString& text, double& result) {
     qsizetype i = 0;
     qsizetype end = text.size();
     const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (i < end && isBlank(text[i])) ++i;
-    while (end > i && isBlank(text[end - 1])) --end;
+    while (i < end && isBlank(text[i]))
+        ++i;
+    while (end > i && isBlank(text[end - 1]))
+        --end;
 
     ScannedNumber number;
     if (i < end && (text[i] == u'+' || text[i] == u'-')) number.negative = text[i++] == u'-';
     bool anyDigit = false;
     bool point = false;
     for (; i < end; ++i) {
-        if (isDigit(text[i])) anyDigit = true;
-        else if (text[i] == u'.' && !point) point = true;
-        else break;
+        if (isDigit(text[i]))
+            anyDigit = true;
+        else if (text[i] == u'.' && !point)
+            point = true;
+        else
+            break;
         number.mantissa += char(text[i].unicode());
     }
     if (!anyDigit) return Conversion::NotANumber;
@@ -100,7 +106,8 @@ Conversion readWholeText(const QString& text, double& result) {
         ++i;
         if (i < end && (text[i] == u'+' || text[i] == u'-'))
             number.negativeExponent = text[i++] == u'-';
-        for (; i < end && isDigit(text[i]); ++i) number.exponentDigits += char(text[i].unicode());
+        for (; i < end && isDigit(text[i]); ++i)
+            number.exponentDigits += char(text[i].unicode());
         if (number.exponentDigits.empty()) return Conversion::NotANumber;
     }
     if (i != end) return Conversion::NotANumber;
@@ -117,8 +124,8 @@ struct Decimal15 {
 Decimal15 decimal15(double magnitude) {
     if (!std::isfinite(magnitude)) throwOverflow();
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, 14);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
     // "d.ddddddddddddddde+XX"
     const std::string text(buffer, result.ptr);
     const auto e = text.find('e');
@@ -137,9 +144,12 @@ std::string roundDigits(const std::string& digits, int keep) {
     kept.resize(size_t(keep), '0');
     if (size_t(keep) < digits.size() && digits[size_t(keep)] >= '5') {
         int i = keep - 1;
-        while (i >= 0 && kept[size_t(i)] == '9') kept[size_t(i--)] = '0';
-        if (i < 0) kept.insert(kept.begin(), '1');
-        else ++kept[size_t(i)];
+        while (i >= 0 && kept[size_t(i)] == '9')
+            kept[size_t(i--)] = '0';
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[size_t(i)];
     }
     return kept;
 }
@@ -169,8 +179,10 @@ Pattern parsePattern(const QString& text) {
     Tokens* section = &pattern.integer;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'0') section->append(Token{Token::Zero, {}});
-        else if (c == u'#') section->append(Token{Token::Hash, {}});
+        if (c == u'0')
+            section->append(Token{Token::Zero, {}});
+        else if (c == u'#')
+            section->append(Token{Token::Hash, {}});
         else if (c == u'.' && section == &pattern.integer) {
             pattern.hasPoint = true;
             section = &pattern.fraction;
@@ -180,7 +192,8 @@ Pattern parsePattern(const QString& text) {
             pattern.exponentLetter = c;
             pattern.exponentPlus = text[++i] == u'+';
             section = &pattern.exponent;
-        } else section->append(Token{Token::Literal, c});
+        } else
+            section->append(Token{Token::Literal, c});
     }
     return pattern;
 }
@@ -196,14 +209,15 @@ qsizetype placeholderCount(const Tokens& tokens) {
 QString fillWhole(const Tokens& tokens, std::string digits) {
     const auto firstZero = std::find_if(tokens.begin(), tokens.end(),
                                         [](const Token& t) { return t.kind == Token::Zero; });
-    const auto forced = std::count_if(firstZero, tokens.end(),
-                                      [](const Token& t) { return t.isPlaceholder(); });
+    const auto forced =
+        std::count_if(firstZero, tokens.end(), [](const Token& t) { return t.isPlaceholder(); });
     if (qsizetype(digits.size()) < forced) digits.insert(0, size_t(forced) - digits.size(), '0');
 
     QString text;
     auto placeholdersLeft = placeholderCount(tokens);
     if (placeholdersLeft == 0) {
-        for (const Token& t : tokens) text += t.literal;
+        for (const Token& t : tokens)
+            text += t.literal;
         return text + QString::fromLatin1(digits);
     }
     size_t remaining = digits.size();
@@ -232,8 +246,10 @@ QString fillFraction(const Tokens& tokens, const std::string& digits) {
     QString text;
     size_t next = 0;
     for (const Token& t : tokens) {
-        if (!t.isPlaceholder()) text += t.literal;
-        else if (next < shown) text += QChar(digits[next++]);
+        if (!t.isPlaceholder())
+            text += t.literal;
+        else if (next < shown)
+            text += QChar(digits[next++]);
     }
     return text;
 }
@@ -247,7 +263,8 @@ double Val(const QString& text) {
     bool inExponent = false;
     qsizetype i = 0;
     const auto skipBlanks = [&] {
-        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n')) ++i;
+        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n'))
+            ++i;
     };
     for (skipBlanks(); i < text.size(); ++i, skipBlanks()) {
         const QChar c = text[i];
@@ -281,9 +298,12 @@ bool IsNumeric(const QString& text) {
 double ToDouble(const QString& text) {
     double result = 0;
     switch (readWholeText(text, result)) {
-    case Conversion::Ok: return result;
-    case Conversion::Overflow: throwOverflow();
-    case Conversion::NotANumber: break;
+    case Conversion::Ok:
+        return result;
+    case Conversion::Overflow:
+        throwOverflow();
+    case Conversion::NotANumber:
+        break;
     }
     throwTypeMismatch();
 }
@@ -352,8 +372,10 @@ QString Format(double value, const QString& pattern) {
     if (p.hasPoint) text += u'.' + fillFraction(p.fraction, fraction);
     if (p.hasExponent) {
         text += p.exponentLetter;
-        if (exponent < 0) text += u'-';
-        else if (p.exponentPlus) text += u'+';
+        if (exponent < 0)
+            text += u'-';
+        else if (p.exponentPlus)
+            text += u'+';
         text += fillWhole(p.exponent, withoutLeadingZeros(std::to_string(std::abs(exponent))));
     }
     return value < 0 ? u'-' + text : text;
@@ -375,8 +397,7 @@ double roundHalfEven(double value) {
     return nearest;
 }
 
-template <typename Int>
-Int toWhole(double value, double low, double high) {
+template <typename Int> Int toWhole(double value, double low, double high) {
     const double rounded = roundHalfEven(value);
     if (!(rounded >= low && rounded <= high)) throwOverflow(); // NaN fails too
     return static_cast<Int>(rounded);
@@ -384,9 +405,17 @@ Int toWhole(double value, double low, double high) {
 
 } // namespace
 
-int CInt(double value) { return toWhole<int>(value, -32768, 32767); }
-qint32 CLng(double value) { return toWhole<qint32>(value, -2147483648.0, 2147483647.0); }
-int CInt(const QString& text) { return CInt(ToDouble(text)); }
-qint32 CLng(const QString& text) { return CLng(ToDouble(text)); }
+int CInt(double value) {
+    return toWhole<int>(value, -32768, 32767);
+}
+qint32 CLng(double value) {
+    return toWhole<qint32>(value, -2147483648.0, 2147483647.0);
+}
+int CInt(const QString& text) {
+    return CInt(ToDouble(text));
+}
+qint32 CLng(const QString& text) {
+    return CLng(ToDouble(text));
+}
 
 } // namespace rt

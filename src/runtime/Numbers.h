@@ -30,8 +30,7 @@ double ToDouble(const QString& text);
 QString CStr(double value);
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-QString CStr(T value) {
+requires(!std::same_as<T, bool>) QString CStr(T value) {
     return QString::number(value);
 }
 

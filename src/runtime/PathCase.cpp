@@ -10,8 +10,8 @@ namespace {
 
 // The entry of `folder` named `name` without regard to case, or the empty text.
 QString findEntry(const QString& folder, const QString& name) {
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
     return {};
@@ -40,9 +40,12 @@ QString resolveCase(const QString& path) {
 bool wildcardMatch(const QString& pattern, const QString& name) {
     QString expression;
     for (const QChar c : pattern) {
-        if (c == QLatin1Char('*')) expression += QStringLiteral(".*");
-        else if (c == QLatin1Char('?')) expression += QLatin1Char('.');
-        else expression += QRegularExpression::escape(QString(c));
+        if (c == QLatin1Char('*'))
+            expression += QStringLiteral(".*");
+        else if (c == QLatin1Char('?'))
+            expression += QLatin1Char('.');
+        else
+            expression += QRegularExpression::escape(QString(c));
     }
     const QRegularExpression re(QRegularExpression::anchoredPattern(expression),
                                 QRegularExpression::CaseInsensitiveOption |

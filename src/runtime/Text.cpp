@@ -8,26 +8,35 @@ namespace {
 
 void requireArgument(bool valid) {
     if (!valid)
-        throw RuntimeError(ErrNo::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+        throw RuntimeError(ErrNo::InvalidCall,
+                           QStringLiteral("Invalid procedure call or argument"));
 }
 
 qsizetype leadingSpaces(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
     return i;
 }
 
 qsizetype trailingSpaces(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && text[text.size() - 1 - i] == u' ') ++i;
+    while (i < text.size() && text[text.size() - 1 - i] == u' ')
+        ++i;
     return i;
 }
 
 } // namespace
 
-QString LTrim(const QString& text) { return text.sliced(leadingSpaces(text)); }
-QString RTrim(const QString& text) { return text.chopped(trailingSpaces(text)); }
-QString Trim(const QString& text) { return LTrim(RTrim(text)); }
+QString LTrim(const QString& text) {
+    return text.sliced(leadingSpaces(text));
+}
+QString RTrim(const QString& text) {
+    return text.chopped(trailingSpaces(text));
+}
+QString Trim(const QString& text) {
+    return LTrim(RTrim(text));
+}
 
 QString Mid(const QString& text, qsizetype start) {
     requireArgument(start >= 1);
@@ -54,7 +63,9 @@ QString Space(qsizetype count) {
     return QString(count, u' ');
 }
 
-qsizetype InStr(const QString& text, const QString& find) { return InStr(1, text, find); }
+qsizetype InStr(const QString& text, const QString& find) {
+    return InStr(1, text, find);
+}
 
 qsizetype InStr(qsizetype start, const QString& text, const QString& find) {
     requireArgument(start >= 1);
@@ -63,7 +74,11 @@ qsizetype InStr(qsizetype start, const QString& text, const QString& find) {
     return text.indexOf(find, start - 1, Qt::CaseSensitive) + 1;
 }
 
-QString padLeft(const QString& text, qsizetype width) { return text.rightJustified(width, u' '); }
-QString padRight(const QString& text, qsizetype width) { return text.leftJustified(width, u' '); }
+QString padLeft(const QString& text, qsizetype width) {
+    return text.rightJustified(width, u' ');
+}
+QString padRight(const QString& text, qsizetype width) {
+    return text.leftJustified(width, u' ');
+}
 
 } // namespace rt

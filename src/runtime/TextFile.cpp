@@ -36,22 +36,15 @@ QByteArray readBytes(const QString& path) {
 
 LineReader::LineReader(const QString& path) : content_(readBytes(path)) {}
 
-bool LineReader::open(const QString& path) {
-    position_ = 0;
-    content_.clear();
-    QFile file(resolveCase(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    content_ = file.readAll();
-    return true;
+bool LineReader::atEnd() const {
+    return position_ >= content_.size();
 }
 
-bool LineReader::atEnd() const { return position_ >= content_.size(); }
-
 QString LineReader::readLine() {
-    if (atEnd())
-        throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
+    if (atEnd()) throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
     qsizetype end = position_;
-    while (end < content_.size() && content_[end] != '\r' && content_[end] != '\n') ++end;
+    while (end < content_.size() && content_[end] != '\r' && content_[end] != '\n')
+        ++end;
     const QString line = QString::fromLatin1(content_.sliced(position_, end - position_));
     position_ = end;
     // CR, LF or CR LF ends the line.
@@ -63,11 +56,14 @@ QString LineReader::readLine() {
 QStringList readLines(const QString& path) {
     LineReader reader(path);
     QStringList lines;
-    while (!reader.atEnd()) lines << reader.readLine();
+    while (!reader.atEnd())
+        lines << reader.readLine();
     return lines;
 }
 
-QString readText(const QString& path) { return QString::fromLatin1(readBytes(path)); }
+QString readText(const QString& path) {
+    return QString::fromLatin1(readBytes(path));
+}
 
 LineWriter::LineWriter(const QString& requestedPath, Mode mode) : mode_(mode) {
     // An existing file of the same name in another letter case is the one replaced.
@@ -77,8 +73,7 @@ LineWriter::LineWriter(const QString& requestedPath, Mode mode) : mode_(mode) {
         if (!file_->open(QIODevice::WriteOnly)) throwOpenFailure(path, false);
     } else {
         file_ = std::make_unique<QFile>(path);
-        if (!file_->open(QIODevice::WriteOnly | QIODevice::Append))
-            throwOpenFailure(path, false);
+        if (!file_->open(QIODevice::WriteOnly | QIODevice::Append)) throwOpenFailure(path, false);
     }
 }
 
@@ -91,7 +86,9 @@ void LineWriter::write(const QString& text) {
     if (file_->write(bytes) != bytes.size()) throwWriteFailure();
 }
 
-void LineWriter::writeLine(const QString& text) { write(text + QStringLiteral("\r\n")); }
+void LineWriter::writeLine(const QString& text) {
+    write(text + QStringLiteral("\r\n"));
+}
 
 void LineWriter::commit() {
     if (!file_->isOpen()) return;

@@ -15,12 +15,9 @@ namespace rt {
 // Reads a text file line by line. The whole file is read when it is opened.
 class LineReader {
 public:
-    LineReader() = default;
     // Opens the file or throws FileNotFound, PathNotFound or PermissionDenied.
     explicit LineReader(const QString& path);
 
-    // False when the file cannot be read; the reader is then at its end.
-    bool open(const QString& path);
     bool atEnd() const;
     // The next line without its end; a last line without an end is a line too. Reading past
     // the last line throws InputPastEnd.

@@ -1,7 +1,7 @@
-#include "support/DatabaseFixture.h"
 #include "frame/ProgramDatabase.h"
+#include "support/DatabaseFixture.h"
 
-#include "frame/Csv.h"
+#include "runtime/Csv.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDir>
@@ -12,33 +12,11 @@ namespace {
 class DatabaseTest : public DatabaseFixture {};
 
 TEST_F(DatabaseTest, EveryCommandRunsOnTheBuiltDatabase) {
-    for (const char* command : {"Nuclide",
-                                "Pop",
-                                "PLIST",
-                                "PLIST_ByFilename",
-                                "PLIST_ByLocation",
-                                "PLIST_ByState",
-                                "SLIST",
-                                "SLIST_ByName",
-                                "SLIST_byState",
-                                "SLIST_byStation",
-                                "StabilityArray",
-                                "DataGrid",
-                                "POPs",
-                                "WND",
-                                "DATASET",
-                                "AGRIDATA",
-                                "AGRISRC",
-                                "NUC_CLAS",
-                                "NUC_SIZE",
-                                "SRCCOUNT",
-                                "YEAR",
-                                "POINTER",
-                                "popDirs",
-                                "GetMaxChain",
-                                "StabilityArray2_Grouping"}) {
-        SCOPED_TRACE(command);
-        EXPECT_NO_THROW(de->recordset(command).open());
+    for (const DE::Command& command : DE::commands()) {
+        SCOPED_TRACE(command.name.toStdString());
+        Recordset& rs = de->recordset(command.name);
+        rs.setParameters(QVariantList(command.parameters));
+        EXPECT_NO_THROW(rs.open());
     }
     EXPECT_NO_THROW(de->SelectForm("Cs-137"));
     EXPECT_GT(de->rsSelectForm.recordCount(), 0);

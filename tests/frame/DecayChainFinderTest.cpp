@@ -6,6 +6,7 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -88,9 +89,11 @@ TEST_F(DecayChainFinderTest, TestsCanHandInAFinderOfTheirOwn) {
             return QStringLiteral("X-1,Y-1");
         }
     };
-    setDecayChainFinderFactory([] { return std::make_unique<Scripted>(); });
-    EXPECT_EQ(find("Cs-137", ProgDir), "X-1,Y-1");
-    setDecayChainFinderFactory({});
+    {
+        setDecayChainFinderFactory([] { return std::make_unique<Scripted>(); });
+        const auto restore = qScopeGuard([] { setDecayChainFinderFactory({}); });
+        EXPECT_EQ(find("Cs-137", ProgDir), "X-1,Y-1");
+    }
     EXPECT_EQ(find("Cs-137", ProgDir), "Cs-137,Ba-137m");
 }
 

@@ -57,7 +57,8 @@ TEST_F(ErrorLogTest, NextDayStartsANewFile) {
     Err.Number = 2;
     LogError("A", "B");
     EXPECT_TRUE(QFile::exists(ProgDir + "20260305ErrorLog.txt"));
-    EXPECT_TRUE(readAll(ProgDir + "20260306ErrorLog.txt").startsWith("3/6/2026 2:07:09 PM\r\nNumber: 2"));
+    EXPECT_TRUE(
+        readAll(ProgDir + "20260306ErrorLog.txt").startsWith("3/6/2026 2:07:09 PM\r\nNumber: 2"));
 }
 
 TEST_F(ErrorLogTest, UnwritableLogStillShowsTheMessage) {

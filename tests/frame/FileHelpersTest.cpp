@@ -35,9 +35,9 @@ TEST_F(FileHelpersTest, FileExistsMatchesNormalFilesWithoutCase) {
         const char* path;
         bool exists;
     } cases[] = {
-        {"PRE.SYN", true},   {"pre.syn", true},   {"PRE.*", true},  {"*.gen", true},
-        {"PR?.SYN", true},   {"PRE.D", false},    {".hidden", false}, {"NONE.*", false},
-        {"missing", false},  {"P*E.X", true},
+        {"PRE.SYN", true},  {"pre.syn", true}, {"PRE.*", true},    {"*.gen", true},
+        {"PR?.SYN", true},  {"PRE.D", false},  {".hidden", false}, {"NONE.*", false},
+        {"missing", false}, {"P*E.X", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MhFileExists(dir + c.path), c.exists) << c.path;

@@ -1,5 +1,5 @@
-#include "frame/Global.h"
 #include "frame/ProgramFolder.h"
+#include "frame/Global.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "frame/Clock.h"
-#include "support/MainFormFixture.h"
 #include "frame/dlgProgress.h"
+#include "support/MainFormFixture.h"
 
 #include <QLabel>
 

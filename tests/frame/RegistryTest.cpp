@@ -2,11 +2,13 @@
 #include "frame/DE.h"
 #include "frame/HelpForm.h"
 #include "frame/IntroForm.h"
-#include "support/MainFormFixture.h"
+#include "frame/RecordsetModel.h"
 #include "frame/dlgProgress.h"
+#include "support/MainFormFixture.h"
 
 #include <QMdiArea>
 #include <QPointer>
+#include <QTableView>
 
 namespace {
 
@@ -21,6 +23,24 @@ public:
 
 protected:
     void Form_Load() override { ++loads; }
+};
+
+// A window whose grid shows the nuclide library, as the editor's grids show recordsets.
+class GridForm : public ChildForm {
+    Q_OBJECT
+
+public:
+    using ChildForm::ChildForm;
+    void ShowForm(MainForm* inController) { showWith(inController); }
+
+protected:
+    void Form_Load() override {
+        DE* de = controller()->LoadData();
+        de->POINTER();
+        auto* grid = new QTableView;
+        grid->setModel(new RecordsetModel(de->rsPOINTER, grid));
+        setWidget(grid);
+    }
 };
 
 class RegistryTest : public MainFormTest {};
@@ -173,6 +193,29 @@ TEST_F(RegistryTest, ExitDropsEveryWindowAndTheDataAccessObjectWithoutAsking) {
     releaseDropped();
     EXPECT_TRUE(editor.isNull() && help.isNull() && progress.isNull() && intro.isNull());
     EXPECT_TRUE(prompter.requests.empty());
+}
+
+// Under AddressSanitizer these show that no grid reads a released recordset, whichever way the
+// program ends.
+TEST_F(RegistryTest, WindowsWithGridsAreReleasedBeforeTheDataAccessObject) {
+    QPointer<GridForm> grid = form().registry().createOnce<GridForm>();
+    ASSERT_GT(grid->findChild<QTableView*>()->model()->rowCount(), 0);
+    form().ExitOpt_Click();
+    EXPECT_TRUE(grid.isNull());
+
+    grid = form().registry().createOnce<GridForm>();
+    grid->grab(); // the main window is destroyed by the fixture with the grid still showing
+}
+
+TEST_F(RegistryTest, AGridWhoseRecordsetIsGoneShowsNoRows) {
+    auto de = std::make_unique<DE>(DataDir);
+    de->POINTER();
+    RecordsetModel model(de->rsPOINTER);
+    ASSERT_GT(model.rowCount(), 0);
+    de.reset();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+    EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "support/DatabaseFixture.h"
 
 #include "DecayChainFinder.h"
-#include "frame/Csv.h"
+#include "runtime/Csv.h"
 
 #include <QHash>
 #include <QSet>

@@ -14,14 +14,17 @@ TEST(Val, ReadsTheLeadingNumber) {
         const char* text;
         double expected;
     } cases[] = {
-        {"", 0},           {"abc", 0},         {"12", 12},          {"1 2", 12},
-        {" -3.5e2x", -350}, {"- 3", -3},        {"+7", 7},           {".5", 0.5},
-        {"5.", 5},         {"1.2.3", 1.2},     {"1e", 1},           {"2E-", 2},
-        {"3D2", 300},      {"4e+1", 40},       {"\t1\n0", 10},      {"--3", 0},
-        {"3-4", 3},        {".", 0},           {"-", 0},            {"  750  m", 750},
-        {"1.000E-03", 0.001}, {"1e-400", 0},   {"12,5", 12},
+        {"", 0},        {"abc", 0},         {"12", 12},
+        {"1 2", 12},    {" -3.5e2x", -350}, {"- 3", -3},
+        {"+7", 7},      {".5", 0.5},        {"5.", 5},
+        {"1.2.3", 1.2}, {"1e", 1},          {"2E-", 2},
+        {"3D2", 300},   {"4e+1", 40},       {"\t1\n0", 10},
+        {"--3", 0},     {"3-4", 3},         {".", 0},
+        {"-", 0},       {"  750  m", 750},  {"1.000E-03", 0.001},
+        {"1e-400", 0},  {"12,5", 12},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
 }
 
 TEST(Val, TooLargeIsAnOverflow) {
@@ -33,13 +36,14 @@ TEST(IsNumeric, WholeTextReading) {
         const char* text;
         bool numeric;
     } cases[] = {
-        {"5", true},      {" 5 ", true},   {"+5", true},     {"-5.25", true},  {"05", true},
-        {"1e1", true},    {"1.5E-03", true}, {"2d3", true},  {".5", true},     {"5.", true},
-        {"", false},      {"  ", false},   {".", false},     {"-", false},     {"1 2", false},
-        {"5x", false},    {"1e", false},   {"1.2.3", false}, {"e5", false},    {"1e400", false},
-        {"- 5", false},   {"1,5", false},
+        {"5", true},    {" 5 ", true},     {"+5", true},     {"-5.25", true}, {"05", true},
+        {"1e1", true},  {"1.5E-03", true}, {"2d3", true},    {".5", true},    {"5.", true},
+        {"", false},    {"  ", false},     {".", false},     {"-", false},    {"1 2", false},
+        {"5x", false},  {"1e", false},     {"1.2.3", false}, {"e5", false},   {"1e400", false},
+        {"- 5", false}, {"1,5", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
 }
 
 TEST(ToDouble, ConvertsOrFails) {
@@ -74,7 +78,8 @@ TEST(CStr, GeneralNumberForm) {
         {1e100, "1E+100"},
         {1234567.125, "1234567.125"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CStr(c.value), c.expected) << c.expected;
+    for (const auto& c : cases)
+        EXPECT_EQ(CStr(c.value), c.expected) << c.expected;
     EXPECT_EQ(CStr(12), "12");
     EXPECT_EQ(CStr(qint64(-9876543210)), "-9876543210");
 }
@@ -152,8 +157,8 @@ TEST(WholeNumbers, HalfGoesToTheEvenNeighbour) {
         double value;
         int expected;
     } cases[] = {
-        {2.5, 2},  {3.5, 4},   {-2.5, -2},    {-0.5, 0},        {0.5, 0},       {1.5, 2},
-        {2.4, 2},  {2.6, 3},   {-2.6, -3},    {32767.4, 32767}, {-32768.5, -32768},
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-0.5, 0},        {0.5, 0},           {1.5, 2},
+        {2.4, 2}, {2.6, 3}, {-2.6, -3}, {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CInt(c.value), c.expected) << c.value;

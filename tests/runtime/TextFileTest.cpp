@@ -1,6 +1,6 @@
+#include "runtime/TextFile.h"
 #include "runtime/RuntimeError.h"
 #include "support/ErrorNumber.h"
-#include "runtime/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,6 @@ protected:
     QTemporaryDir dir;
 };
 
-
 } // namespace
 
 TEST_F(TextFileTest, ReadsEveryKindOfLineEnd) {
@@ -50,12 +49,12 @@ TEST_F(TextFileTest, ReadsEveryKindOfLineEnd) {
         {"\r\n", {""}},
         {"x \t\f\xb5", {QString::fromUtf8("x \t\f\xc2\xb5")}},
     };
-    for (const auto& c : cases) EXPECT_EQ(readLines(fixture(c.bytes)), c.lines) << c.bytes.data();
+    for (const auto& c : cases)
+        EXPECT_EQ(readLines(fixture(c.bytes)), c.lines) << c.bytes.data();
 }
 
 TEST_F(TextFileTest, ReadingPastTheEndFails) {
-    LineReader reader;
-    ASSERT_TRUE(reader.open(fixture("only")));
+    LineReader reader(fixture("only"));
     EXPECT_FALSE(reader.atEnd());
     EXPECT_EQ(reader.readLine(), "only");
     EXPECT_TRUE(reader.atEnd());
@@ -63,9 +62,6 @@ TEST_F(TextFileTest, ReadingPastTheEndFails) {
 }
 
 TEST_F(TextFileTest, MissingFiles) {
-    LineReader reader;
-    EXPECT_FALSE(reader.open(path("missing.txt")));
-    EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(errorNumberOf([&] { readLines(path("missing.txt")); }), ErrNo::FileNotFound);
     EXPECT_EQ(errorNumberOf([&] { LineReader r(path("missing.txt")); }), ErrNo::FileNotFound);
     EXPECT_EQ(errorNumberOf([&] { readText(path("no/such.txt")); }), ErrNo::PathNotFound);

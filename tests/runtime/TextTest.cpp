@@ -1,6 +1,6 @@
+#include "runtime/Text.h"
 #include "runtime/RuntimeError.h"
 #include "support/ErrorNumber.h"
-#include "runtime/Text.h"
 
 #include <gtest/gtest.h>
 

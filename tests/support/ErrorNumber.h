@@ -3,8 +3,7 @@
 #include "runtime/RuntimeError.h"
 
 // The error number of the RuntimeError a call throws; 0 when it throws none.
-template <typename F>
-int errorNumberOf(F&& call) {
+template <typename F> int errorNumberOf(F&& call) {
     try {
         call();
     } catch (const RuntimeError& e) {

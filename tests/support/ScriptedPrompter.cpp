@@ -4,11 +4,15 @@ namespace {
 MsgResult firstButton(MsgButtons buttons) {
     switch (buttons) {
     case MsgButtons::OKOnly:
-    case MsgButtons::OKCancel: return MsgResult::OK;
-    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    case MsgButtons::OKCancel:
+        return MsgResult::OK;
+    case MsgButtons::AbortRetryIgnore:
+        return MsgResult::Abort;
     case MsgButtons::YesNoCancel:
-    case MsgButtons::YesNo: return MsgResult::Yes;
-    case MsgButtons::RetryCancel: return MsgResult::Retry;
+    case MsgButtons::YesNo:
+        return MsgResult::Yes;
+    case MsgButtons::RetryCancel:
+        return MsgResult::Retry;
     }
     return MsgResult::OK;
 }
@@ -16,7 +20,9 @@ MsgResult firstButton(MsgButtons buttons) {
 
 ScriptedPrompter::ScriptedPrompter() : previous_(installPrompter(this)) {}
 
-ScriptedPrompter::~ScriptedPrompter() { installPrompter(previous_); }
+ScriptedPrompter::~ScriptedPrompter() {
+    installPrompter(previous_);
+}
 
 std::vector<ScriptedPrompter::Request> ScriptedPrompter::of(Kind kind) const {
     std::vector<Request> found;
@@ -27,7 +33,8 @@ std::vector<ScriptedPrompter::Request> ScriptedPrompter::of(Kind kind) const {
 
 std::vector<QString> ScriptedPrompter::messages() const {
     std::vector<QString> texts;
-    for (const Request& r : of(Kind::Message)) texts.push_back(r.text);
+    for (const Request& r : of(Kind::Message))
+        texts.push_back(r.text);
     return texts;
 }
 
@@ -73,4 +80,6 @@ bool ScriptedPrompter::printerSetup(QPrinter&) {
     return acceptPrinterSetup;
 }
 
-void ScriptedPrompter::beep() { requests.push_back({Kind::Beep, {}, {}, {}, {}, {}}); }
+void ScriptedPrompter::beep() {
+    requests.push_back({Kind::Beep, {}, {}, {}, {}, {}});
+}

@@ -1,4 +1,4 @@
-#include "frame/Csv.h"
+#include "runtime/Csv.h"
 
 #include "runtime/RuntimeError.h"
 

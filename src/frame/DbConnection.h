@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSqlDatabase;
+
+// Rows as a query delivers them; a database Null is an invalid QVariant.
+struct RowSet {
+    QStringList fields;
+    QList<QVariantList> rows;
+};
+
+// One SQLite connection to a database file, opened by its first use. Every value reaches SQL
+// as a bound parameter; the statements themselves are fixed texts of the program.
+class DbConnection {
+public:
+    DbConnection();
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    // Names the database file. Throws RuntimeError when SQLite is not available.
+    void setUp(const QString& path);
+
+    // Runs one statement with its values bound in order; returns the number of rows changed.
+    int execute(const QString& sql, const QVariantList& values = {});
+    RowSet select(const QString& sql, const QVariantList& values = {});
+    // The rowid of the row that the last INSERT on this connection added.
+    QVariant lastInsertId() const { return lastInsertId_; }
+
+private:
+    // Opens the connection on first use; a missing file is a failure, never a new database.
+    QSqlDatabase database();
+
+    QString name_;
+    QString path_;
+    QVariant lastInsertId_;
+};
+
+// A table or column name as SQL text: in double quotes. Only the program's own names are ever
+// quoted; values are always bound.
+QString quotedIdentifier(const QString& identifier);
