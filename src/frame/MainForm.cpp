@@ -1,6 +1,7 @@
 #include "frame/MainForm.h"
 
 #include "datasets/SampleDataset.h"
+#include "frame/BusyGuard.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
@@ -398,6 +399,10 @@ void MainForm::TorixTB_ButtonClick(QAction* button) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
+    if (BusyGuard::active()) {
+        event->ignore();
+        return;
+    }
     const bool close =
         handled("MDIForm_QueryUnload", Module, [&] { return !openEditor() || closeDataset(); });
     event->setAccepted(close);

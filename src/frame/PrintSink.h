@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// Where every printout of the program goes: one print job. Text is printed line by line from
+// the top of the sheet or placed at positions in twips; a drawn page paints through painter().
+// Every call reports whether it succeeded; after a failure the job should be aborted.
+class PrintSink {
+public:
+    virtual ~PrintSink() = default;
+
+    // The font of the text printed from now on ("Courier New" is the fixed-width font).
+    virtual bool setFont(const QString& name, double points, bool bold) = 0;
+    // Prints the text as it is (a form feed inside it too) and moves to the next line; a text
+    // wider than the sheet goes on in the next printed line, a sheet that is full in the next.
+    virtual bool line(const QString& text) = 0;
+    // Prints the text with its top left corner at x, y twips from the sheet's printable corner;
+    // the next line() goes below it.
+    virtual bool textAt(int xTwips, int yTwips, const QString& text) = 0;
+    // A painter on the current sheet for drawn pages, in device units (see dotsPerInch());
+    // nullptr when the job cannot paint.
+    virtual QPainter* painter() = 0;
+    virtual int dotsPerInch() const = 0;
+    // Ends the sheet; the next sheet begins only when something more is printed.
+    virtual bool page() = 0;
+    // Ends the job and hands it to the printer.
+    virtual bool end() = 0;
+    // Drops the job; nothing more is printed.
+    virtual void abort() = 0;
+};
+
+// A new job on the printer (QPainter on it); the job begins with the first thing printed.
+std::unique_ptr<PrintSink> newPrinterSink(QPrinter& printer);
+
+// The jobs the windows print go through this factory, so tests can record them.
+using PrintSinkFactory = std::function<std::unique_ptr<PrintSink>(QPrinter&)>;
+std::unique_ptr<PrintSink> newPrintJob(QPrinter& printer);
+// Replaces the factory; an empty one restores printing on the printer.
+void setPrintSinkFactory(PrintSinkFactory factory);

@@ -1,0 +1,112 @@
+#include "frame/PrintSink.h"
+#include "support/RecordingPrinter.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PdfCase {
+    const char* what;
+    std::function<void(PrintSink&)> print;
+    int pages;
+};
+
+TEST(PrintSinkTest, SheetsBeginOnlyWhenSomethingFollowsTheirEnd) {
+    const PdfCase cases[] = {
+        {"nothing", [](PrintSink&) {}, 0},
+        {"one line", [](PrintSink& s) { s.line("a"); }, 1},
+        {"a sheet end before anything and after the last line",
+         [](PrintSink& s) {
+             s.page();
+             s.line("a");
+             s.page();
+         },
+         1},
+        {"two sheets",
+         [](PrintSink& s) {
+             s.line("a");
+             s.page();
+             s.line("b");
+         },
+         2},
+        {"two sheet ends in a row leave a blank sheet",
+         [](PrintSink& s) {
+             s.line("a");
+             s.page();
+             s.page();
+             s.line("b");
+         },
+         3},
+        {"150 lines run over onto further sheets",
+         [](PrintSink& s) {
+             for (int i = 0; i < 150; ++i)
+                 s.line(QString::number(i));
+         },
+         3},
+        {"50 lines fit one sheet",
+         [](PrintSink& s) {
+             for (int i = 0; i < 50; ++i)
+                 s.line(QString::number(i));
+         },
+         1},
+        {"50 lines too wide for the sheet go on below themselves",
+         [](PrintSink& s) {
+             for (int i = 0; i < 50; ++i)
+                 s.line(QString(200, QLatin1Char('x')));
+         },
+         3},
+        {"text placed in twips",
+         [](PrintSink& s) {
+             s.setFont("MS Sans Serif", 12, true);
+             s.textAt(1440, 720, "Title");
+             QPainter* painter = s.painter();
+             ASSERT_NE(painter, nullptr);
+             painter->drawRect(0, 0, s.dotsPerInch(), s.dotsPerInch());
+         },
+         1},
+    };
+    QTemporaryDir dir;
+    for (const PdfCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath("job.pdf");
+        QFile::remove(path);
+        auto printer = pdfPrinter(path);
+        {
+            auto sink = newPrinterSink(*printer);
+            c.print(*sink);
+            EXPECT_TRUE(sink->end());
+        }
+        if (c.pages == 0)
+            EXPECT_FALSE(QFile::exists(path));
+        else
+            EXPECT_EQ(pdfPageCount(path), c.pages);
+    }
+}
+
+TEST(PrintSinkTest, TheFactoryHandsJobsToTheRecorderWhileItLives) {
+    QPrinter printer;
+    {
+        RecordingPrinter recorder;
+        recorder.failAtCall = 2;
+        auto job = newPrintJob(printer);
+        EXPECT_TRUE(job->line("one"));
+        EXPECT_FALSE(job->page());
+        EXPECT_TRUE(job->line("two"));
+        job->abort();
+        ASSERT_EQ(recorder.jobs.size(), 1u);
+        EXPECT_EQ(recorder.jobs[0]->calls, QStringList({"line one", "page", "line two", "abort"}));
+        EXPECT_EQ(recorder.jobs[0]->sheets, QList<QStringList>({{"one"}, {"two"}}));
+        EXPECT_TRUE(recorder.jobs[0]->aborted);
+    }
+    QTemporaryDir dir;
+    auto pdf = pdfPrinter(dir.filePath("after.pdf"));
+    auto job = newPrintJob(*pdf); // the recorder is gone: a real job again
+    job->line("x");
+    EXPECT_TRUE(job->end());
+    EXPECT_EQ(pdfPageCount(dir.filePath("after.pdf")), 1);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frame/PrintSink.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// One print job as a recording sink saw it: every call in order ("font Courier New 10 0",
+// "line text", "at 1440 720 text", "page", "end", "abort") and the sheets with what was printed
+// on each (a sheet begins when something follows a page()).
+struct RecordedJob {
+    QStringList calls;
+    QList<QStringList> sheets;
+    bool ended = false;
+    bool aborted = false;
+};
+
+// While it lives, every job the program prints is recorded instead of printed. `failAtCall`
+// makes the n-th call of every job (counted from 1) report failure; 0 fails none.
+class RecordingPrinter {
+public:
+    RecordingPrinter();
+    ~RecordingPrinter();
+    RecordingPrinter(const RecordingPrinter&) = delete;
+    RecordingPrinter& operator=(const RecordingPrinter&) = delete;
+
+    std::vector<std::shared_ptr<RecordedJob>> jobs;
+    int failAtCall = 0;
+};
+
+// A printer that writes a PDF file on Letter sheets, and the number of pages in such a file.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path);
+int pdfPageCount(const QString& path);
