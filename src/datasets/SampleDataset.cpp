@@ -1,4 +1,6 @@
 #include "datasets/SampleDataset.h"
 
 // The sample dataset is built with the dataset writer; until then the first run writes nothing.
-void createNewDATFile(MainForm&) {}
+bool createNewDATFile(MainForm&) {
+    return false;
+}

@@ -203,10 +203,9 @@ void MainForm::MDIForm_Load() {
         LoadIntroForm(true);
 
         const QString marker = rt::resolveCase(ProgDir + QStringLiteral("Config.Me"));
-        if (QFileInfo(marker).isFile()) {
-            createNewDATFile(*this);
-            QFile::remove(marker);
-        }
+        // The marker goes once the sample was written, also when writing it failed and was
+        // logged; a program without a sample yet keeps it for the first start that has one.
+        if (QFileInfo(marker).isFile() && createNewDATFile(*this)) QFile::remove(marker);
 
         // The menu items start in the idle state; the toolbar buttons follow them.
         toolbarButton(QStringLiteral("Button_Save")).setEnabled(false);
