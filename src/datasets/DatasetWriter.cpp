@@ -195,8 +195,7 @@ bool isChainMember(const NuclideRow& row) {
 
 void writeNuclideCountLine(LineWriter& out, const QList<NuclideRow>& rows) {
     const bool radonAlone = std::any_of(rows.begin(), rows.end(), [](const NuclideRow& row) {
-        return Trim(row.NUCLIDE).compare(u"RN-222", Qt::CaseInsensitive) == 0 &&
-               Trim(row.CHAIN) == u"0";
+        return isRadon222(row.NUCLIDE) && Trim(row.CHAIN) == u"0";
     });
     const bool chains = std::any_of(rows.begin(), rows.end(), isChainMember);
     out.writeLine(field10(CStr(rows.size())) + Space(9) + flag(radonAlone) + Space(9) +
@@ -278,10 +277,13 @@ void writeDataset(LineWriter& out, DatasetValues& values, DE& de,
     passOverFailure([&] { out.writeLine(QStringLiteral("--Children--") + values.txtLength); });
 }
 
+bool isRadon222(const QString& nuclide) {
+    return nuclide.compare(u"Rn-222", Qt::CaseInsensitive) == 0;
+}
+
 bool radonOnly(const QList<NuclideRow>& rows) {
-    return std::all_of(rows.begin(), rows.end(), [](const NuclideRow& row) {
-        return row.NUCLIDE.compare(u"Rn-222", Qt::CaseInsensitive) == 0;
-    });
+    return std::all_of(rows.begin(), rows.end(),
+                       [](const NuclideRow& row) { return isRadon222(row.NUCLIDE); });
 }
 
 QList<NuclideRow> readNuclideTable(DE& de) {

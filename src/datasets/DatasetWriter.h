@@ -30,7 +30,11 @@ using ChainSectionWriter = std::function<void(rt::LineWriter&)>;
 void writeDataset(rt::LineWriter& out, DatasetValues& values, DE& de,
                   const ChainSectionWriter& chainSection = {});
 
-// True when every row's nuclide is Rn-222 (letter case ignored): such a list has no chains.
+// Whether a nuclide name is radon-222: letter case ignored, blanks not (" Rn-222" is not).
+bool isRadon222(const QString& nuclide);
+
+// True when every row's nuclide is Rn-222 (as isRadon222 tests), also for an empty list: such a
+// list has no chains.
 bool radonOnly(const QList<NuclideRow>& rows);
 
 // The working nuclide table's rows, read after reopening rsNuclide, in the table's order.

@@ -29,13 +29,19 @@ QString lowerExponent(const QString& text) {
 
 // Makes `rs` stand on the first row whose NUCLIDE is `nuclide` (and, when given, whose FMS is
 // `type`), or at its end when there is none.
+// A row that cannot be found leaves its fields blank, with a warning on standard error.
 void lookUp(Recordset& rs, const QString& nuclide, const QString* type = nullptr) {
     try {
         if (!rs.isOpen()) rs.open();
         rs.filter(QStringLiteral("NUCLIDE"), nuclide);
         if (type && !rs.eof()) rs.find(QStringLiteral("FMS"), *type);
+        if (rs.eof())
+            qWarning("No %s row for nuclide %s%s%s: its fields are left blank",
+                     qPrintable(rs.name()), qPrintable(nuclide), type ? " of type " : "",
+                     type ? qPrintable(*type) : "");
     } catch (...) {
-        // A table that cannot be searched leaves its fields blank.
+        qWarning("The %s table could not be searched for nuclide %s: its fields are left blank",
+                 qPrintable(rs.name()), qPrintable(nuclide));
     }
 }
 

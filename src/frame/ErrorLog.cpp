@@ -6,6 +6,7 @@
 #include "runtime/Dates.h"
 
 #include <QFile>
+#include <cstdio>
 #include <new>
 
 QString ErrorLogPath() {
@@ -40,7 +41,11 @@ void LogError(const QString& procedure, const QString& module) {
                               QStringLiteral("\r\nFunction:  ") + procedure +
                               QStringLiteral("\r\nModule:  ") + module + QStringLiteral("\r\n\r\n");
         QFile log(path);
-        if (log.open(QIODevice::WriteOnly | QIODevice::Append)) log.write(entry.toUtf8());
+        const QByteArray bytes = entry.toUtf8();
+        const bool logged = log.open(QIODevice::WriteOnly | QIODevice::Append) &&
+                            log.write(bytes) == bytes.size() && log.flush();
+        // An entry the log could not take is not lost: it goes to standard error.
+        if (!logged) std::fputs(bytes.constData(), stderr);
         Err.Clear();
         prompter().msgBox(QStringLiteral("An error occurred and was logged in file: ") + path +
                               QStringLiteral(".  Please contact the ZVA MORVELT Representative "

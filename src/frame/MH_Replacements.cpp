@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -31,6 +32,29 @@ QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+[[noreturn]] void accessFailure() {
+    throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+}
+
+// Writes a copy of `from` beside `to` and renames it over `to` only once it is complete, so a
+// copy that fails (an unreadable source, a full disk) leaves the old target, which may be the
+// user's backup, as it was.
+void copyOver(const QString& from, const QString& to) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) accessFailure();
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0) accessFailure();
+        if (read == 0) break;
+        if (out.write(buffer.constData(), read) != read) accessFailure();
+    }
+    if (!out.commit()) accessFailure();
+}
+
 } // namespace
 
 bool MhCopyFile(const QString& source, const QString& target) {
@@ -42,10 +66,7 @@ bool MhCopyFile(const QString& source, const QString& target) {
         if (QFileInfo(to).exists() &&
             QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
             return true;
-        if (QFileInfo::exists(to) && !QFile::remove(to))
-            throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
-        if (!QFile::copy(from, to))
-            throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+        copyOver(from, to);
         return true;
     });
 }
@@ -64,8 +85,18 @@ void MhKillfiles(const QString& pathOrPattern) {
     handled("MhKillfiles", Module, [&] {
         const SplitPath path = splitPath(pathOrPattern);
         if (path.name.isEmpty()) return;
+        // A Linux file name may hold "*" or "?": a name that names a file means that file.
+        const QString named = rt::resolveCase(joined(path.folder, path.name));
+        if (QFileInfo(named).isFile()) {
+            if (!QFile::remove(named))
+                throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
+            return;
+        }
         const bool anyExtension = path.name.endsWith(QLatin1String(".*"));
         const QString prefix = anyExtension ? path.name.chopped(2) : path.name;
+        if (prefix.contains(QLatin1Char('*')) || prefix.contains(QLatin1Char('?')))
+            throw RuntimeError(ErrNo::InvalidCall,
+                               QStringLiteral("Invalid procedure call or argument"));
         for (const QString& file : normalFiles(path.folder)) {
             const bool matches =
                 file.compare(prefix, Qt::CaseInsensitive) == 0 ||

@@ -7,7 +7,7 @@
 // (dot-files) and folders never match.
 
 // Copies `source` to `target`, creating or replacing the target. True when it copied; copying a
-// file onto itself does nothing and succeeds.
+// file onto itself does nothing and succeeds. The target is replaced only by a complete copy.
 bool MhCopyFile(const QString& source, const QString& target);
 
 // True when a file matches the path, whose file name may hold the wildcards "*" and "?".
@@ -15,5 +15,6 @@ bool MhFileExists(const QString& pathOrPattern);
 
 // Deletes the file the path names, or with a name of the form prefix + ".*" every file of that
 // literal prefix with any extension. The prefix is never read as a pattern, so a name taken
-// from user text cannot widen what is deleted.
+// from user text cannot widen what is deleted: a name holding "*" or "?" elsewhere that names
+// no file is an invalid call (logged).
 void MhKillfiles(const QString& pathOrPattern);

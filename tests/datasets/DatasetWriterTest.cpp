@@ -40,6 +40,7 @@ TEST_F(DatasetWriterTest, NuclideCountLineFlags) {
          "         2         0         1"},
         {{{"Cs-137", {}, "", "0", "", ""}, {"U-234", {}, "", "0", "", ""}},
          "         2         0         0"},
+        {{{" Rn-222", {}, "", "0", "", ""}}, "         1         0         0"},
         {{}, "         0         0         0"},
     };
     for (const auto& c : cases) {
@@ -76,6 +77,24 @@ TEST_F(DatasetWriterTest, ChainSectionStandsBeforeTheTagsUnlessRadonOnly) {
     ASSERT_GE(withChains.size(), 4);
     EXPECT_EQ(withChains[withChains.size() - 4], "CHAINS");
     EXPECT_FALSE(write("rn-222").contains("CHAINS"));
+    EXPECT_TRUE(write("Rn-222 ").contains("CHAINS")); // a padded name is not radon-222
+}
+
+TEST_F(DatasetWriterTest, RadonOnlyListsAndTheNameTest) {
+    EXPECT_TRUE(radonOnly({}));
+    EXPECT_TRUE(radonOnly({{"RN-222", {}, "", "0", "", ""}, {"rn-222", {}, "", "3", "", ""}}));
+    EXPECT_FALSE(radonOnly({{"Rn-222", {}, "", "0", "", ""}, {"Po-218", {}, "", "0", "", ""}}));
+    EXPECT_FALSE(radonOnly({{" Rn-222", {}, "", "0", "", ""}}));
+}
+
+TEST_F(DatasetWriterTest, NuclidesMissingFromTheLibraryAreWarnedOnStandardError) {
+    DatasetValues values = editorDefaults();
+    values.Nuclides = {{"Xx-999", {}, "1", "0", "F", "Oxide"}};
+    testing::internal::CaptureStderr();
+    written(values);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warnings.find("No POINTER row for nuclide Xx-999"), std::string::npos) << warnings;
+    EXPECT_TRUE(prompter.messages().empty());
 }
 
 TEST_F(DatasetWriterTest, PopulationFileThatCannotBeReadFailsTheWrite) {

@@ -61,10 +61,14 @@ TEST_F(ErrorLogTest, NextDayStartsANewFile) {
         readAll(ProgDir + "20260306ErrorLog.txt").startsWith("3/6/2026 2:07:09 PM\r\nNumber: 2"));
 }
 
-TEST_F(ErrorLogTest, UnwritableLogStillShowsTheMessage) {
+TEST_F(ErrorLogTest, AnEntryTheLogCannotTakeGoesToStandardErrorAndTheMessageStillShows) {
     formFolderPaths(ProgDir + "missing-folder");
     Err.Number = 75;
+    testing::internal::CaptureStderr();
     LogError("SaveDataInfo", "DataInfoForm");
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("Number: 75\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Function:  SaveDataInfo\r\nModule:  DataInfoForm"), std::string::npos);
     EXPECT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(Err.Number, 0);
 }

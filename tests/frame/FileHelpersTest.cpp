@@ -49,13 +49,18 @@ TEST_F(FileHelpersTest, KillfilesDeletesOnlyTheLiteralPrefix) {
     MhKillfiles(dir + "PRE.*");
     EXPECT_EQ(remaining(), QStringList({".hidden", "OTHER.DAT", "P*E.X", "PRE.D", "PRE2.SYN"}));
 
-    MhKillfiles(dir + "P*E.*"); // the prefix is literal, not a pattern
+    MhKillfiles(dir + "p*e.x"); // a name that names a file is that file, "*" and all
     MhKillfiles(dir + "NONE.*");
-    EXPECT_EQ(remaining(), QStringList({".hidden", "OTHER.DAT", "PRE.D", "PRE2.SYN"}));
-
     MhKillfiles(dir + "other.dat");
     EXPECT_EQ(remaining(), QStringList({".hidden", "PRE.D", "PRE2.SYN"}));
     EXPECT_TRUE(prompter.messages().empty());
+
+    for (const char* pattern : {"PRE?.*", "*.SYN", "PRE*"}) {
+        SCOPED_TRACE(pattern);
+        MhKillfiles(dir + pattern); // never a pattern: refused and logged
+        EXPECT_EQ(remaining(), QStringList({".hidden", "PRE.D", "PRE2.SYN"}));
+    }
+    EXPECT_EQ(prompter.messages().size(), 3u);
 }
 
 TEST_F(FileHelpersTest, CopyFile) {
@@ -70,9 +75,20 @@ TEST_F(FileHelpersTest, CopyFile) {
     EXPECT_TRUE(QFile::exists(dir + "OTHER.DAT"));
     EXPECT_TRUE(prompter.messages().empty());
 
-    EXPECT_FALSE(MhCopyFile(dir + "MISSING.DAT", dir + "NEW.DAT"));
-    EXPECT_FALSE(QFile::exists(dir + "NEW.DAT"));
-    ASSERT_EQ(prompter.messages().size(), 1u);
+    // Failures leave the target as it was: a missing source, and one whose reading fails
+    // after the copy has begun.
+    for (const QString& source : {dir + "MISSING.DAT", QStringLiteral("/proc/self/mem")}) {
+        SCOPED_TRACE(source.toStdString());
+        EXPECT_FALSE(MhCopyFile(source, dir + "NEW.DAT"));
+        EXPECT_FALSE(QFile::exists(dir + "NEW.DAT"));
+        EXPECT_FALSE(MhCopyFile(source, dir + "COPY.SYN"));
+        QFile old(dir + "COPY.SYN");
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "OTHER.DAT");
+    }
+    EXPECT_EQ(remaining(), QStringList({".hidden", "COPY.SYN", "OTHER.DAT", "P*E.X", "PRE.D",
+                                        "PRE.SYN", "PRE2.SYN", "pre.gen"}));
+    ASSERT_EQ(prompter.messages().size(), 4u);
     EXPECT_TRUE(prompter.messages()[0].startsWith("An error occurred and was logged in file: "));
     QFile log(ErrorLogPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
