@@ -1,6 +1,7 @@
 #include "frame/DE.h"
 
 #include "frame/ErrorLog.h"
+#include "frame/ProgramDatabase.h"
 #include "runtime/RuntimeError.h"
 
 #define TORIX_DE_TABLE(name, table)                                                                \
@@ -14,7 +15,10 @@ DE::DE(const QString& dataDir)
           rsStabilityArray2_Grouping(QStringLiteral("StabilityArray2_Grouping"),
                                      [this] { return groupStabilityArray(); }),
       chapter_(QStringLiteral("StabilityArray2"), [this] { return currentStabilityGroup(); }) {
-    handled("DataEnvironment_Initialize", "DE", [&] { cnn_.setUp(dataDir + "Data.db"); });
+    // A database an earlier version of the program built is brought up to date when it opens.
+    handled("DataEnvironment_Initialize", "DE", [&] {
+        cnn_.setUp(dataDir + "Data.db", [](DbConnection& db) { upgradeProgramDatabase(db); });
+    });
 }
 
 #undef TORIX_DE_TABLE

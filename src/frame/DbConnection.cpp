@@ -36,8 +36,9 @@ DbConnection::~DbConnection() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-void DbConnection::setUp(const QString& path) {
+void DbConnection::setUp(const QString& path, std::function<void(DbConnection&)> onOpen) {
     path_ = path;
+    onOpen_ = std::move(onOpen);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     if (!db.isValid())
         throw RuntimeError(ErrNo::Engine, QStringLiteral("The SQLite driver is not available"));
@@ -52,6 +53,14 @@ QSqlDatabase DbConnection::database() {
     if (!QFileInfo(path_).isFile())
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("Database not found: ") + path_);
     if (!db.open()) engineFailure(db.lastError(), path_);
+    if (onOpen_) {
+        try {
+            onOpen_(*this);
+        } catch (...) {
+            db.close();
+            throw;
+        }
+    }
     return db;
 }
 

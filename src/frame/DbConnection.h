@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QSqlDatabase;
 
 // Rows as a query delivers them; a database Null is an invalid QVariant.
@@ -22,8 +24,10 @@ public:
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
 
-    // Names the database file. Throws RuntimeError when SQLite is not available.
-    void setUp(const QString& path);
+    // Names the database file; `onOpen` runs each time the connection opens, before any other
+    // statement, and a failure of it closes the connection again. Throws RuntimeError when
+    // SQLite is not available.
+    void setUp(const QString& path, std::function<void(DbConnection&)> onOpen = {});
 
     // Runs one statement with its values bound in order; returns the number of rows changed.
     int execute(const QString& sql, const QVariantList& values = {});
@@ -37,6 +41,7 @@ private:
 
     QString name_;
     QString path_;
+    std::function<void(DbConnection&)> onOpen_;
     QVariant lastInsertId_;
 };
 

@@ -1,17 +1,31 @@
 #include "frame/ProgramDatabase.h"
 
-#include "frame/Recordset.h"
+#include "frame/DbConnection.h"
 #include "runtime/Csv.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
+// The tables whose rows come with the program: an upgrade replaces them with the shipped rows.
+// Every other seeded table holds the user's rows and is seeded only when it is created.
+const QStringList ShippedTables = {QStringLiteral("POINTER"),  QStringLiteral("NUC_CLAS"),
+                                   QStringLiteral("NUC_SIZE"), QStringLiteral("AGRIDATA"),
+                                   QStringLiteral("AGRISRC"),  QStringLiteral("SRCCOUNT"),
+                                   QStringLiteral("YEAR"),     QStringLiteral("popDirs")};
+
 [[noreturn]] void fail(const QString& what) {
     throw RuntimeError(ErrNo::PathFileAccess, what);
+}
+
+QString schemaText() {
+    QFile schemaFile(QStringLiteral(":/schema.sql"));
+    if (!schemaFile.open(QIODevice::ReadOnly)) fail(QStringLiteral("The schema is missing"));
+    return QString::fromUtf8(schemaFile.readAll());
 }
 
 // The statements of an SQL script: "--" comments dropped, split at the semicolons that stand
@@ -41,6 +55,48 @@ QStringList statements(const QString& script) {
     return result;
 }
 
+// A schema statement's kind ("TABLE", "VIEW", ...) and object name; empty for other statements.
+struct SchemaObject {
+    QString kind;
+    QString name;
+};
+
+SchemaObject schemaObject(const QString& statement) {
+    static const QRegularExpression create(
+        QStringLiteral("^CREATE\\s+(TABLE|VIEW|INDEX|TRIGGER)\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = create.match(statement);
+    if (!m.hasMatch()) return {};
+    return {m.captured(1).toUpper(), m.captured(2)};
+}
+
+// The field definitions of a CREATE TABLE statement ("NAME TEXT COLLATE NOCASE"), without the
+// table constraints.
+QStringList fieldDefinitions(const QString& createTable) {
+    const qsizetype open = createTable.indexOf(QLatin1Char('('));
+    const qsizetype close = createTable.lastIndexOf(QLatin1Char(')'));
+    QStringList fields;
+    QString current;
+    int depth = 0;
+    for (qsizetype i = open + 1; i < close; ++i) {
+        const QChar c = createTable[i];
+        if (c == QLatin1Char('(')) ++depth;
+        if (c == QLatin1Char(')')) --depth;
+        if (c == QLatin1Char(',') && depth == 0) {
+            fields << current.simplified();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    fields << current.simplified();
+    static const QRegularExpression constraint(
+        QStringLiteral("^(PRIMARY|UNIQUE|CHECK|FOREIGN|CONSTRAINT)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    fields.removeIf([](const QString& f) { return f.isEmpty() || constraint.match(f).hasMatch(); });
+    return fields;
+}
+
 // The table's own spelling of its name and of its columns, or an empty list when there is no
 // such table.
 QStringList tableColumns(DbConnection& db, const QString& name, QString& tableName) {
@@ -56,6 +112,16 @@ QStringList tableColumns(DbConnection& db, const QString& name, QString& tableNa
     for (const QVariantList& row : info.rows)
         columns << row.first().toString();
     return columns;
+}
+
+QString seedResource(const QString& table) {
+    QDirIterator seeds(QStringLiteral(":/seed"), {QStringLiteral("*.csv")}, QDir::Files);
+    while (seeds.hasNext()) {
+        const QString resource = seeds.next();
+        if (QFileInfo(resource).completeBaseName().compare(table, Qt::CaseInsensitive) == 0)
+            return resource;
+    }
+    return {};
 }
 
 void loadSeed(DbConnection& db, const QString& resource) {
@@ -92,24 +158,82 @@ void loadSeed(DbConnection& db, const QString& resource) {
     }
 }
 
-void build(const QString& path) {
-    QFile schemaFile(QStringLiteral(":/schema.sql"));
-    if (!schemaFile.open(QIODevice::ReadOnly)) fail(QStringLiteral("The schema is missing"));
-    const QString schema = QString::fromUtf8(schemaFile.readAll());
+void seedTable(DbConnection& db, const QString& table) {
+    const QString resource = seedResource(table);
+    if (!resource.isEmpty()) loadSeed(db, resource);
+}
 
+int storedVersion(DbConnection& db) {
+    return db.select(QStringLiteral("PRAGMA user_version")).rows.value(0).value(0).toInt();
+}
+
+// Runs `change` as one transaction: all of it or nothing.
+template <class Change> void inTransaction(DbConnection& db, Change&& change) {
+    db.execute(QStringLiteral("BEGIN"));
+    try {
+        change();
+        db.execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        db.execute(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void build(const QString& path) {
     QFile(path).open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
     DbConnection db;
     db.setUp(path);
-    db.execute(QStringLiteral("BEGIN"));
-    for (const QString& statement : statements(schema))
-        db.execute(statement);
-    QDirIterator seeds(QStringLiteral(":/seed"), {QStringLiteral("*.csv")}, QDir::Files);
-    while (seeds.hasNext())
-        loadSeed(db, seeds.next());
-    db.execute(QStringLiteral("COMMIT"));
+    inTransaction(db, [&] {
+        for (const QString& statement : statements(schemaText())) {
+            db.execute(statement);
+            const SchemaObject object = schemaObject(statement);
+            if (object.kind == u"TABLE") seedTable(db, object.name);
+        }
+    });
+}
+
+void upgrade(DbConnection& db) {
+    for (const QString& statement : statements(schemaText())) {
+        const SchemaObject object = schemaObject(statement);
+        if (object.kind == u"TABLE") {
+            QString tableName;
+            const QStringList columns = tableColumns(db, object.name, tableName);
+            if (columns.isEmpty()) {
+                db.execute(statement);
+                seedTable(db, object.name);
+                continue;
+            }
+            for (const QString& field : fieldDefinitions(statement)) {
+                const QString name = field.section(QLatin1Char(' '), 0, 0);
+                if (!columns.contains(name, Qt::CaseInsensitive))
+                    db.execute(QStringLiteral("ALTER TABLE ") + quotedIdentifier(tableName) +
+                               QStringLiteral(" ADD COLUMN ") + field);
+            }
+        } else if (!object.kind.isEmpty()) {
+            db.execute(QStringLiteral("DROP ") + object.kind + QStringLiteral(" IF EXISTS ") +
+                       quotedIdentifier(object.name));
+            db.execute(statement);
+        } else {
+            db.execute(statement); // the version stamp
+        }
+    }
+    for (const QString& table : ShippedTables) {
+        db.execute(QStringLiteral("DELETE FROM ") + quotedIdentifier(table));
+        seedTable(db, table);
+    }
 }
 
 } // namespace
+
+int programSchemaVersion() {
+    static const int version = [] {
+        static const QRegularExpression stamp(
+            QStringLiteral("PRAGMA\\s+user_version\\s*=\\s*(\\d+)"),
+            QRegularExpression::CaseInsensitiveOption);
+        return stamp.match(schemaText()).captured(1).toInt();
+    }();
+    return version;
+}
 
 void createProgramDatabase(const QString& dbPath) {
     if (QFileInfo::exists(dbPath)) fail(QStringLiteral("The database already exists: ") + dbPath);
@@ -125,4 +249,23 @@ void createProgramDatabase(const QString& dbPath) {
         QFile::remove(building);
         fail(QStringLiteral("Cannot write ") + dbPath);
     }
+}
+
+void upgradeProgramDatabase(DbConnection& db) {
+    const int version = storedVersion(db);
+    if (version == programSchemaVersion()) return;
+    if (version > programSchemaVersion())
+        throw RuntimeError(ErrNo::Engine,
+                           QStringLiteral("The program database was written by a newer version "
+                                          "of TORIX-PC (database version %1, this program knows "
+                                          "version %2); it was left unchanged.")
+                               .arg(version)
+                               .arg(programSchemaVersion()));
+    inTransaction(db, [&] { upgrade(db); });
+}
+
+void upgradeProgramDatabase(const QString& dbPath) {
+    DbConnection db;
+    db.setUp(dbPath);
+    upgradeProgramDatabase(db);
 }

@@ -59,7 +59,10 @@ void assemble(const QString& folder) {
     }
 
     const QString database = root + QStringLiteral("Data/Data.db");
-    if (!QFileInfo::exists(database)) createProgramDatabase(database);
+    if (QFileInfo::exists(database))
+        upgradeProgramDatabase(database);
+    else
+        createProgramDatabase(database);
 
     if (firstAssembly) {
         QFile marker(root + QStringLiteral("Config.Me"));

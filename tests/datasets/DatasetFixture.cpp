@@ -3,7 +3,6 @@
 #include "datasets/DatasetReader.h"
 #include "datasets/DatasetWriter.h"
 #include "frame/Global.h"
-#include "frame/ProgramDatabase.h"
 #include "runtime/TextFile.h"
 
 #include <QFile>
@@ -138,9 +137,7 @@ DatasetValues editorDefaults() {
 
 void DatasetTest::SetUp() {
     ProgramFolderTest::SetUp();
-    const QString db = DataDir + QStringLiteral("Data.db");
-    if (!QFileInfo::exists(db)) createProgramDatabase(db);
-    replaceLibrary(db);
+    replaceLibrary(DataDir + QStringLiteral("Data.db"));
     de = std::make_unique<DE>(DataDir);
     ASSERT_TRUE(QFile::copy(QStringLiteral(TORIX_FIXTURES_DIR "/TESTPOP.POP"),
                             PopFilesDir + QStringLiteral("testpop.pop")));

@@ -1,4 +1,5 @@
 #include "frame/ProgramDatabase.h"
+#include "frame/ProgramFolder.h"
 #include "support/DatabaseFixture.h"
 
 #include "runtime/Csv.h"
@@ -37,6 +38,65 @@ TEST_F(DatabaseTest, AnExistingDatabaseIsNeverReplaced) {
     de->DATASET();
     EXPECT_EQ(de->rsDATASET.recordCount(), 1);
     EXPECT_EQ(QDir(DataDir).entryList(QDir::Files), QStringList{"Data.db"});
+}
+
+// A database as an earlier version of the program left it: the user's rows, a shipped row since
+// corrected, a table the schema has gained since, and no version stamp.
+class DatabaseUpgradeTest : public DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        de->DATASET();
+        addRow(de->rsDATASET, {{"Dataset", "Mine"}, {"Prefix", "MINE"}});
+        de->PLIST();
+        addRow(de->rsPLIST, {{"FILENAME", "SITE9"}, {"COMMENT", "my site"}});
+        de.reset();
+        db.setUp(DataDir + "Data.db");
+        db.execute("UPDATE POINTER SET lamda = 999 WHERE NUCLIDE = 'Cs-137'");
+        db.execute("DROP TABLE DataGrid");
+        db.execute("PRAGMA user_version = 0");
+    }
+    QVariant value(const QString& sql) { return db.select(sql).rows.value(0).value(0); }
+
+    DbConnection db;
+};
+
+TEST_F(DatabaseUpgradeTest, KeepsTheUsersRowsAndRefreshesTheShippedOnes) {
+    const int plistRows = value("SELECT COUNT(*) FROM PLIST").toInt();
+    upgradeProgramDatabase(db);
+    EXPECT_EQ(value("PRAGMA user_version").toInt(), programSchemaVersion());
+    EXPECT_EQ(value("SELECT Prefix FROM DATASET WHERE Dataset = 'Mine'"), "MINE");
+    EXPECT_EQ(value("SELECT COMMENT FROM PLIST WHERE FILENAME = 'SITE9'"), "my site");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM PLIST").toInt(), plistRows);
+    EXPECT_DOUBLE_EQ(value("SELECT lamda FROM POINTER WHERE NUCLIDE = 'Cs-137'").toDouble(),
+                     6.2908734393E-05);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM DataGrid").toInt(), 0);
+
+    DE reopened(DataDir); // a current database opens as it is
+    reopened.DATASET();
+    EXPECT_EQ(reopened.rsDATASET.recordCount(), 1);
+}
+
+TEST_F(DatabaseUpgradeTest, TheDataAccessObjectUpgradesWhenItOpens) {
+    DE opened(DataDir);
+    opened.POINTER();
+    ASSERT_TRUE(opened.rsPOINTER.find("NUCLIDE", "Cs-137"));
+    EXPECT_DOUBLE_EQ(opened.rsPOINTER.value("lamda").toDouble(), 6.2908734393E-05);
+}
+
+TEST_F(DatabaseUpgradeTest, ADatabaseOfANewerVersionIsRefusedUnchanged) {
+    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(programSchemaVersion() + 1));
+    const auto bytes = [&] {
+        QFile file(DataDir + "Data.db");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray before = bytes();
+    EXPECT_THROW(upgradeProgramDatabase(db), RuntimeError);
+    DE opened(DataDir);
+    EXPECT_THROW(opened.DATASET(), RuntimeError);
+    EXPECT_THROW(ProgramFolder::assemble(ProgDir), RuntimeError);
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST(DatabaseCsvTest, ReadsQuotedFieldsAndEitherLineEnd) {

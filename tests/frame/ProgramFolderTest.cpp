@@ -1,4 +1,5 @@
 #include "frame/ProgramFolder.h"
+#include "frame/DbConnection.h"
 #include "frame/Global.h"
 
 #include <QDir>
@@ -35,17 +36,15 @@ TEST(ProgramFolder, ReassemblyKeepsUserDataAndWritesTheMarkerOnce) {
     ASSERT_TRUE(dataset.open(QIODevice::WriteOnly));
     dataset.write("user data");
     dataset.close();
-    QFile db(root + "Data/Data.db");
-    ASSERT_TRUE(db.open(QIODevice::WriteOnly));
-    db.write("changed");
-    db.close();
+    DbConnection db;
+    db.setUp(root + "Data/Data.db");
+    db.execute("INSERT INTO DATASET (Dataset, Prefix) VALUES ('Mine', 'MINE')");
 
     ProgramFolder::assemble(root);
     EXPECT_FALSE(QFile::exists(root + "Config.Me"));
     ASSERT_TRUE(dataset.open(QIODevice::ReadOnly));
     EXPECT_EQ(dataset.readAll(), "user data");
-    ASSERT_TRUE(db.open(QIODevice::ReadOnly));
-    EXPECT_EQ(db.readAll(), "changed");
+    EXPECT_EQ(db.select("SELECT Dataset FROM DATASET").rows, QList<QVariantList>{{"Mine"}});
 }
 
 } // namespace
