@@ -5,6 +5,7 @@
 #include "frame/Global.h"
 #include "runtime/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -121,12 +122,34 @@ DatasetValues radonZero() {
     return v;
 }
 
+// Population run from a population file of 3 distances at a custom path, buoyant plume rise (the
+// type of every new dataset), two stacks, two of the output choices, never executed.
+DatasetValues populationBuoyantCustom() {
+    DatasetValues v = editorDefaults();
+    v.FileCombo = "RURALWND";
+    v.PopRadBut = true, v.PopDirRadBut = false, v.File2Label = ProgDir + "Custom/RIVER.POP";
+    v.FacilText = "Bend Power Station", v.Add1Text = "River Road", v.CityText = "Alton";
+    v.StateAbbrev = "IL", v.ZipText = "62002", v.SrcCatText = "Steam boiler";
+    v.YearCombo = "2024", v.Comm1Text = "Buoyant plume run";
+    v.PlumeType = "Bouyant";
+    v.OrganDoseYesBut = true, v.ConcYesRadBut = true;
+    v.HgtLidText = "1200", v.AnnTempText = "12.5", v.AnnPrecText = "91.4", v.HumidityText = "7.25";
+    v.SrcCntCombo = "2";
+    v.ExitGridH = {"45", "30.5"}, v.ExitGridD = {"2.5", "1.75"};
+    v.PlumeGrid = {"125000", "8.5E4", "0", "0", "0", "0", "0.00"};
+    v.BeefDenText = "3.2", v.MilkDenText = "0.15", v.VegDenText = "0.004";
+    v.Nuclides = {
+        nuclide("Cs-137", "F", "1", "0", "Particulate", {"2.5E-02", "1E-03", "9", "9", "9", "9"})};
+    return v;
+}
+
 } // namespace
 
-const GoldenCase goldenCases[3] = {
+const GoldenCase goldenCases[4] = {
     {"individual_momentum.dat", "Site 1", "SITE1", individualMomentum},
     {"population_fixed.dat", "Population Check", "POPRUN1", populationFixed},
     {"radon_zero.dat", "Radon Only", "RADON", radonZero},
+    {"population_buoyant_custom.dat", "Buoyant Stack", "BUOY2", populationBuoyantCustom},
 };
 
 DatasetValues editorDefaults() {
@@ -141,6 +164,9 @@ void DatasetTest::SetUp() {
     de = std::make_unique<DE>(DataDir);
     ASSERT_TRUE(QFile::copy(QStringLiteral(TORIX_FIXTURES_DIR "/TESTPOP.POP"),
                             PopFilesDir + QStringLiteral("testpop.pop")));
+    ASSERT_TRUE(QDir().mkpath(ProgDir + QStringLiteral("Custom")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TORIX_FIXTURES_DIR "/RIVER.POP"),
+                            ProgDir + QStringLiteral("Custom/RIVER.POP")));
 }
 
 void DatasetTest::TearDown() {

@@ -8,8 +8,8 @@
 #include <memory>
 
 // A program folder with its database, a data-access object, a small nuclide library of its own
-// (so the golden files do not follow the shipped library) and the population file TESTPOP with
-// 13 distances in PopFiles.
+// (so the golden files do not follow the shipped library), the population file TESTPOP with
+// 13 distances in PopFiles and RIVER with 3 distances in the custom folder ProgDir + "Custom".
 class DatasetTest : public ProgramFolderTest {
 protected:
     void SetUp() override;
@@ -32,7 +32,7 @@ struct GoldenCase {
     const char* prefix;
     DatasetValues (*values)();
 };
-extern const GoldenCase goldenCases[3];
+extern const GoldenCase goldenCases[4];
 
 // What a freshly loaded editor holds before the read: its defaults and the urban fractions.
 DatasetValues editorDefaults();

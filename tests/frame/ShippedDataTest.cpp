@@ -31,12 +31,34 @@ protected:
     }
 };
 
-TEST_F(ShippedDataTest, EveryChainMemberIsInTheLibraryWithConsistentDefaults) {
-    QHash<QString, double> halfLifeDays;
+// The half-life a source text states ("ICRP 107: 5.70E+3 y") in days; 0 when it states none.
+double statedHalfLifeDays(const QString& source) {
+    static const QHash<QString, double> days = {
+        {"y", 365.2422}, {"d", 1.0}, {"h", 1.0 / 24}, {"m", 1.0 / 1440}, {"s", 1.0 / 86400}};
+    const QStringList words = source.section(':', 1).split(' ', Qt::SkipEmptyParts);
+    if (words.size() != 2 || !days.contains(words[1])) return 0;
+    return words[0].toDouble() * days[words[1]];
+}
+
+TEST_F(ShippedDataTest, EveryLibraryDecayConstantMatchesTheHalfLifeItsSourceStates) {
+    QHash<QString, QString> sources;
     const QList<QStringList> halfLives = readCsvFile(":/seed/half_lives.csv");
     for (qsizetype r = 1; r < halfLives.size(); ++r)
-        halfLifeDays.insert(halfLives[r][0].toLower(), halfLives[r][1].toDouble());
+        sources.insert(halfLives[r][0].toLower(), halfLives[r][2]);
 
+    de->POINTER();
+    ASSERT_EQ(de->rsPOINTER.recordCount(), halfLives.size() - 1);
+    for (; !de->rsPOINTER.eof(); de->rsPOINTER.moveNext()) {
+        const QString nuclide = de->rsPOINTER.value("NUCLIDE").toString();
+        SCOPED_TRACE(nuclide.toStdString());
+        const double halfLife = statedHalfLifeDays(sources.value(nuclide.toLower()));
+        ASSERT_GT(halfLife, 0) << sources.value(nuclide.toLower()).toStdString();
+        EXPECT_NEAR(de->rsPOINTER.value("lamda").toDouble() * halfLife, std::log(2.0),
+                    std::log(2.0) * 1e-6);
+    }
+}
+
+TEST_F(ShippedDataTest, EveryChainMemberIsInTheLibraryWithConsistentDefaults) {
     const QStringList members = chainMembers();
     ASSERT_GT(members.size(), 20);
     de->NUC_SIZE();
@@ -49,11 +71,6 @@ TEST_F(ShippedDataTest, EveryChainMemberIsInTheLibraryWithConsistentDefaults) {
         const QString form = de->rsGetNuclideDefaults.value("def_cform").toString();
         const QString type = de->rsGetNuclideDefaults.value("def_fms").toString();
         EXPECT_FALSE(size.isEmpty() || form.isEmpty() || type.isEmpty());
-
-        de->GetLambda(member);
-        ASSERT_TRUE(halfLifeDays.contains(member.toLower()));
-        EXPECT_NEAR(de->rsGetLambda.value("lamda").toDouble() * halfLifeDays[member.toLower()],
-                    std::log(2.0), std::log(2.0) * 1e-6);
 
         bool sizeRow = false;
         de->rsNUC_SIZE.filter("NUCLIDE", member);
