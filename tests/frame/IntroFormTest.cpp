@@ -70,7 +70,6 @@ TEST_F(IntroFormTest, OnceUnloadedOnlyOKClosesIt) {
     EXPECT_TRUE(intro().isVisible());
     QTest::mouseClick(intro().OKButt, Qt::LeftButton);
     EXPECT_FALSE(intro().isVisible());
-    IntroUnloaded = false;
 }
 
 } // namespace

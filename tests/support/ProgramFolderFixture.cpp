@@ -20,6 +20,7 @@ void ProgramFolderTest::TearDown() {
     DatasetPrefix.clear();
     SelectMode.clear();
     NewDataMode.clear();
+    IntroUnloaded = false;
 }
 
 QString ProgramFolderTest::inProgDir(const QString& relative) const {

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 // A fresh program folder in a temporary directory for every test, with the folder paths formed
-// from it, a scripted prompter installed and the clock fixed at `fixedNow`.
+// from it, a scripted prompter installed and the clock fixed at `fixedNow`. TearDown puts the
+// process-wide values (clock, dataset identity, mode words, splash state) back, so a failed
+// assertion cannot leak them into later tests.
 class ProgramFolderTest : public ::testing::Test {
 protected:
     void SetUp() override;
