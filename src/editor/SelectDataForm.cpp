@@ -146,6 +146,7 @@ bool SelectDataForm::offerFileFromDisk() {
         QStringLiteral("Nothing to Open!  Would you like to select a file from disk?"),
         MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return false;
+    const QSignalBlocker emptying(PrefixCombo);
     PrefixCombo->clear();
     return true;
 }

@@ -91,6 +91,7 @@ TEST_F(SelectDataFormTest, NothingToOpenOffersADiskFileOrTheNamingDialog) {
     EXPECT_EQ(chooser->PrefixCombo->count(), 0);
     EXPECT_FALSE(chooser->OKBut->isEnabled());
     EXPECT_FALSE(chooser->cmdOpenFile->isVisible());
+    EXPECT_EQ(prompter.messages().size(), 2u);
 }
 
 // OK in mode Open records the chosen row as the open dataset (a missing "/" added) and opens
@@ -190,7 +191,7 @@ TEST_F(SelectDataFormTest, ArchiveAndRenameHandTheChosenDatasetToTheNamingStep) 
     chooser->OKBut->click(); // the save dialog is cancelled
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_TRUE(step->calls.isEmpty());
-    const FileDialogRequest& request = prompter.of(Kind::SaveFile)[0].file;
+    const FileDialogRequest request = prompter.of(Kind::SaveFile)[0].file;
     EXPECT_EQ(request.title, "Archive Dataset to:");
     EXPECT_EQ(request.filter, "Dataset(*.Dat)|*.Dat|All Files(*.*)|*.*");
     EXPECT_EQ(request.filterIndex, 1);
