@@ -1,6 +1,8 @@
 #include "frame/ChildForm.h"
 
 #include "frame/Icons.h"
+#include "frame/MainForm.h"
+#include "runtime/RuntimeError.h"
 
 #include <QMdiArea>
 
@@ -21,4 +23,16 @@ void ChildForm::showWith(MainForm* inController) {
 void ChildForm::setFixedContents(QWidget* contents, QSize size) {
     contents->setFixedSize(size);
     setWidget(contents);
+}
+
+void ChildForm::setDialogFrame() {
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The system menu would offer Close (and Ctrl+F4).
+    setSystemMenu(nullptr);
+}
+
+DE& ChildForm::dataAccess() const {
+    DE* de = controller_ ? controller_->LoadData() : nullptr;
+    if (!de) throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("Object required"));
+    return *de;
 }

@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 
+class DE;
 class MainForm;
 
 // Window geometry is given in twips: 15 to a pixel at 96 dpi.
@@ -31,6 +32,13 @@ protected:
 
     // Puts `contents` in the window at the given size; the user cannot resize it.
     void setFixedContents(QWidget* contents, QSize size);
+
+    // A fixed border with a title and no control box: the user can neither close nor resize the
+    // window from its frame, only end it by its own buttons.
+    void setDialogFrame();
+
+    // The controller's data-access object; a failure when there is none (LoadData logged why).
+    DE& dataAccess() const;
 
 private:
     MainForm* controller_ = nullptr;

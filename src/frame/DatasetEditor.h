@@ -7,9 +7,15 @@ class MainForm;
 // The registry holds the dataset editor under this name.
 inline const QString DatasetEditorName = QStringLiteral("DataInfoForm");
 
-// What the main window's dataset commands (Save, Save And Close, Close, Save As) need of the
-// dataset editor. The editor window implements it and is held in the registry under the name
-// "DataInfoForm".
+// The texts of the editor's two comment boxes Comm1Text and Comm2Text.
+struct DatasetComments {
+    QString Comm1Text;
+    QString Comm2Text;
+};
+
+// What the main window's dataset commands (Save, Save And Close, Close, Save As) and the dataset
+// dialogs need of the dataset editor. The editor window implements it and is held in the
+// registry under the name "DataInfoForm".
 class DatasetEditor {
 public:
     virtual ~DatasetEditor() = default;
@@ -21,4 +27,6 @@ public:
     virtual bool SaveDataInfo(const QString& infile) = 0;
     // Brings the first tab ("Facility Data") to the front.
     virtual void selectFirstTab() = 0;
+    virtual DatasetComments comments() const = 0;
+    virtual void setComments(const DatasetComments& comments) = 0;
 };

@@ -1,6 +1,8 @@
 #include "frame/MainForm.h"
 
 #include "datasets/SampleDataset.h"
+#include "editor/NewdataForm.h"
+#include "editor/SelectDataForm.h"
 #include "frame/BusyGuard.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
@@ -240,9 +242,10 @@ void MainForm::runDialogCommand(void (*state)(MainForm&), const std::function<QW
 
 void MainForm::NewDataOpt_Click() {
     handled("NewDataOpt_Click", Module, [&] {
-        runDialogCommand(ResetMenu4, []() -> QWidget* {
+        runDialogCommand(ResetMenu4, [&]() -> QWidget* {
             NewDataMode = QStringLiteral("New");
-            return nullptr; // the naming dialog is not built yet; LoadNewdataForm will open it
+            LoadNewdataForm();
+            return shownNamingDialog();
         });
     });
 }
@@ -251,8 +254,15 @@ void MainForm::NewDataOpt_Click() {
 void MainForm::chooseDataset(const QString& mode) {
     runDialogCommand(ResetMenu4, [&]() -> QWidget* {
         SelectMode = mode;
-        return nullptr; // the chooser is not built yet; LoadSelectDataForm will open it
+        if (QWidget* chooser = LoadSelectDataForm()) return chooser;
+        return shownNamingDialog(); // with nothing to choose from, the naming dialog came up
     });
+}
+
+// The naming dialog while it is up.
+QWidget* MainForm::shownNamingDialog() const {
+    QWidget* dialog = registry_.find<NewdataForm>();
+    return dialog && !dialog->isHidden() ? dialog : nullptr;
 }
 
 void MainForm::OpenDataOPt_Click() {
@@ -272,11 +282,8 @@ void MainForm::ExecOpt_Click() {
 }
 
 void MainForm::FMainOpt_Click() {
-    handled("FMainOpt_Click", Module, [&] {
-        runDialogCommand(ResetMenu4, []() -> QWidget* {
-            return nullptr; // file maintenance is not built yet; LoadMaintenForm will open it
-        });
-    });
+    handled("FMainOpt_Click", Module,
+            [&] { runDialogCommand(ResetMenu4, [&] { return LoadMaintenForm(); }); });
 }
 
 void MainForm::LMainOPt_Click() {
@@ -334,10 +341,13 @@ void MainForm::dropEditor() {
 
 void MainForm::SaveAsOpt_Click() {
     handled("SaveAsOpt_Click", Module, [&] {
-        runDialogCommand(ResetMenu2, [&]() -> QWidget* {
+        // Everything but Help is off while the dialog is up; its Cancel brings back the
+        // open dataset's items alone.
+        runDialogCommand(ResetMenu4, [&]() -> QWidget* {
             if (DatasetEditor* editor = openEditor()) editor->selectFirstTab();
             NewDataMode = QStringLiteral("SaveAs");
-            return nullptr; // the naming dialog is not built yet; LoadNewdataForm will open it
+            LoadNewdataForm();
+            return shownNamingDialog();
         });
     });
 }

@@ -11,11 +11,13 @@
 class DE;
 class DatasetEditor;
 class HelpForm;
+class NamingStep;
 class QAction;
 class QMdiArea;
 class QMenu;
 class QPrinter;
 class QToolBar;
+class SelectDataForm;
 class dlgProgress;
 
 // The main window: the multiple-document frame in which every other window opens. Its menus and
@@ -62,6 +64,15 @@ public:
     DatasetEditor* LoadDataInfoForm();
     // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
     void AbortLoad();
+    // A new dataset chooser. When it has nothing to show, the naming dialog opens in mode "New"
+    // instead and the result is nullptr.
+    SelectDataForm* LoadSelectDataForm();
+    // The dataset naming dialog, created once.
+    void LoadNewdataForm();
+    // File maintenance, shown again as it was left; nullptr while it does not exist.
+    QWidget* LoadMaintenForm();
+    // The naming step of an archive or rename, shown; nullptr while it does not exist.
+    NamingStep* LoadNewPopWndForm();
 
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;
@@ -98,6 +109,7 @@ private:
 
     void runDialogCommand(void (*state)(MainForm&), const std::function<QWidget*()>& open);
     void chooseDataset(const QString& mode);
+    QWidget* shownNamingDialog() const;
     bool saveDataset();
     bool closeDataset();
     void dropEditor();

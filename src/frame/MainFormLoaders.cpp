@@ -2,12 +2,15 @@
 // create-once, recreate or create-hidden policy.
 #include "frame/MainForm.h"
 
+#include "editor/NewdataForm.h"
+#include "editor/SelectDataForm.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
 #include "frame/IntroForm.h"
+#include "frame/NamingStep.h"
 #include "frame/dlgProgress.h"
 
 namespace {
@@ -47,4 +50,39 @@ void MainForm::AbortLoad() {
 
 DatasetEditor* MainForm::openEditor() const {
     return dynamic_cast<DatasetEditor*>(registry_.find(DatasetEditorName));
+}
+
+SelectDataForm* MainForm::LoadSelectDataForm() {
+    return handled("LoadSelectDataForm", Module, [&]() -> SelectDataForm* {
+        SelectDataForm* chooser = registry_.recreate<SelectDataForm>();
+        if (chooser->m_frmLoaded) return chooser;
+        NewDataMode = QStringLiteral("New");
+        registry_.drop(FormRegistry::nameOf<SelectDataForm>());
+        LoadNewdataForm();
+        return nullptr;
+    });
+}
+
+void MainForm::LoadNewdataForm() {
+    handled("LoadNewdataForm", Module, [&] { registry_.createOnce<NewdataForm>(); });
+}
+
+// File maintenance is created with its window; until then only a window held under its name
+// is shown again.
+QWidget* MainForm::LoadMaintenForm() {
+    return handled("LoadMaintenForm", Module, [&] {
+        QWidget* maintenance = registry_.find(QStringLiteral("MaintenForm"));
+        if (maintenance) maintenance->show();
+        return maintenance;
+    });
+}
+
+// The naming step is created with its window; until then only one held under its name is
+// shown.
+NamingStep* MainForm::LoadNewPopWndForm() {
+    return handled("LoadNewPopWndForm", Module, [&] {
+        auto* step = dynamic_cast<NamingStep*>(registry_.find(NamingStepName));
+        if (step) step->ShowForm(this);
+        return step;
+    });
 }

@@ -127,9 +127,10 @@ TEST_F(MainFormCommandsTest, ToolbarClicksRunTheMatchingCommands) {
     FakeEditor* editor = openDataset();
     form().toolbarButton("Button_Save").trigger();
     EXPECT_EQ(editor->savedFiles.size(), 1);
+    const std::size_t messages = prompter.messages().size();
     prompter.answers = {MsgResult::Cancel};
     form().toolbarButton("Button_Close").trigger();
-    EXPECT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages().size(), messages + 1);
 
     QAction stranger;
     for (const char* key : {"button_save", "Button_Save ", "sep1", ""}) {

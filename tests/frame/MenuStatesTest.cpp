@@ -1,5 +1,8 @@
+#include "editor/NewdataForm.h"
+#include "editor/SelectDataForm.h"
 #include "support/MainFormFixture.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
@@ -96,13 +99,23 @@ const Transition Transitions[] = {
          t.form().SaveDataOpt_Click();
      },
      OpenItems, OpenButtons},
-    // No dialog came up (its window is missing), so the state before it is restored.
-    {"OpenDatasetWithoutADialog", [](MainFormTest& t) { t.form().OpenDataOPt_Click(); }, IdleItems,
+    // The chooser is up (empty, the user chose to pick a file from disk).
+    {"OpenDataset", [](MainFormTest& t) { t.form().OpenDataOPt_Click(); }, {}, DialogButtons},
+    // No dialog came up (file maintenance does not exist yet), so the state before it is restored.
+    {"FileMaintenanceWithoutADialog", [](MainFormTest& t) { t.form().FMainOpt_Click(); }, IdleItems,
      IdleButtons},
-    {"SaveAsWithoutADialog",
+    {"SaveAs",
      [](MainFormTest& t) {
          t.openDataset();
          t.form().SaveAsOpt_Click();
+     },
+     {},
+     DialogButtons},
+    {"SaveAsThenCancel",
+     [](MainFormTest& t) {
+         t.openDataset();
+         t.form().SaveAsOpt_Click();
+         t.form().registry().find<NewdataForm>()->CancelBut->click();
      },
      OpenItems, OpenButtons},
     {"CommandsThatKeepTheState",
@@ -131,9 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Transitions, MenuStatesTest, testing::ValuesIn(Transiti
 
 class MenuStatesDialogTest : public MainFormTest {};
 
-// Each command that puts a dialog up first switches everything off and sets its mode word;
-// until the dialogs exist, none comes up and the menus come back.
-TEST_F(MenuStatesDialogTest, DialogCommandsPassThroughTheDialogStateAndSetTheirModeWord) {
+// Each dataset command switches everything off while its dialog is up and sets its mode word;
+// the dialog's Cancel brings the idle state back. With an empty catalogue the chooser offers a
+// file from disk, and comes up empty.
+TEST_F(MenuStatesDialogTest, DatasetDialogsHoldTheDialogStateUntilCancelled) {
     struct Case {
         void (MainForm::*command)();
         const QString* modeWord;
@@ -145,16 +159,26 @@ TEST_F(MenuStatesDialogTest, DialogCommandsPassThroughTheDialogStateAndSetTheirM
         {&MainForm::PreviewOpt_Click, &SelectMode, "Preview"},
         {&MainForm::CreateOpt_Click, &SelectMode, "Create"},
         {&MainForm::ExecOpt_Click, &SelectMode, "Execute"},
-        {&MainForm::FMainOpt_Click, nullptr, nullptr},
-        {&MainForm::LMainOPt_Click, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        QSignalSpy exitChanges(&form().menuItem("ExitOpt"), &QAction::changed);
         (form().*c.command)();
+        EXPECT_EQ(*c.modeWord, c.mode);
+        EXPECT_TRUE(enabledItems().isEmpty()) << c.mode;
+        EXPECT_EQ(enabledButtons(), DialogButtons) << c.mode;
+        if (c.modeWord == &NewDataMode)
+            form().registry().find<NewdataForm>()->CancelBut->click();
+        else
+            form().registry().find<SelectDataForm>()->CancelBut->click();
+        EXPECT_EQ(enabledItems(), IdleItems) << c.mode;
+    }
+}
+
+// A command whose dialog does not come up leaves the menus as they were.
+TEST_F(MenuStatesDialogTest, CommandsWithoutTheirDialogRestoreTheState) {
+    for (void (MainForm::*command)() : {&MainForm::FMainOpt_Click, &MainForm::LMainOPt_Click}) {
+        QSignalSpy exitChanges(&form().menuItem("ExitOpt"), &QAction::changed);
+        (form().*command)();
         EXPECT_EQ(exitChanges.count(), 2); // off for the dialog, back on
-        if (c.modeWord) {
-            EXPECT_EQ(*c.modeWord, c.mode);
-        }
         EXPECT_EQ(enabledItems(), IdleItems);
     }
     EXPECT_TRUE(prompter.requests.empty());

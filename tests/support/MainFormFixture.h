@@ -25,13 +25,19 @@ public:
     QStringList savedFiles;
     int firstTabSelections = 0;
     int shows = 0;
+    DatasetComments commentBoxes;
+    // The comment boxes as each save found them.
+    QList<DatasetComments> savedComments;
 
     void ShowForm(MainForm*) override { ++shows; }
     bool SaveDataInfo(const QString& infile) override {
         savedFiles << infile;
+        savedComments << commentBoxes;
         return saveResult;
     }
     void selectFirstTab() override { ++firstTabSelections; }
+    DatasetComments comments() const override { return commentBoxes; }
+    void setComments(const DatasetComments& comments) override { commentBoxes = comments; }
 };
 
 // A main window after its start-up sequence (without the first-run sample), splash up.

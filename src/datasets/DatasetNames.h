@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The names a dataset file may carry. A prefix (the file name without ".dat", also the base name
+// of the run's result files) is 1 to 8 letters, digits or underscores, so it is a plain file
+// name on every system and can never widen a "prefix.*" deletion of result files.
+
+constexpr int MaxPrefixLength = 8;
+
+// A letter A to Z in either case, a digit or the underscore.
+bool isPrefixCharacter(QChar c);
+
+// 1 to MaxPrefixLength prefix characters.
+bool isDatasetPrefix(const QString& text);
+
+// The prefix of a dataset file's name ("Site_1.DAT" gives "Site_1"): a prefix followed by ".dat"
+// in any letter case; the empty text for any other name.
+QString prefixOfDatasetFile(const QString& fileName);
