@@ -1,6 +1,7 @@
 #include "datasets/DatasetChecks.h"
 
 #include "datasets/DatasetValues.h"
+#include "datasets/DatasetWriter.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -132,7 +133,7 @@ Failure testReleaseRates(const DatasetValues& v, bool& bRadonOnly) {
     bRadonOnly = true;
     for (int r = 0; r < v.Nuclides.size(); ++r) {
         const NuclideRow& row = v.Nuclides[r];
-        if (row.NUCLIDE.toLower() != QLatin1String("rn-222")) bRadonOnly = false;
+        if (!isRadon222(row.NUCLIDE)) bRadonOnly = false;
         for (int i = 0; i < 6; ++i)
             if (rt::ToDouble(row.REL[i]) < 0)
                 return failing(QStringLiteral("Release rate ") + rt::CStr(i + 1) +
