@@ -1,5 +1,9 @@
 #pragma once
 
+#include "star/core/CalcInfoValues.h"
+#include "star/core/HourlyLayout.h"
+#include "star/core/NewStarGlobal.h"
+
 #include <QByteArray>
 
 #include <cstdio>
@@ -12,6 +16,36 @@
 // speed 18-21 (m/s), method value 23-28 (fits every method's range), Delta T 30-33; the
 // delimited form holds the same eight fields cut at commas.
 namespace bench {
+
+// The hourly data window's values that describe such a file for a method, at 40 N 105 W,
+// Mountain time, z0 30 cm, wind measured at 20 m, calm below 1 knot, speeds in m/s.
+inline CalcInfoValues describeHourlyFile(NewStarGlobal& state, const QString& method,
+                                         bool delimited) {
+    static const int columns[8][2] = {{1, 2},   {4, 5},   {7, 8},   {10, 11},
+                                      {13, 16}, {18, 21}, {23, 28}, {30, 33}};
+    state.MetMethod = method;
+    CalcInfoValues values;
+    if (delimited)
+        applyDelimitedLayout(values, state);
+    else
+        applyColumnLayout(values, state);
+    values.SiteText = QStringLiteral("Generated");
+    values.LatText = QStringLiteral("40");
+    values.LongText = QStringLiteral("105");
+    values.TzCombo = QStringLiteral("07  Mountain");
+    values.Ztext = QStringLiteral("30");
+    values.Heighttext = QStringLiteral("20");
+    values.CalmText = QStringLiteral("1");
+    values.MsecOpt = true;
+    for (Param p : AllParams) {
+        const int i = int(p);
+        startBox(values, p) = QString::number(delimited ? i + 1 : columns[i][0]);
+        endBox(values, p) = delimited ? QString() : QString::number(columns[i][1]);
+    }
+    values.Delimittext = QStringLiteral(",");
+    values.FieldsText = QStringLiteral("8");
+    return values;
+}
 
 inline bool leapYear(int year) {
     return year % 4 == 0;

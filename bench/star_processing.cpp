@@ -5,9 +5,6 @@
 
 #include "HourlyFileGenerator.h"
 
-#include "star/core/CalcInfoValues.h"
-#include "star/core/HourlyLayout.h"
-#include "star/core/NewStarGlobal.h"
 #include "star/core/ProcessingRun.h"
 
 #include <QFile>
@@ -33,36 +30,11 @@ struct HourlyFile {
     qint64 records = 0;
 };
 
-CalcInfoValues describedFile(NewStarGlobal& state, bool delimited) {
-    CalcInfoValues values;
-    if (delimited)
-        applyDelimitedLayout(values, state);
-    else
-        applyColumnLayout(values, state);
-    values.SiteText = QStringLiteral("Bench");
-    values.LatText = QStringLiteral("40");
-    values.LongText = QStringLiteral("105");
-    values.TzCombo = QStringLiteral("07  Mountain");
-    values.Ztext = QStringLiteral("30");
-    values.Heighttext = QStringLiteral("20");
-    values.CalmText = QStringLiteral("1");
-    values.MsecOpt = true;
-    for (Param p : AllParams) {
-        const int i = int(p);
-        startBox(values, p) = QString::number(delimited ? i + 1 : Columns[i][0]);
-        endBox(values, p) = delimited ? QString() : QString::number(Columns[i][1]);
-    }
-    values.Delimittext = QStringLiteral(",");
-    values.FieldsText = QStringLiteral("8");
-    return values;
-}
-
 void process(benchmark::State& bench, const HourlyFile& file, bool delimited,
              const QString& method) {
     NewStarGlobal state;
-    state.MetMethod = method;
+    const CalcInfoValues values = bench::describeHourlyFile(state, method, delimited);
     state.MetFileName = file.path;
-    const CalcInfoValues values = describedFile(state, delimited);
     for (auto _ : bench) {
         const ProcessingOutcome outcome = processHourlyFile(values, state);
         if (outcome.kind != ProcessingOutcome::Kind::Completed) {

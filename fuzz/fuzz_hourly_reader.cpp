@@ -1,11 +1,10 @@
-// The processing run on arbitrary hourly files. The first byte chooses the method, the layout and
-// the wind speed units; the rest is the file. Oracles: the hours add up in the counters, the
-// counts agree with them, the frequencies are finite fractions.
+// The processing run on arbitrary hourly files in the layout of the benchmark's generated files.
+// The first byte chooses the method, the layout and the wind speed units; the rest is the file.
+// Oracles: the hours add up in the counters, the counts agree with them, the frequencies are finite
+// fractions.
 
 #include "FuzzCheck.h"
-#include "star/core/CalcInfoValues.h"
-#include "star/core/HourlyLayout.h"
-#include "star/core/NewStarGlobal.h"
+#include "HourlyFileGenerator.h"
 #include "star/core/ProcessingRun.h"
 
 #include <cmath>
@@ -13,38 +12,6 @@
 #include <string_view>
 
 namespace {
-
-// Year 1-2, month 4-5, day 7-8, hour 10-11, direction 13-15, speed 17-20, method value 22-27,
-// Delta T 29-32; or the same order of fields cut at commas.
-void describe(CalcInfoValues& values, NewStarGlobal& state, std::uint8_t choice) {
-    static const QString methods[] = {SigmaA, SigmaE, SolarRadiation};
-    state.MetMethod = methods[choice % 3];
-    const bool byColumn = (choice / 3) % 2 == 0;
-    if (byColumn)
-        applyColumnLayout(values, state);
-    else
-        applyDelimitedLayout(values, state);
-    values.SiteText = QStringLiteral("Fuzz");
-    values.LatText = QStringLiteral("40");
-    values.LongText = QStringLiteral("105");
-    values.TzCombo = QStringLiteral("07");
-    values.Ztext = QStringLiteral("30");
-    values.Heighttext = QStringLiteral("20");
-    values.CalmText = QStringLiteral("1");
-    const int units = (choice / 6) % 3;
-    values.MphOPt = units == 0;
-    values.MsecOpt = units == 1;
-    values.KnotsOPt = units == 2;
-    static const int columns[8][2] = {{1, 2},   {4, 5},   {7, 8},   {10, 11},
-                                      {13, 15}, {17, 20}, {22, 27}, {29, 32}};
-    for (Param p : AllParams) {
-        const int i = int(p);
-        startBox(values, p) = QString::number(byColumn ? columns[i][0] : i + 1);
-        endBox(values, p) = byColumn ? QString::number(columns[i][1]) : QString();
-    }
-    values.Delimittext = QStringLiteral(",");
-    values.FieldsText = QStringLiteral("8");
-}
 
 template <typename Array> qint64 sumOf(const Array& cells) {
     qint64 sum = 0;
@@ -59,9 +26,14 @@ template <typename Array> qint64 sumOf(const Array& cells) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0;
+    static const QString methods[] = {SigmaA, SigmaE, SolarRadiation};
     NewStarGlobal state;
-    CalcInfoValues values;
-    describe(values, state, data[0]);
+    CalcInfoValues values =
+        bench::describeHourlyFile(state, methods[data[0] % 3], (data[0] / 3) % 2 != 0);
+    const int units = (data[0] / 6) % 3;
+    values.MphOPt = units == 0;
+    values.MsecOpt = units == 1;
+    values.KnotsOPt = units == 2;
     const std::string_view content(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (!examineCalcInfo(values, state, content).isEmpty()) return 0;
 

@@ -7,7 +7,17 @@
 #include <QString>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
+
+// Texts joined by line feeds, so that a failing comparison shows them as text.
+inline std::string joined(const std::vector<QString>& texts) {
+    std::string all;
+    for (const QString& text : texts)
+        all += text.toStdString() + '\n';
+    return all;
+}
 
 // The hand-worked hourly files of tests/fixtures/star and the window's values that describe them.
 namespace startest {
