@@ -227,7 +227,7 @@ TEST(ProcessingRun, NoDataAndSevenFieldsFound) {
     values.FieldsText = QStringLiteral("8");
     EXPECT_EQ(examineCalcInfo(values, state, "\r\n\r\n"), "File Selected Contains No Data\r");
     EXPECT_EQ(examineCalcInfo(values, state, "\r\n1,2,3,4,5,6,7"),
-              "Found 7 Fields\rDoes Not Match Number of Fields Specified\rFile Read Aborted");
+              "Found  7 Fields\rDoes Not Match Number of Fields Specified\rFile Read Aborted");
 }
 
 TEST(ProcessingRun, StopsAtTheFirstBadRecord) {

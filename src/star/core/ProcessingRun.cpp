@@ -234,7 +234,7 @@ QString examineCalcInfo(const CalcInfoValues& values, NewStarGlobal& state,
     } else if (delimiterStored) {
         const qsizetype count = occurrences(*firstLine, state.Delimiter);
         if (state.NumFields - 1 != count)
-            problems += QStringLiteral("Found") + rt::Str(double(count + 1)) +
+            problems += QStringLiteral("Found ") + rt::Str(double(count + 1)) +
                         QStringLiteral(" Fields") + CR +
                         QStringLiteral("Does Not Match Number of Fields Specified") + CR +
                         QStringLiteral("File Read Aborted");
