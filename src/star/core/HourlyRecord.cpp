@@ -27,8 +27,11 @@ bool isCode(std::string_view text, const FieldCode& code) {
 
 // A whole-number field as CInt rounds it; most fields already hold a whole number.
 qint16 whole(double value) {
-    const auto truncated = static_cast<qint16>(value);
-    return truncated == value ? truncated : static_cast<qint16>(rt::CInt(value));
+    if (value >= -32768 && value <= 32767) {
+        const auto truncated = static_cast<qint16>(value);
+        if (truncated == value) return truncated;
+    }
+    return static_cast<qint16>(rt::CInt(value)); // Overflow beyond 16 bits
 }
 
 // Tests the cut fields in the plan's order and stores them, or reports the first that fails.

@@ -43,7 +43,9 @@ bool hourIsMissing(const NewStarGlobal& state, const RunPlan& plan) {
 }
 
 void Place_Values_In_Array(NewStarGlobal& state, const RunPlan& plan) {
-    if (hourIsMissing(state, plan)) {
+    // An hour that no method classified (an unknown method word) has no class to be counted under.
+    const bool unclassified = state.HourStabClass < 1 || state.HourStabClass > 6;
+    if (unclassified || hourIsMissing(state, plan)) {
         state.HourStabClass = MissingClass;
         state.MissingMark = NoPreviousClass;
         ++state.MissingCount;

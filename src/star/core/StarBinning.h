@@ -21,8 +21,9 @@ int speedClassOf(double knots, double calmValue);
 // to its missing-value code (Delta T under the solar radiation method only).
 bool hourIsMissing(const NewStarGlobal& state, const RunPlan& plan);
 
-// Counts the record in work: missing, calm or valid; limits the change of class from the
-// previous counted hour to one; adds the hour to StarCounts or CalmsByStab.
+// Counts the record in work: missing (also when it has no class 1 to 6), calm or valid; limits the
+// change of class from the previous counted hour to one; adds the hour to StarCounts or
+// CalmsByStab.
 void Place_Values_In_Array(NewStarGlobal& state, const RunPlan& plan);
 
 // Sets every used cell of the STAR arrays and the class counts to 0.
