@@ -1,0 +1,56 @@
+#include "star/core/StarFile.h"
+
+#include "runtime/Numbers.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Text.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+constexpr int LineCount = 96;
+const QString CellFormat = QStringLiteral("0.00000");
+
+} // namespace
+
+QStringList starFileLines(const StarFreqArray& freq) {
+    QStringList lines;
+    for (size_t k = 1; k <= 6; ++k)
+        for (size_t j = 1; j <= 16; ++j) {
+            QString line = rt::padLeft(Compass(int(j)), 4) + u' ' + stabLetter(int(k)) + u' ';
+            for (size_t i = 1; i <= 6; ++i)
+                line += rt::Format(freq[i][j][k], CellFormat);
+            lines << line;
+        }
+    return lines;
+}
+
+void writeStarFile(const QString& path, const StarFreqArray& freq) {
+    rt::LineWriter out(path, rt::LineWriter::Output);
+    for (const QString& line : starFileLines(freq))
+        out.writeLine(line);
+    out.commit();
+}
+
+std::optional<StarFreqArray> parseStarLines(const QStringList& lines) {
+    if (lines.size() < LineCount) return std::nullopt;
+    StarFreqArray freq{};
+    try {
+        for (size_t k = 1; k <= 6; ++k)
+            for (size_t j = 1; j <= 16; ++j) {
+                const QString& line = lines[qsizetype((k - 1) * 16 + j - 1)];
+                for (size_t i = 1; i <= 6; ++i)
+                    freq[i][j][k] = rt::Val(rt::Mid(line, qsizetype(8 + 7 * (i - 1)), 7));
+            }
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+    return freq;
+}
+
+std::optional<StarFreqArray> readStarFile(const QString& path) {
+    try {
+        return parseStarLines(rt::readLines(path));
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}

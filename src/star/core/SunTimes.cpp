@@ -1,0 +1,52 @@
+#include "star/core/SunTimes.h"
+
+#include "star/core/NewStarGlobal.h"
+#include "star/core/RunPlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+int dayOfYear(int year, int month, int day) {
+    const int column = year % 4 == 0 ? 2 : 1;
+    return MonthStartDay[size_t(month)][size_t(column)] + day;
+}
+
+std::array<double, 2> sunTimesForDay(double latitude, double longitude, int timeZone,
+                                     int dayOfYear) {
+    const double phi = latitude / DegPerRad;
+    const double sinPhi = std::sin(phi);
+    const double cosPhi = std::cos(phi);
+    const double correction = longitude / 15 - timeZone;
+
+    const double f = (dayOfYear - 1) * 0.0172028;
+    const double s1 = std::sin(f);
+    const double c1 = std::cos(f);
+    const double s2 = std::sin(2 * f);
+    const double c2 = std::cos(2 * f);
+    const double lambda =
+        DegPerRad * f + 279.9348 + 1.914827 * s1 - 0.079525 * c1 + 0.019938 * s2 - 0.00162 * c2;
+    const double sinDelta = 0.39785 * std::sin(lambda / DegPerRad);
+    const double cosDelta = std::sqrt(1 - sinDelta * sinDelta);
+    const double noon = 12 + 0.12357 * s1 - 0.004289 * c1 + 0.153809 * s2 + 0.060783 * c2;
+
+    // Beyond the polar circles |cos H| exceeds 1 (no sunrise or no sunset); at a pole on an
+    // equinox the quotient has no value and the day is taken as half light.
+    double cosH = -(sinPhi * sinDelta) / (cosPhi * cosDelta);
+    cosH = std::isnan(cosH) ? 0 : std::clamp(cosH, -1.0, 1.0);
+    const double sinH = std::sqrt(1 - cosH * cosH);
+    const double h = std::atan2(sinH, cosH) / 15 * DegPerRad;
+    return {h + noon + correction, noon - h + correction};
+}
+
+bool dateMissing(const NewStarGlobal& state) {
+    return state.RecMonth == -999 || state.RecDay == -999 || state.RecHour == -999;
+}
+
+void Calc_Sunset_SunRise(NewStarGlobal& state, const RunPlan& plan) {
+    if (dateMissing(state)) return;
+    state.SunTimes = plan.sunByDay[size_t(dayOfYear(state.RecYear, state.RecMonth, state.RecDay))];
+}
+
+bool isDayHour(const std::array<double, 2>& sunTimes, int hour) {
+    return sunTimes[1] <= hour && hour < sunTimes[0];
+}
