@@ -10,6 +10,7 @@
 
 class DE;
 class DatasetEditor;
+class EditPopFrm;
 class HelpForm;
 class QAction;
 class QMdiArea;
@@ -62,6 +63,10 @@ public:
     DatasetEditor* LoadDataInfoForm();
     // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
     void AbortLoad();
+    // The population file editor, created once.
+    void LoadEditPopMainFrm();
+    // The population grid window, created anew at every request; nullptr when it failed.
+    EditPopFrm* LoadEditPopFrm();
 
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;
@@ -80,6 +85,7 @@ public slots:
     void CreateOpt_Click();
     void ExitOpt_Click();
     void ExecOpt_Click();
+    void PopEdOpt_Click();
     void ContentsOpt_Click();
     void TOnOffOpt_Click();
     void AboutOpt_Click();
@@ -87,7 +93,8 @@ public slots:
     void TorixTB_ButtonClick(QAction* button);
 
 protected:
-    // Closing the frame while a dataset is open asks whether to save it first, as Close Dataset.
+    // Closing the frame offers the population editor's unsaved changes for saving, as Exit does,
+    // and, while a dataset is open, asks whether to save it first, as Close Dataset.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -101,6 +108,7 @@ private:
     bool saveDataset();
     bool closeDataset();
     void dropEditor();
+    bool populationEditorLetsGo();
     void showHelpPage(const QString& page);
     void showHelpForFocus();
 
