@@ -59,14 +59,14 @@ public:
     // The splash (`enableTimer` true) or the About window.
     void LoadIntroForm(bool enableTimer);
     HelpForm* LoadHelpForm();
-    // The dataset editor the registry holds, shown again as it was left; nullptr when none.
-    DatasetEditor* LoadDataInfoForm();
-    // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
-    void AbortLoad();
     // The population file editor, created once.
     void LoadEditPopMainFrm();
     // The population grid window, created anew at every request; nullptr when it failed.
     EditPopFrm* LoadEditPopFrm();
+    // The dataset editor the registry holds, shown again as it was left; nullptr when none.
+    DatasetEditor* LoadDataInfoForm();
+    // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
+    void AbortLoad();
 
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;
