@@ -14,6 +14,7 @@
 #include "frame/MenuStates.h"
 #include "frame/Prompter.h"
 #include "frame/ResetMenu.h"
+#include "popwind/EditPopMainFrm.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
@@ -40,8 +41,8 @@ constexpr int InitialHeight = 8985 / 15;
 using Handler = void (MainForm::*)();
 
 // The command each menu item runs; a toolbar button runs the command of its item. Convert .SCR
-// File and Toolbar Reset do nothing. The scan, population editor, library and STAR tool items
-// get their commands with their windows.
+// File and Toolbar Reset do nothing. The scan, library and STAR tool items get their commands
+// with their windows.
 struct Command {
     const char* item;
     Handler handler;
@@ -60,6 +61,7 @@ constexpr Command Commands[] = {
     {"CreateOpt", &MainForm::CreateOpt_Click},
     {"ExitOpt", &MainForm::ExitOpt_Click},
     {"ExecOpt", &MainForm::ExecOpt_Click},
+    {"PopEdOpt", &MainForm::PopEdOpt_Click},
     {"ContentsOpt", &MainForm::ContentsOpt_Click},
     {"TOnOffOpt", &MainForm::TOnOffOpt_Click},
     {"AboutOpt", &MainForm::AboutOpt_Click},
@@ -356,8 +358,19 @@ void MainForm::PsetupOpt_Click() {
     handled("PsetupOpt_Click", Module, [&] { prompter().printerSetup(printer()); });
 }
 
+void MainForm::PopEdOpt_Click() {
+    handled("PopEdOpt_Click", Module, [&] { LoadEditPopMainFrm(); });
+}
+
+// The population editor's unsaved changes are offered for saving before the program ends.
+bool MainForm::populationEditorLetsGo() {
+    EditPopMainFrm* editor = registry_.find<EditPopMainFrm>();
+    return !editor || editor->queryEnd();
+}
+
 void MainForm::ExitOpt_Click() {
     handled("ExitOpt_Click", Module, [&] {
+        if (!populationEditorLetsGo()) return;
         registry_.releaseAll();
         de_.reset();
         QCoreApplication::exit(0);
@@ -412,7 +425,8 @@ void MainForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    const bool close =
-        handled("MDIForm_QueryUnload", Module, [&] { return !openEditor() || closeDataset(); });
+    const bool close = handled("MDIForm_QueryUnload", Module, [&] {
+        return populationEditorLetsGo() && (!openEditor() || closeDataset());
+    });
     event->setAccepted(close);
 }

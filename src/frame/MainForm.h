@@ -10,6 +10,7 @@
 
 class DE;
 class DatasetEditor;
+class EditPopFrm;
 class HelpForm;
 class NamingStep;
 class QAction;
@@ -60,6 +61,10 @@ public:
     // The splash (`enableTimer` true) or the About window.
     void LoadIntroForm(bool enableTimer);
     HelpForm* LoadHelpForm();
+    // The population file editor, created once.
+    void LoadEditPopMainFrm();
+    // The population grid window, created anew at every request; nullptr when it failed.
+    EditPopFrm* LoadEditPopFrm();
     // The dataset editor the registry holds, shown again as it was left; nullptr when none.
     DatasetEditor* LoadDataInfoForm();
     // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
@@ -91,6 +96,7 @@ public slots:
     void CreateOpt_Click();
     void ExitOpt_Click();
     void ExecOpt_Click();
+    void PopEdOpt_Click();
     void ContentsOpt_Click();
     void TOnOffOpt_Click();
     void AboutOpt_Click();
@@ -98,7 +104,8 @@ public slots:
     void TorixTB_ButtonClick(QAction* button);
 
 protected:
-    // Closing the frame while a dataset is open asks whether to save it first, as Close Dataset.
+    // Closing the frame offers the population editor's unsaved changes for saving, as Exit does,
+    // and, while a dataset is open, asks whether to save it first, as Close Dataset.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -113,6 +120,7 @@ private:
     bool saveDataset();
     bool closeDataset();
     void dropEditor();
+    bool populationEditorLetsGo();
     void showHelpPage(const QString& page);
     void showHelpForFocus();
 

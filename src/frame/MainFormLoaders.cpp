@@ -12,6 +12,8 @@
 #include "frame/IntroForm.h"
 #include "frame/NamingStep.h"
 #include "frame/dlgProgress.h"
+#include "popwind/EditPopFrm.h"
+#include "popwind/EditPopMainFrm.h"
 
 namespace {
 constexpr const char* Module = "MainForm";
@@ -46,6 +48,14 @@ DatasetEditor* MainForm::LoadDataInfoForm() {
 
 void MainForm::AbortLoad() {
     handled("AbortLoad", Module, [&] { registry_.drop(DatasetEditorName); });
+}
+
+void MainForm::LoadEditPopMainFrm() {
+    handled("LoadEditPopMainFrm", Module, [&] { registry_.createOnce<EditPopMainFrm>(); });
+}
+
+EditPopFrm* MainForm::LoadEditPopFrm() {
+    return handled("LoadEditPopFrm", Module, [&] { return registry_.recreate<EditPopFrm>(); });
 }
 
 DatasetEditor* MainForm::openEditor() const {

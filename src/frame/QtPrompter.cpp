@@ -1,9 +1,15 @@
 #include "frame/QtPrompter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -95,6 +101,37 @@ QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode 
     return dialog.selectedFiles().first();
 }
 
+// A message of more lines than this (a long list of problems found) is shown scrollable.
+constexpr qsizetype LongMessageLines = 25;
+
+// The message with its icon, title and buttons, the text in a scrollable read-only box.
+MsgResult scrollableMessage(const QString& text, MsgButtons buttons, MsgIcon icon,
+                            const QString& title) {
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    auto* layout = new QGridLayout(&dialog);
+    if (icon != MsgIcon::None) {
+        auto* picture = new QLabel;
+        picture->setPixmap(QMessageBox(standardIcon(icon), QString(), QString()).iconPixmap());
+        layout->addWidget(picture, 0, 0, Qt::AlignTop);
+    }
+    auto* box = new QPlainTextEdit(text);
+    box->setReadOnly(true);
+    box->setMinimumSize(520, 360);
+    layout->addWidget(box, 0, 1);
+    auto* choices =
+        new QDialogButtonBox(QDialogButtonBox::StandardButtons(int(standardButtons(buttons))));
+    layout->addWidget(choices, 1, 0, 1, 2);
+    // Closed without a button: as a message box, OK alone answers OK, else Cancel.
+    int clicked = buttons == MsgButtons::OKOnly ? QMessageBox::Ok : QMessageBox::Cancel;
+    QObject::connect(choices, &QDialogButtonBox::clicked, &dialog, [&](QAbstractButton* button) {
+        clicked = choices->standardButton(button);
+        dialog.accept();
+    });
+    dialog.exec();
+    return resultOf(clicked);
+}
+
 } // namespace
 
 QStringList qtNameFilters(const QString& filter) {
@@ -112,8 +149,10 @@ QStringList qtNameFilters(const QString& filter) {
 
 MsgResult QtPrompter::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                              const QString& title) {
-    QMessageBox box(standardIcon(icon), title, displayText(text), standardButtons(buttons),
-                    dialogParent());
+    const QString shown = displayText(text);
+    if (shown.count(QLatin1Char('\n')) > LongMessageLines)
+        return scrollableMessage(shown, buttons, icon, title);
+    QMessageBox box(standardIcon(icon), title, shown, standardButtons(buttons), dialogParent());
     return resultOf(box.exec());
 }
 

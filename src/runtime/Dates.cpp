@@ -15,4 +15,12 @@ QString GeneralDate(const QDateTime& when) {
            QLocale::c().toString(time, QStringLiteral("h:mm:ss AP"));
 }
 
+QString ReportDateTime(const QDateTime& when) {
+    const QTime time = when.time();
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QLocale::c().toString(when.date(), QStringLiteral("MMM dd, yyyy")) +
+           QStringLiteral("    %1:%2 ").arg(hour).arg(time.minute(), 2, 10, QLatin1Char('0')) +
+           (time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+}
+
 } // namespace rt

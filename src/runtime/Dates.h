@@ -13,4 +13,7 @@ QString GeneralDate(const QDateTime& when);
 // The short date form: "3/5/2026".
 QString ShortDate(const QDate& day);
 
+// The population report's date form "mmm dd, yyyy    h:nn am/pm": "Mar 05, 2026    2:07 pm".
+QString ReportDateTime(const QDateTime& when);
+
 } // namespace rt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class PrintSink;
+class QPrinter;
+
+// The printed population report: the grid's values by direction and distance, at most seven
+// distance columns to a block, blocks A and B on the first sheet and C on a second.
+
+// The report as the pieces it is printed in: lines ending in CR LF, and a form feed alone at
+// the end of each sheet. Built from PrintRows, DistLabels, DistCount and CurrentFile.
+QStringList popReportPieces();
+
+// Builds the report and prints it piece by piece on the printer; "Please Check Printer
+// Status." (critical, "Printer Error") when the printer failed to take any of it.
+void PrintData3(QPrinter& printer);
+
+// Prints one piece: a form feed alone ends the sheet, any other piece is a printed line.
+// 0 when the printer took it.
+qint16 PrinttoLPT1(PrintSink& job, const QString& piece);
