@@ -32,7 +32,11 @@ void ChildForm::setDialogFrame() {
 }
 
 DE& ChildForm::dataAccess() const {
-    DE* de = controller_ ? controller_->LoadData() : nullptr;
+    return dataAccess(controller_);
+}
+
+DE& ChildForm::dataAccess(MainForm* controller) {
+    DE* de = controller ? controller->LoadData() : nullptr;
     if (!de) throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("Object required"));
     return *de;
 }

@@ -1,5 +1,6 @@
 #include "popwind/Catalogues.h"
 
+#include "datasets/DatasetNames.h"
 #include "frame/Global.h"
 #include "frame/Prompter.h"
 #include "frame/Recordset.h"
@@ -56,18 +57,12 @@ bool isPopWindName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
-bool isDatasetPrefix(const QString& prefix) {
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]{1,8}")));
-    return pattern.match(prefix).hasMatch();
-}
-
 bool acceptPopWindName(const QString& name) {
     return acceptName(isPopWindName(name));
 }
 
 bool acceptDatasetPrefix(const QString& prefix) {
-    return acceptName(isDatasetPrefix(prefix));
+    return acceptName(::isDatasetPrefix(prefix));
 }
 
 QString workingFilePath(FileKind kind, const QString& name) {

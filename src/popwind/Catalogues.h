@@ -24,10 +24,9 @@ bool findName(Recordset& rs, const QString& field, const QString& name);
 // taken.
 bool isExactName(const Recordset& rs, const QString& field, const QString& name);
 
-// Names that may become file names. A population or wind name is one or more of letters,
-// digits, "_" and "-"; a dataset prefix 1 to 8 of letters, digits and "_".
+// Names that may become file names: a population or wind name is one or more of letters,
+// digits, "_" and "-" (a dataset prefix follows isDatasetPrefix of datasets/DatasetNames.h).
 bool isPopWindName(const QString& name);
-bool isDatasetPrefix(const QString& prefix);
 
 // Shows "Illegal File Name." (exclamation, title "Error") when a typed or proposed name fails
 // its check; true when it passes.

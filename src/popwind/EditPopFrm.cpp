@@ -58,12 +58,6 @@ QFont gridFont() {
     return classicFont(QStringLiteral("MS Sans Serif"), 9.75, true);
 }
 
-DE& dataAccess(MainForm* controller) {
-    DE* de = controller->LoadData();
-    if (!de) throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("Object required"));
-    return *de;
-}
-
 } // namespace
 
 EditPopFrm::EditPopFrm(QWidget* parent)
@@ -139,7 +133,7 @@ void EditPopFrm::Form_Load() {
 }
 
 void EditPopFrm::bindGrids() {
-    DE& de = dataAccess(controller());
+    DE& de = dataAccess();
     de.popDirs();
     PopGrid2->setModel(new RecordsetModel(de.rspopDirs, this));
 

@@ -1,4 +1,5 @@
 #include "popwind/Catalogues.h"
+#include "datasets/DatasetNames.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErrorNumber.h"
 
