@@ -15,4 +15,8 @@ QString GeneralDate(const QDateTime& when) {
            QLocale::c().toString(time, QStringLiteral("h:mm:ss AP"));
 }
 
+QString RunDateText(const QDateTime& when) {
+    return QLocale::c().toString(when, QStringLiteral("MMM  d, yyyy  hh:mm ap"));
+}
+
 } // namespace rt

@@ -13,4 +13,8 @@ QString GeneralDate(const QDateTime& when);
 // The short date form: "3/5/2026".
 QString ShortDate(const QDate& day);
 
+// The run-date form that a dataset's last-run field holds: "Nov  6, 1995  03:38 pm" (English
+// month, two blanks, day without a leading zero, 12-hour time); 22 or 23 characters.
+QString RunDateText(const QDateTime& when);
+
 } // namespace rt
