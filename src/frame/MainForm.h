@@ -11,6 +11,7 @@
 class DE;
 class DatasetEditor;
 class HelpForm;
+class PreviewForm;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -62,6 +63,8 @@ public:
     DatasetEditor* LoadDataInfoForm();
     // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
     void AbortLoad();
+    // A new result preview of the open dataset, replacing the one before.
+    PreviewForm* LoadPreviewForm();
 
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;

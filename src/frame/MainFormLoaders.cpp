@@ -8,6 +8,7 @@
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
 #include "frame/IntroForm.h"
+#include "frame/PreviewForm.h"
 #include "frame/dlgProgress.h"
 
 namespace {
@@ -43,6 +44,10 @@ DatasetEditor* MainForm::LoadDataInfoForm() {
 
 void MainForm::AbortLoad() {
     handled("AbortLoad", Module, [&] { registry_.drop(DatasetEditorName); });
+}
+
+PreviewForm* MainForm::LoadPreviewForm() {
+    return handled("LoadPreviewForm", Module, [&] { return registry_.recreate<PreviewForm>(); });
 }
 
 DatasetEditor* MainForm::openEditor() const {
