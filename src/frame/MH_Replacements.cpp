@@ -33,19 +33,23 @@ QString joined(const QString& folder, const QString& name) {
 
 } // namespace
 
+void copyFileReplacing(const QString& source, const QString& target) {
+    const QString from = rt::resolveCase(source);
+    if (!QFileInfo(from).isFile())
+        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
+    const QString to = rt::resolveCase(target);
+    if (QFileInfo(to).exists() &&
+        QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
+        return;
+    if (QFileInfo::exists(to) && !QFile::remove(to))
+        throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
+    if (!QFile::copy(from, to))
+        throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+}
+
 bool MhCopyFile(const QString& source, const QString& target) {
     return handled("MhCopyFile", Module, [&] {
-        const QString from = rt::resolveCase(source);
-        if (!QFileInfo(from).isFile())
-            throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
-        const QString to = rt::resolveCase(target);
-        if (QFileInfo(to).exists() &&
-            QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
-            return true;
-        if (QFileInfo::exists(to) && !QFile::remove(to))
-            throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
-        if (!QFile::copy(from, to))
-            throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+        copyFileReplacing(source, target);
         return true;
     });
 }
