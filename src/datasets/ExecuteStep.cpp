@@ -17,6 +17,8 @@
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace rt;
@@ -93,7 +95,7 @@ QString failureOf(const ExecResult& run, const QString& name, const QString& pat
         break;
     }
     const QString errorFile = resolveCase(ProgDir + QStringLiteral("Error.Fil"));
-    if (ResultFiles::exists(errorFile))
+    if (QFileInfo(errorFile).isFile())
         return program + name + QStringLiteral(" reported:") + CR +
                readLines(errorFile).mid(0, ErrorFileLinesShown).join(CR);
     if (run.exitCode != 0)
