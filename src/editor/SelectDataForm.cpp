@@ -2,6 +2,7 @@
 
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetNames.h"
+#include "datasets/ExecuteStep.h"
 #include "datasets/PassOver.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
@@ -216,18 +217,17 @@ DatasetEditor* SelectDataForm::openEditor() {
     return editor;
 }
 
-// Print Preview: the execute step's LoadPreview is called here. Until it is, the chooser ends
-// as its Cancel does.
+// Print Preview: without result files LoadPreview has said so and the chooser stays up for
+// another choice.
 void SelectDataForm::previewChosen() {
-    ResetMenu2(*controller());
-    hide();
+    if (LoadPreview(*controller())) hide();
 }
 
-// Execute: the execute step (the question about old results, then ExecProgs) runs here. Until
-// it does, the chooser ends as its Cancel does.
+// Execute: the question about old results, then the run; the chooser stays visible meanwhile.
 void SelectDataForm::executeChosen() {
-    ResetMenu2(*controller());
+    ExecuteChosenDataset();
     hide();
+    ResetMenu2(*controller());
 }
 
 // Asks where to archive to, then hands the dataset to the naming step, which copies it.

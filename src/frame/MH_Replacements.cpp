@@ -57,16 +57,20 @@ void copyOver(const QString& from, const QString& to) {
 
 } // namespace
 
+void copyFileReplacing(const QString& source, const QString& target) {
+    const QString from = rt::resolveCase(source);
+    if (!QFileInfo(from).isFile())
+        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
+    const QString to = rt::resolveCase(target);
+    if (QFileInfo(to).exists() &&
+        QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
+        return;
+    copyOver(from, to);
+}
+
 bool MhCopyFile(const QString& source, const QString& target) {
     return handled("MhCopyFile", Module, [&] {
-        const QString from = rt::resolveCase(source);
-        if (!QFileInfo(from).isFile())
-            throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
-        const QString to = rt::resolveCase(target);
-        if (QFileInfo(to).exists() &&
-            QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
-            return true;
-        copyOver(from, to);
+        copyFileReplacing(source, target);
         return true;
     });
 }

@@ -10,6 +10,9 @@
 // file onto itself does nothing and succeeds. The target is replaced only by a complete copy.
 bool MhCopyFile(const QString& source, const QString& target);
 
+// Copies as MhCopyFile does, but leaves a failure (RuntimeError) to its caller.
+void copyFileReplacing(const QString& source, const QString& target);
+
 // True when a file matches the path, whose file name may hold the wildcards "*" and "?".
 bool MhFileExists(const QString& pathOrPattern);
 

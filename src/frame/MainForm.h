@@ -13,6 +13,7 @@ class DatasetEditor;
 class EditPopFrm;
 class HelpForm;
 class NamingStep;
+class PreviewForm;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -78,6 +79,8 @@ public:
     QWidget* LoadMaintenForm();
     // The naming step of an archive or rename, shown; nullptr while it does not exist.
     NamingStep* LoadNewPopWndForm();
+    // A new result preview of the open dataset, replacing the one before.
+    PreviewForm* LoadPreviewForm();
 
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;

@@ -11,6 +11,7 @@
 #include "frame/HelpForm.h"
 #include "frame/IntroForm.h"
 #include "frame/NamingStep.h"
+#include "frame/PreviewForm.h"
 #include "frame/dlgProgress.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopMainFrm.h"
@@ -56,6 +57,10 @@ void MainForm::LoadEditPopMainFrm() {
 
 EditPopFrm* MainForm::LoadEditPopFrm() {
     return handled("LoadEditPopFrm", Module, [&] { return registry_.recreate<EditPopFrm>(); });
+}
+
+PreviewForm* MainForm::LoadPreviewForm() {
+    return handled("LoadPreviewForm", Module, [&] { return registry_.recreate<PreviewForm>(); });
 }
 
 DatasetEditor* MainForm::openEditor() const {

@@ -16,11 +16,11 @@ QString GeneralDate(const QDateTime& when) {
 }
 
 QString ReportDateTime(const QDateTime& when) {
-    const QTime time = when.time();
-    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-    return QLocale::c().toString(when.date(), QStringLiteral("MMM dd, yyyy")) +
-           QStringLiteral("    %1:%2 ").arg(hour).arg(time.minute(), 2, 10, QLatin1Char('0')) +
-           (time.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm"));
+    return QLocale::c().toString(when, QStringLiteral("MMM dd, yyyy    h:mm ap"));
+}
+
+QString RunDateText(const QDateTime& when) {
+    return QLocale::c().toString(when, QStringLiteral("MMM  d, yyyy  hh:mm ap"));
 }
 
 } // namespace rt

@@ -15,5 +15,8 @@ QString ShortDate(const QDate& day);
 
 // The population report's date form "mmm dd, yyyy    h:nn am/pm": "Mar 05, 2026    2:07 pm".
 QString ReportDateTime(const QDateTime& when);
+// The run-date form that a dataset's last-run field holds: "Nov  6, 1995  03:38 pm" (English
+// month, two blanks, day without a leading zero, 12-hour time); 22 or 23 characters.
+QString RunDateText(const QDateTime& when);
 
 } // namespace rt

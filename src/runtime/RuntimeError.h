@@ -36,6 +36,7 @@ constexpr int PathNotFound = 76;
 constexpr int InvalidPropertyValue = 380;
 constexpr int TextReadOnly = 383;
 constexpr int ObjectRequired = 424;
+constexpr int PrinterError = 482;
 // Failures of data access.
 constexpr int NoCurrentRow = 3021;
 constexpr int ReadOnly = 3251;

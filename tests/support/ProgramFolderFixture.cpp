@@ -5,6 +5,8 @@
 #include "frame/Global.h"
 #include "frame/ProgramFolder.h"
 
+#include <QFile>
+
 void ProgramFolderTest::SetUp() {
     ASSERT_TRUE(tempDir.isValid());
     ProgramFolder::assemble(tempDir.path());
@@ -25,4 +27,12 @@ void ProgramFolderTest::TearDown() {
 
 QString ProgramFolderTest::inProgDir(const QString& relative) const {
     return ProgDir + relative;
+}
+
+void ProgramFolderTest::installStandins() const {
+    for (const char* program : {"Prestep", "Plumex", "Summex"}) {
+        QFile::remove(ProgDir + program);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TORIX_STANDIN_DIR "/") + program, ProgDir + program))
+            << program;
+    }
 }

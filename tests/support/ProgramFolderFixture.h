@@ -18,6 +18,10 @@ protected:
     // The path of a file in the program folder.
     QString inProgDir(const QString& relative) const;
 
+    // Copies the built stand-ins of the computation programs (Prestep, Plumex, Summex) into the
+    // program folder, replacing any there.
+    void installStandins() const;
+
     QTemporaryDir tempDir;
     ScriptedPrompter prompter;
     QDateTime fixedNow{QDate(2026, 3, 5), QTime(14, 7, 9)};

@@ -1,0 +1,186 @@
+#include "datasets/ExecuteStep.h"
+
+#include "frame/BusyGuard.h"
+#include "frame/Clock.h"
+#include "frame/ErrorLog.h"
+#include "frame/ExecCmd.h"
+#include "frame/Global.h"
+#include "frame/MH_Replacements.h"
+#include "frame/MainForm.h"
+#include "frame/Prompter.h"
+#include "frame/ResetMenu.h"
+#include "frame/ResultFiles.h"
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+#include "runtime/PathCase.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Text.h"
+#include "runtime/TextFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace rt;
+
+namespace {
+
+constexpr const char* Module = "Globals";
+const QChar CR(13);
+const char* const Programs[] = {"Prestep", "Plumex", "Summex"};
+constexpr int ErrorFileLinesShown = 20;
+
+QString datasetFile() {
+    return DatasetDir + DatasetPrefix + QStringLiteral(".dat");
+}
+
+// Line n (from 1) of the file; a file too short fails as reading past its end does.
+const QString& lineAt(const QStringList& lines, int n) {
+    if (n < 1 || n > lines.size())
+        throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
+    return lines[n - 1];
+}
+
+// The problems of the dataset file that keep the programs from running, each followed by CR,
+// in the order of the lines they stand on. Copies the wind and population files into the
+// program folder as it goes.
+QString problemsOf(const QStringList& lines) {
+    QString problems;
+    const auto add = [&](const QString& problem) { problems += problem + CR; };
+
+    // The programs write their results under the prefix of line 2.
+    const QString filePrefix = Trim(Mid(lineAt(lines, 2), 31).section(QLatin1Char('.'), 0, 0));
+    if (filePrefix.compare(DatasetPrefix, Qt::CaseInsensitive) != 0)
+        add(QStringLiteral("Dataset file names prefix ") + filePrefix + QStringLiteral(", not ") +
+            DatasetPrefix + QStringLiteral("; save the dataset first."));
+
+    // A site file the dataset names is copied into the program folder as the programs' input.
+    const auto siteFile = [&](const QString& path, const char* missing, const char* absent,
+                              const char* input) {
+        if (path.isEmpty())
+            add(QLatin1String(missing));
+        else if (!MhFileExists(path))
+            add(QLatin1String(absent));
+        else
+            copyFileReplacing(path, ProgDir + QLatin1String(input));
+    };
+    siteFile(Trim(lineAt(lines, 3)), "Wind File Missing", "Selected Wind File Does Not Exist",
+             "INPUT.WND");
+    const QString population = Trim(lineAt(lines, 4));
+    if (Trim(Mid(lineAt(lines, 8), 29, 2)).isEmpty()) add(QStringLiteral("State File Missing"));
+    if (Mid(lineAt(lines, 13), 10, 1) == QLatin1String("1"))
+        siteFile(population, "Population File Missing", "Selected Pop File Does Not Exist",
+                 "INPUT.POP");
+
+    // The source lines and the plume-grid line lie between the source count and the nuclides.
+    const int skipped = std::max(CInt(Val(Trim(lineAt(lines, 19))) + 1), 0);
+    if (Val(lineAt(lines, 19 + skipped + 1)) == 0) add(QStringLiteral("No Nuclides Selected"));
+    return problems;
+}
+
+// Line 1 with the run date in its last-run field, columns 31 to 54.
+QString stampedFirstLine(const QString& line, const QString& runDate) {
+    return padRight(Left(line, 30), 30) + padRight(Trim(runDate), 24);
+}
+
+// What went wrong with a program's run, or the empty text when it ran to a normal end.
+QString failureOf(const ExecResult& run, const QString& name, const QString& path) {
+    const QString program = QStringLiteral("Program ");
+    switch (run.ending) {
+    case ExecResult::Ending::NotStarted:
+        return program + path + QStringLiteral(" could not be started.");
+    case ExecResult::Ending::Crashed:
+        return program + name + QStringLiteral(" ended abnormally.");
+    case ExecResult::Ending::Exited:
+        break;
+    }
+    const QString errorFile = resolveCase(ProgDir + QStringLiteral("Error.Fil"));
+    if (QFileInfo(errorFile).isFile())
+        return program + name + QStringLiteral(" reported:") + CR +
+               readLines(errorFile).mid(0, ErrorFileLinesShown).join(CR);
+    if (run.exitCode != 0)
+        return program + name + QStringLiteral(" ended with exit code ") +
+               QString::number(run.exitCode) + QLatin1Char('.');
+    return {};
+}
+
+// Runs the three programs one after the other, each to its end, and stops at the first that
+// fails, since the next would read its missing output. The empty text when all ran.
+QString runPrograms() {
+    BusyGuard busy;
+    const int count = int(std::size(Programs));
+    for (int i = 0; i < count; ++i) {
+        const QString name = QLatin1String(Programs[i]);
+        const QString path = ProgDir + name;
+        QString failure = failureOf(ExecCmd(path, {}, ProgDir), name, path);
+        if (failure.isEmpty()) continue;
+        if (i < count - 1) failure += CR + QStringLiteral("The programs after it were not run.");
+        return failure;
+    }
+    return {};
+}
+
+} // namespace
+
+bool ExecProgs(bool deleteOldResults) {
+    return handled("ExecProgs", Module, [&] {
+        QStringList lines = readLines(datasetFile());
+        const QString problems = problemsOf(lines);
+        if (!problems.isEmpty()) {
+            prompter().beep();
+            prompter().msgBox(
+                QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR +
+                    QStringLiteral("The Following Errors have been Found:") + CR + CR + problems,
+                MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Missing Values"));
+            return false;
+        }
+
+        // The stamped file replaces the dataset file in one step.
+        lines[0] = stampedFirstLine(lines[0], RunDateText(Clock::now()));
+        LineWriter stamped(datasetFile(), LineWriter::Output);
+        for (const QString& line : std::as_const(lines))
+            stamped.writeLine(line);
+        stamped.commit();
+
+        const QString input = ProgDir + QStringLiteral("Input.Dat");
+        MhKillfiles(input);
+        if (!MhCopyFile(datasetFile(), input)) return false;
+        MhKillfiles(ProgDir + QStringLiteral("Error.Fil"));
+        if (deleteOldResults) MhKillfiles(OutputDir + DatasetPrefix + QStringLiteral(".*"));
+
+        const QString failure = runPrograms();
+        if (failure.isEmpty()) return true;
+        prompter().msgBox(QStringLiteral("Can not Complete Run of Dataset - ") + DatasetName + CR +
+                              failure,
+                          MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Run Failed"));
+        return false;
+    });
+}
+
+bool ExecuteChosenDataset() {
+    bool deleteOldResults = true;
+    if (MhFileExists(OutputDir + DatasetPrefix + QStringLiteral(".*")))
+        deleteOldResults =
+            prompter().msgBox(QStringLiteral("Output Files Exist for ") + DatasetPrefix +
+                                  QStringLiteral(".") + CR + QStringLiteral("Delete these files?") +
+                                  CR +
+                                  QStringLiteral("Warning If Not deleted, any output files that "
+                                                 "are not being generated and still exist will "
+                                                 "be shown in Print #preview."),
+                              MsgButtons::YesNo, MsgIcon::Question,
+                              QStringLiteral("Output Files Exist")) == MsgResult::Yes;
+    return ExecProgs(deleteOldResults);
+}
+
+bool LoadPreview(MainForm& controller) {
+    return handled("LoadPreview", Module, [&] {
+        if (ResultFiles::anyExists()) return controller.LoadPreviewForm() != nullptr;
+        prompter().beep();
+        prompter().msgBox(QStringLiteral("There are no Output Files Associated with This Dataset") +
+                              CR + QStringLiteral("Please Choose Another Dataset"),
+                          MsgButtons::OKOnly, MsgIcon::Information,
+                          QStringLiteral("No Output Files"));
+        ResetMenu2(controller);
+        return false;
+    });
+}

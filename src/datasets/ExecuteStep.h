@@ -1,0 +1,26 @@
+#pragma once
+
+class MainForm;
+
+// Running the open dataset (DatasetName, DatasetDir, DatasetPrefix) and previewing its results.
+
+// The execute step. Checks the saved dataset file for what the computation programs cannot do
+// without and lists every problem in one "Missing Values" message; copies the wind file (and,
+// for a population run, the population file) into the program folder as "INPUT.WND" and
+// "INPUT.POP" as it goes. With no problem it stamps the run date into line 1 of the dataset
+// file, copies the file as "Input.Dat", deletes "Error.Fil" and, when `deleteOldResults`, the
+// dataset's old results, and runs Prestep, Plumex and Summex in turn in the program folder. A
+// program that does not start, crashes, exits with a code other than 0 or leaves "Error.Fil" is
+// reported in a "Run Failed" message and the programs after it are not run. True when all three
+// ran; false otherwise, also after a failure logged as "ExecProgs" in "Globals".
+bool ExecProgs(bool deleteOldResults);
+
+// The dataset chooser's OK in mode "Execute": when the dataset has results, asks whether to
+// delete them ("Output Files Exist"), then runs ExecProgs, deleting them only after Yes or
+// when there were none to ask about. Returns what ExecProgs returns.
+bool ExecuteChosenDataset();
+
+// Opens the result preview when the dataset has any of its seven result files and returns
+// true; otherwise says so ("No Output Files"), switches the menus to the idle state and returns
+// false. A failure is logged as "LoadPreview" in "Globals" and returns false.
+bool LoadPreview(MainForm& controller);

@@ -1,0 +1,147 @@
+#include "frame/PreviewForm.h"
+#include "frame/ErrorLog.h"
+#include "runtime/TextFile.h"
+#include "support/MainFormFixture.h"
+#include "support/RecordingPrinter.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class PreviewFormTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        DatasetName = "Sample";
+        DatasetPrefix = "TORIX";
+    }
+
+    // Writes Output/TORIX + extension, its first line naming it, a second page after it.
+    void writeResult(const QString& extension) {
+        rt::LineWriter out(OutputDir + DatasetPrefix + extension, rt::LineWriter::Output);
+        out.writeLine("Results " + extension);
+        out.writeLine("\f");
+        out.writeLine("   Page 2");
+        out.commit();
+    }
+
+    PreviewForm& open(const QStringList& extensions) {
+        for (const QString& extension : extensions)
+            writeResult(extension);
+        ResetMenu4(form());
+        PreviewForm* preview = form().LoadPreviewForm();
+        EXPECT_NE(preview, nullptr);
+        return *preview;
+    }
+
+    // The first line each recorded job printed.
+    static QStringList printedFiles(const RecordingPrinter& recorder) {
+        QStringList files;
+        for (const auto& job : recorder.jobs)
+            files << (job->sheets.isEmpty() ? QString() : job->sheets.first().first());
+        return files;
+    }
+};
+
+TEST_F(PreviewFormTest, ShowsATabPerResultFileAndEnablesItsBox) {
+    PreviewForm& preview = open({".SYN", ".GEN"});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.windowTitle(), "Dataset:Sample, Filename:TORIX");
+
+    QStringList tabs, enabledBoxes, boxes;
+    for (int i = 0; i < ResultFiles::Count; ++i) {
+        if (preview.PreviewTab->isTabVisible(i)) tabs << preview.PreviewTab->tabText(i);
+        boxes << preview.printCheck[i]->text();
+        if (preview.printCheck[i]->isEnabled()) enabledBoxes << preview.printCheck[i]->text();
+        EXPECT_TRUE(preview.printCheck[i]->isVisible());
+    }
+    EXPECT_EQ(tabs, QStringList({"Synopsis", "General"}));
+    EXPECT_EQ(boxes, QStringList({"Synopsis Report", "General Data", "Weather Data",
+                                  "D/R Equiv. Summaries", "D/R Conversion Factors",
+                                  "Concentration Tables", "Chi/Q Tables"}));
+    EXPECT_EQ(enabledBoxes, QStringList({"Synopsis Report", "General Data"}));
+    EXPECT_EQ(preview.PreviewTab->currentIndex(), 1);
+    EXPECT_EQ(preview.previewTxt[1]->toPlainText(), "Results .GEN\n\f\n   Page 2");
+    EXPECT_TRUE(preview.previewTxt[1]->isReadOnly());
+    EXPECT_EQ(preview.previewTxt[1]->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+    EXPECT_TRUE(preview.grab().save(QCoreApplication::applicationDirPath() + "/PreviewForm.png"));
+    EXPECT_TRUE(form().grab().save(QCoreApplication::applicationDirPath() + "/PreviewInFrame.png"));
+}
+
+TEST_F(PreviewFormTest, WithoutGeneralTheFirstTabShownIsCurrent) {
+    PreviewForm& preview = open({".WEA", ".CHI"});
+    EXPECT_EQ(preview.PreviewTab->currentIndex(), 2);
+}
+
+TEST_F(PreviewFormTest, PrintPrintsTheTickedFilesInOrderOrSaysNoneWasTicked) {
+    PreviewForm& preview = open({".SYN", ".GEN", ".WEA", ".SUM", ".FAC", ".CON", ".CHI"});
+    RecordingPrinter recorder;
+    preview.OKBut->click();
+    EXPECT_TRUE(recorder.jobs.empty());
+    ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 1u);
+    const auto message = prompter.of(ScriptedPrompter::Kind::Message)[0];
+    EXPECT_EQ(message.text, "No Files Have Been Selected.\rPlease Select Which Output Files You "
+                            "Want to Print.");
+    EXPECT_EQ(message.title, "No Files Selected");
+    EXPECT_EQ(message.icon, MsgIcon::Critical);
+    EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Beep).size(), 1u);
+
+    for (int i : {6, 0, 3})
+        preview.printCheck[i]->setChecked(true);
+    preview.OKBut->click();
+    EXPECT_EQ(printedFiles(recorder),
+              QStringList({"Results .SYN", "Results .SUM", "Results .CHI"}));
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_TRUE(preview.printCheck[3]->isChecked());
+
+    // Print Current View prints the current tab's file, ticked or not.
+    recorder.jobs.clear();
+    preview.PreviewTab->setCurrentIndex(4);
+    preview.PrintBut->click();
+    EXPECT_EQ(printedFiles(recorder), QStringList({"Results .FAC"}));
+}
+
+TEST_F(PreviewFormTest, AFailedJobIsAbortedAndLoggedAndTheNextFileStillPrints) {
+    PreviewForm& preview = open({".SYN", ".GEN"});
+    preview.printCheck[0]->setChecked(true);
+    preview.printCheck[1]->setChecked(true);
+    RecordingPrinter recorder;
+    recorder.failAtCall = 2;
+    preview.OKBut->click();
+    ASSERT_EQ(recorder.jobs.size(), 2u);
+    EXPECT_TRUE(recorder.jobs[0]->aborted);
+    EXPECT_TRUE(recorder.jobs[1]->aborted);
+    const QString log = rt::readText(ErrorLogPath());
+    EXPECT_EQ(log.count("Function:  PrintFiles\r\nModule:  PreviewForm"), 2);
+}
+
+TEST_F(PreviewFormTest, PrintsOnTheMainWindowsPrinterAndLogsWhenItCannotStart) {
+    PreviewForm& preview = open({".SYN", ".GEN"});
+    form().printer().setOutputFormat(QPrinter::PdfFormat);
+    form().printer().setOutputFileName(ProgDir + "NoSuchFolder/job.pdf");
+    preview.PrintBut->click();
+    EXPECT_TRUE(rt::readText(ErrorLogPath()).contains("Function:  PrintFiles"));
+
+    form().printer().setOutputFileName(ProgDir + "job.pdf");
+    preview.PrintBut->click();
+    EXPECT_EQ(pdfPageCount(ProgDir + "job.pdf"), 2);
+}
+
+TEST_F(PreviewFormTest, CancelHidesThePreviewAndReturnsToTheIdleMenus) {
+    const QStringList idleItems = enabledItems();
+    const QStringList idleButtons = enabledButtons();
+    PreviewForm& preview = open({".SYN"});
+    ASSERT_NE(enabledItems(), idleItems);
+    preview.CancelBut->click();
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_EQ(enabledItems(), idleItems);
+    EXPECT_EQ(enabledButtons(), idleButtons);
+}
+
+} // namespace
