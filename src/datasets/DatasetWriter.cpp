@@ -124,10 +124,6 @@ QString weatherLine(const DatasetValues& values) {
            field10(Format(Trim(values.HumidityText), TwoDecimals));
 }
 
-int sourceCount(const DatasetValues& values) {
-    return CInt(Val(values.SrcCntCombo));
-}
-
 QString sourceLine(const DatasetValues& values, int index) {
     // The field the plume type does not use holds 0 ("0.000E+00").
     const QString plume = Format(Trim(values.PlumeGrid[index]), ExponentForm);
@@ -276,6 +272,10 @@ void writeDataset(LineWriter& out, DatasetValues& values, DE& de,
         out.writeLine(QStringLiteral("--LimitChildren--") + flag(values.chkLimitNuclides));
     });
     passOverFailure([&] { out.writeLine(QStringLiteral("--Children--") + values.txtLength); });
+}
+
+int sourceCount(const DatasetValues& values) {
+    return CInt(Val(values.SrcCntCombo));
 }
 
 bool radonOnly(const QList<NuclideRow>& rows) {

@@ -30,6 +30,9 @@ using ChainSectionWriter = std::function<void(rt::LineWriter&)>;
 void writeDataset(rt::LineWriter& out, DatasetValues& values, DE& de,
                   const ChainSectionWriter& chainSection = {});
 
+// The number in SrcCntCombo made a whole number: the sources the dataset releases from.
+int sourceCount(const DatasetValues& values);
+
 // True when every row's nuclide is Rn-222 (letter case ignored): such a list has no chains.
 bool radonOnly(const QList<NuclideRow>& rows);
 
