@@ -5,6 +5,13 @@
 #include "datasets/Ingrowth.h"
 #include "support/ScriptedChainFinder.h"
 
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 // A dataset test whose decay chains come from a script, over library nuclides the test adds.
 class ChainTest : public DatasetTest {
 protected:
