@@ -37,7 +37,7 @@ public:
     // node.
     double shortTimeActivity(double seconds) const;
     // The build-up activity that the terms of this path bring to its last node, summed over
-    // every pass of the grid.
+    // every pass of the grid; only for a path made with a grid.
     double buildUpActivity() const;
 
 private:

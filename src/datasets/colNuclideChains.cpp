@@ -37,7 +37,7 @@ clsNuclide* colNuclideChains::SearchNulcides(const clsNuclide& oNuclide) const {
     return nullptr;
 }
 
-int colNuclideChains::CountNuclides(int nStartcounter) const {
+int colNuclideChains::CountNuclides(int nStartcounter) {
     for (clsNuclide* root : roots_)
         nStartcounter = root->CountNuclides(nStartcounter);
     return nStartcounter;
@@ -49,7 +49,7 @@ void colNuclideChains::applyFloor() {
 }
 
 void colNuclideChains::PrintAllChains(DE& de, const QString& annPrecText, rt::LineWriter& out,
-                                      const std::array<const colNuclideChains*, 5>& others) const {
+                                      const std::array<const colNuclideChains*, 5>& others) {
     for (clsNuclide* root : roots_)
         root->PrintAllChains(de, annPrecText, out, others);
 }

@@ -34,13 +34,13 @@ public:
     // The first node equal to `oNuclide` below the roots, in order; nullptr when none.
     clsNuclide* SearchNulcides(const clsNuclide& oNuclide) const;
     // nStartcounter plus the distinct nodes of all graphs not counted before.
-    int CountNuclides(int nStartcounter) const;
+    int CountNuclides(int nStartcounter);
     // Applies the activity floor to every node, once the source is computed.
     void applyFloor();
     // Writes the node blocks of the chain section, depth first from each root in order, each
     // node once; `others` are the collections of sources 2 to 6.
     void PrintAllChains(DE& de, const QString& annPrecText, rt::LineWriter& out,
-                        const std::array<const colNuclideChains*, 5>& others) const;
+                        const std::array<const colNuclideChains*, 5>& others);
 
 private:
     std::vector<std::unique_ptr<clsNuclide>> nodes_;

@@ -32,6 +32,16 @@ TEST_F(IngrowthTest, LoneRootOfConstantZeroBuildsUpToTheRemovalLimit) {
     EXPECT_NEAR(lone.nTimeTActivity(), 43.2, 0.05);
     expectRelative(lone.nTimeTActivity(), G(0, 36525, 1) / 365.25, "build-up");
     EXPECT_DOUBLE_EQ(lone.nTime500SecondsActivity(), 1);
+
+    // A step that is not above 0 runs no pass; the short time is still computed.
+    for (const char* step : {"0", "-1", "abc"}) {
+        DatasetValues values = dataset({row("Aa-1", {1})});
+        values.txtDataStep = step;
+        ChainCollections noPasses;
+        compute(noPasses, values);
+        EXPECT_EQ(node(noPasses[0], "Aa-1").nTimeTActivity(), 0) << step;
+        EXPECT_DOUBLE_EQ(node(noPasses[0], "Aa-1").nTime500SecondsActivity(), 1) << step;
+    }
 }
 
 TEST_F(IngrowthTest, TwoMembersFollowTheBatemanFormulasAndTheirLimits) {
