@@ -124,10 +124,6 @@ QString weatherLine(const DatasetValues& values) {
            field10(Format(Trim(values.HumidityText), TwoDecimals));
 }
 
-int sourceCount(const DatasetValues& values) {
-    return CInt(Val(values.SrcCntCombo));
-}
-
 QString sourceLine(const DatasetValues& values, int index) {
     // The field the plume type does not use holds 0 ("0.000E+00").
     const QString plume = Format(Trim(values.PlumeGrid[index]), ExponentForm);
@@ -279,6 +275,10 @@ void writeDataset(LineWriter& out, DatasetValues& values, DE& de,
 
 bool isRadon222(const QString& nuclide) {
     return nuclide.compare(u"Rn-222", Qt::CaseInsensitive) == 0;
+}
+
+int sourceCount(const DatasetValues& values) {
+    return CInt(Val(values.SrcCntCombo));
 }
 
 bool radonOnly(const QList<NuclideRow>& rows) {

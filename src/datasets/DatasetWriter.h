@@ -30,6 +30,9 @@ using ChainSectionWriter = std::function<void(rt::LineWriter&)>;
 void writeDataset(rt::LineWriter& out, DatasetValues& values, DE& de,
                   const ChainSectionWriter& chainSection = {});
 
+// The number in SrcCntCombo made a whole number: the sources the dataset releases from.
+int sourceCount(const DatasetValues& values);
+
 // Whether a nuclide name is radon-222: letter case ignored, blanks not (" Rn-222" is not).
 bool isRadon222(const QString& nuclide);
 

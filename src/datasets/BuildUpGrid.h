@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The passes of the build-up: pass j releases the rates of `step` days at n_j = nT - j * step
+// days before the end of the build-up time, for j = 0, 1, ... while n_j is above 0. Each pass's
+// contribution is then decayed and grown in over its n_j days and reduced by the removal of 2 %
+// a year, compounded daily: RemovalPerDay ^ n_j.
+struct BuildUpGrid {
+    static constexpr double RemovalPerDay = 1 - 0.02 / 365.25;
+
+    double step = 0;
+    // The number of passes; a double, as a tiny step gives more than any integer holds.
+    double passes = 0;
+    // n of the last pass, the fewest days remaining: above 0 and at most `step`.
+    double last = 0;
+
+    // A step that is not above 0, or a build-up time without days, gives no passes.
+    static BuildUpGrid of(qint32 nT, double step);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+struct BuildUpGrid;
+
+// The path of a walk from a chain root down to the node in work, one entry per position (the
+// root first), and the activity the path brings to its last node.
+//
+// A node's activity is its own term once, plus one term for every releasing ancestor along
+// every distinct path from it. A walk visits a node once per path from the root; an ancestor's
+// visit reaches every path below it, so an ancestor contributes along this path exactly when
+// this visit of it is its first in the computation (`first`). The branching fraction of a term
+// is the product of the fractions of the edges below the ancestor; the edge into the ancestor
+// does not scale its own release.
+class ChainPath {
+public:
+    struct Entry {
+        double activity; // release rate of the node's source, Ci/yr
+        double fraction; // branching fraction of the edge into the node; 1 at the root
+        double lambda;   // decay constant, per day
+        bool first;      // this visit is the node's first in the computation
+    };
+
+    // A path for the short-time activities.
+    ChainPath() = default;
+    // A path for the build-up over `grid`, which must outlive it and have passes: each entry
+    // also keeps its row of the closed form.
+    explicit ChainPath(const BuildUpGrid& grid);
+
+    void append(const Entry& entry);
+    int size() const { return int(entries_.size()); }
+    // Keeps the first `inPlace` entries, so that every child of a node starts from its path.
+    void RevertCollection(int inPlace);
+
+    // The activity `seconds` after the release that the terms of this path bring to its last
+    // node.
+    double shortTimeActivity(double seconds) const;
+    // The build-up activity that the terms of this path bring to its last node, summed over
+    // every pass of the grid; only for a path made with a grid.
+    double buildUpActivity() const;
+
+private:
+    // Calls term(m, B) for every position m whose node contributes to the last node, B being
+    // the product of the fractions below m.
+    template <class Term> void forEachTerm(Term&& term) const;
+    void appendBuildUpRows();
+
+    const BuildUpGrid* grid_ = nullptr;
+    std::vector<Entry> entries_;
+    std::vector<double> lambdas_;
+    // Rows of the build-up's closed form by position; see appendBuildUpRows.
+    std::vector<std::vector<double>> inverseRows_, sumRows_, buildUpRows_;
+};

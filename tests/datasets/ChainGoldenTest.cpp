@@ -1,0 +1,167 @@
+#include "datasets/ChainFixture.h"
+#include "datasets/ChainProgress.h"
+#include "frame/DbConnection.h"
+#include "frame/Global.h"
+#include "runtime/TextFile.h"
+
+#include <QFile>
+
+namespace {
+
+// The library of the chain golden files: decay constants and defaults as the shipped library
+// holds them, the class rows of the default types alike.
+void replaceLibraryForChains(const QString& dbPath) {
+    DbConnection db;
+    db.setUp(dbPath);
+    db.execute("DELETE FROM POINTER");
+    db.execute("DELETE FROM NUC_CLAS");
+    const struct {
+        const char* name;
+        const char* size;
+        const char* form;
+        const char* type;
+        double inhalation, ingestion, bvs, bvas, fm, ff;
+        const char* element;
+        int record;
+        double lambda;
+    } library[] = {
+        {"Cs-137", "1.0", "Particulate", "F", 4.7E-09, 1.3E-08, 8.0E-02, 3.0E-02, 7.0E-03, 2.0E-02,
+         "55", 46, 6.2908734393E-05},
+        {"Ba-137m", "1.0", "Particulate", "M", 6.0E-13, 1.0E-12, 1.5E-01, 1.5E-02, 3.5E-04, 1.5E-04,
+         "56", 48, 391.11753135},
+        {"U-238", "1.0", "Particulate", "M", 2.9E-06, 4.5E-08, 8.5E-03, 4.0E-03, 6.0E-04, 2.0E-04,
+         "92", 114, 4.24748003874E-13},
+        {"Th-234", "1.0", "Particulate", "M", 6.7E-09, 3.4E-09, 8.5E-04, 8.5E-05, 5.0E-06, 6.0E-06,
+         "90", 103, 0.0287612937992},
+        {"Pa-234m", "1.0", "Particulate", "M", 1.3E-12, 3.1E-12, 2.5E-03, 2.5E-04, 5.0E-06, 1.0E-05,
+         "91", 107, 853.104222228},
+        {"U-234", "1.0", "Particulate", "M", 3.5E-06, 4.9E-08, 8.5E-03, 4.0E-03, 6.0E-04, 2.0E-04,
+         "92", 109, 7.73024065706E-09},
+        {"Th-230", "1.0", "Particulate", "M", 4.3E-05, 2.1E-07, 8.5E-04, 8.5E-05, 5.0E-06, 6.0E-06,
+         "90", 100, 2.51760955334E-08},
+        {"Ra-226", "1.0", "Particulate", "M", 3.5E-06, 2.8E-07, 1.5E-02, 1.5E-03, 4.5E-04, 2.5E-04,
+         "88", 92, 1.18610880082E-06},
+        {"Rn-222", "0.0", "Gas", "G", 0, 0, 0, 0, 0, 0, "86", 86, 0.181286041731},
+        {"Po-218", "1.0", "Particulate", "M", 2.3E-09, 3.7E-11, 2.5E-03, 4.0E-04, 3.4E-04, 9.5E-03,
+         "84", 79, 321.978045163},
+        {"Pb-214", "1.0", "Particulate", "M", 1.4E-08, 1.4E-10, 4.5E-02, 9.0E-03, 2.5E-04, 3.0E-04,
+         "82", 65, 37.2437291047},
+        {"Bi-214", "1.0", "Particulate", "M", 1.5E-08, 1.1E-10, 3.5E-02, 5.0E-03, 5.0E-04, 4.0E-04,
+         "83", 70, 50.1573839199},
+        {"Po-214", "1.0", "Particulate", "M", 0, 0, 2.5E-03, 4.0E-04, 3.4E-04, 9.5E-03, "84", 76,
+         364503447.355},
+        {"Pb-210", "1.0", "Particulate", "M", 1.1E-06, 6.9E-07, 4.5E-02, 9.0E-03, 2.5E-04, 3.0E-04,
+         "82", 62, 8.54853189778E-05},
+        {"Pu-238", "1.0", "Particulate", "M", 4.6E-05, 2.3E-07, 4.5E-04, 4.5E-05, 1.0E-07, 5.0E-07,
+         "94", 117, 2.16393851917E-05},
+    };
+    for (const auto& n : library) {
+        db.execute("INSERT INTO POINTER (NUCLIDE, DEF_SIZE, def_cform, def_fms, DEF_INH, GI_ING, "
+                   "B_vs, B_vas, F_m, F_f, ELEMENT, NUC_REC, lamda) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {n.name, n.size, n.form, n.type, n.inhalation, n.ingestion, n.bvs, n.bvas, n.fm,
+                    n.ff, n.element, n.record, n.lambda});
+        const bool gas = QByteArray(n.type) == "G";
+        db.execute("INSERT INTO NUC_CLAS (NUCLIDE, FMS, LAMSUR, SC, VD, VG) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
+                   {n.name, n.type, gas ? 0 : 5.48e-5, gas ? 0 : 1e-7, gas ? 0 : 0.0018, 0});
+    }
+}
+
+const QStringList uraniumSeries = {"U-238",  "Th-234", "Pa-234m", "U-234",  "Th-230", "Ra-226",
+                                   "Rn-222", "Po-218", "Pb-214",  "Bi-214", "Po-214", "Pb-210"};
+// Fraction from each member of the series into the next.
+const double seriesFractions[] = {1, 1, 0.9984, 1, 1, 1, 1, 0.9998, 1, 0.99979, 1};
+
+class ChainGoldenTest : public ChainTest {
+protected:
+    void SetUp() override {
+        ChainTest::SetUp();
+        replaceLibraryForChains(DataDir + "Data.db");
+        finder.script("Cs-137", "Cs-137,Ba-137m", {{0, 1, 0.94399}});
+        // The series from each nuclide's place in it; Pu-238 decays into U-234.
+        for (const QString& start : {"U-238", "U-234"}) {
+            const int first = int(uraniumSeries.indexOf(start));
+            QList<ScriptedChainFinder::Fraction> fractions;
+            for (int i = first; i + 1 < uraniumSeries.size(); ++i)
+                fractions.append({i - first, i - first + 1, seriesFractions[i]});
+            finder.script(start, uraniumSeries.mid(first).join(","), fractions);
+        }
+        QList<ScriptedChainFinder::Fraction> plutonium{{0, 1, 1}};
+        for (int i = 3; i + 1 < uraniumSeries.size(); ++i)
+            plutonium.append({i - 2, i - 1, seriesFractions[i]});
+        finder.script("Pu-238", "Pu-238," + uraniumSeries.mid(3).join(","), plutonium);
+    }
+
+    static NuclideRow listed(const char* name, const char* size, const char* type,
+                             std::array<QString, 6> rates) {
+        return NuclideRow{name, rates, size, "0", type, "Particulate"};
+    }
+
+    QByteArray writtenWithChains(DatasetValues& values) {
+        const QString path = ProgDir + "chains.dat";
+        ChainProgress quiet;
+        rt::LineWriter out(path, rt::LineWriter::Output);
+        writeDataset(out, values, *de, chainSectionWriter(values, *de, lookup, quiet));
+        out.commit();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+};
+
+DatasetValues chainDataset(const char* sources) {
+    DatasetValues v = editorDefaults();
+    v.FileCombo = "RURAL";
+    v.FacilText = "Chain Works";
+    v.StateAbbrev = "CO";
+    v.PlumeType = "Zero";
+    v.OrganDoseYesBut = v.DRFYesRadBut = true;
+    v.AnnTempText = "10", v.AnnPrecText = "40";
+    v.SrcCntCombo = sources;
+    v.ExitGridH = {"20", "35"}, v.ExitGridD = {"1", "2"};
+    v.PlumeGrid.fill("0.00");
+    v.BeefDenText = "5", v.MilkDenText = "0.5", v.VegDenText = "0.01";
+    return v;
+}
+
+TEST_F(ChainGoldenTest, WritesTheChainSections) {
+    const struct {
+        const char* file;
+        DatasetValues (*values)();
+    } cases[] = {
+        // Two sources; two equal rows merged into one root.
+        {"chains_cesium.dat",
+         [] {
+             DatasetValues v = chainDataset("2");
+             v.Nuclides = {listed("Cs-137", "1.0", "F", {"1.0E-02", "3.0E-03", "5", "5", "5", "5"}),
+                           listed("Cs-137", "1.0", "F", {"2.0E-03", "0", "1", "1", "1", "1"})};
+             return v;
+         }},
+        // Length 5: U-234, listed, extends its own subgraph to depth 10; Pu-238 shares it.
+        {"chains_uranium.dat",
+         [] {
+             DatasetValues v = chainDataset("2");
+             v.Nuclides = {listed("U-238", "1.0", "M", {"10", "4", "0", "0", "0", "0"}),
+                           listed("U-234", "1.0", "M", {"1", "0.5", "0", "0", "0", "0"}),
+                           listed("Pu-238", "1.0", "M", {"0.5", "2", "0", "0", "0", "0"})};
+             return v;
+         }},
+        // No limit: the whole series.
+        {"chains_unlimited.dat",
+         [] {
+             DatasetValues v = chainDataset("1");
+             v.chkLimitNuclides = false;
+             v.Nuclides = {listed("U-238", "1.0", "M", {"10", "0", "0", "0", "0", "0"})};
+             return v;
+         }},
+    };
+    DatasetName = "Chains";
+    DatasetPrefix = "CHAINS";
+    for (const auto& c : cases) {
+        DatasetValues values = c.values();
+        EXPECT_EQ(writtenWithChains(values), golden(c.file)) << c.file;
+    }
+}
+
+} // namespace
