@@ -2,6 +2,7 @@
 
 #include "frame/Icons.h"
 
+#include <QLayout>
 #include <QMdiArea>
 
 ChildForm::ChildForm(QWidget* parent) : QMdiSubWindow(parent) {
@@ -21,4 +22,6 @@ void ChildForm::showWith(MainForm* inController) {
 void ChildForm::setFixedContents(QWidget* contents, QSize size) {
     contents->setFixedSize(size);
     setWidget(contents);
+    // The frame fits the contents whatever its title bar would like.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -58,8 +58,12 @@ public:
     // The splash (`enableTimer` true) or the About window.
     void LoadIntroForm(bool enableTimer);
     HelpForm* LoadHelpForm();
-    // The dataset editor the registry holds, shown again as it was left; nullptr when none.
+    // The dataset editor, created on the first call for the open dataset and shown again as it
+    // was left; nullptr when the new editor could not read the dataset (its reader has said
+    // why and the menus are back in the idle state).
     DatasetEditor* LoadDataInfoForm();
+    // The location dialog of the maximally exposed individual.
+    void LoadMaxIndividual();
     // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
     void AbortLoad();
 

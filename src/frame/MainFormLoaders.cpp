@@ -2,6 +2,8 @@
 // create-once, recreate or create-hidden policy.
 #include "frame/MainForm.h"
 
+#include "editor/DataInfoForm.h"
+#include "editor/frmMaxIndividual.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
@@ -34,11 +36,19 @@ HelpForm* MainForm::LoadHelpForm() {
 }
 
 DatasetEditor* MainForm::LoadDataInfoForm() {
-    return handled("LoadDataInfoForm", Module, [&] {
-        DatasetEditor* editor = openEditor();
-        if (editor) editor->ShowForm(this);
-        return editor;
+    return handled("LoadDataInfoForm", Module, [&]() -> DatasetEditor* {
+        if (DatasetEditor* editor = openEditor()) {
+            editor->ShowForm(this);
+            return editor;
+        }
+        DatasetEditor* created = registry_.createOnce<DataInfoForm>();
+        // An editor whose read failed has dropped itself.
+        return openEditor() == created ? created : nullptr;
     });
+}
+
+void MainForm::LoadMaxIndividual() {
+    handled("LoadMaxIndividual", Module, [&] { registry_.createOnce<frmMaxIndividual>(); });
 }
 
 void MainForm::AbortLoad() {
