@@ -24,6 +24,10 @@ DataInfoForm* EditorTest::open(const QByteArray& bytes, const char* prefix, cons
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
+    return reopen();
+}
+
+DataInfoForm* EditorTest::reopen() {
     ResetMenu1(form());
     auto* editor = dynamic_cast<DataInfoForm*>(form().LoadDataInfoForm());
     QCoreApplication::processEvents();

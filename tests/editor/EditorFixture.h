@@ -18,6 +18,8 @@ protected:
     // the editor did not open.
     DataInfoForm* open(const QByteArray& bytes, const char* prefix = "SITE1",
                        const char* title = "Site 1");
+    // Opens the dataset file of the open-dataset identity as it is now.
+    DataInfoForm* reopen();
     // The golden individual run, its wind file present.
     DataInfoForm* openIndividual();
     // Creates the wind and population files that lines 3 and 4 of a dataset file name.
