@@ -7,7 +7,9 @@
 #include "frame/Misc.h"
 #include "frame/Prompter.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,9 @@ using namespace EditorControls;
 namespace {
 
 constexpr const char* Module = "DataInfoForm";
+
+// The characters of a detailed list entry.
+constexpr int EntryWidth = 49;
 
 QLabel* pathLabel(const char* name) {
     auto* label = new QLabel;
@@ -49,6 +54,11 @@ FileChoice::FileChoice(QObject* parent, const Names& names, const Texts& texts)
       texts_(texts) {
     optionGroup(this, {folderOption, customOption});
     list->setFont(classicFont(QStringLiteral("Courier"), 12, true));
+    // The box shows a name; the open list shows whole entries.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(12);
+    list->view()->setMinimumWidth(
+        QFontMetrics(list->font()).horizontalAdvance(QString(EntryWidth, QLatin1Char('M'))));
     locate->hide();
     path->hide();
 

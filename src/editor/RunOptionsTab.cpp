@@ -82,12 +82,13 @@ RunOptionsTab::RunOptionsTab(DataInfoForm& editor)
     }
 
     auto* populationFile = new QGridLayout(PopPanel);
-    populationFile->addWidget(PopDirRadBut, 0, 0);
-    populationFile->addWidget(CusPopRadBut, 0, 1);
-    populationFile->addWidget(File2Combo, 1, 0, 1, 2);
-    populationFile->addWidget(File2But, 2, 0);
-    populationFile->addWidget(File2Label, 2, 1);
-    populationFile->setRowStretch(3, 1);
+    populationFile->addWidget(PopDirRadBut, 0, 0, 1, 2);
+    populationFile->addWidget(CusPopRadBut, 1, 0, 1, 2);
+    populationFile->addWidget(File2Combo, 2, 0, 1, 2);
+    populationFile->addWidget(File2But, 3, 0);
+    populationFile->addWidget(File2Label, 3, 1);
+    populationFile->setColumnStretch(1, 1);
+    populationFile->setRowStretch(4, 1);
     PopPanel->hide();
     MaxExposedBut->hide();
     txtShortDecayTime->hide();
@@ -119,8 +120,7 @@ RunOptionsTab::RunOptionsTab(DataInfoForm& editor)
     grid->addWidget(MaxExposedBut, 2, 0, Qt::AlignLeft);
     grid->addLayout(output, 0, 1, 3, 1);
     grid->setRowStretch(3, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(1, 1);
 
     onChosen(IndivRadBut, this, [this] { IndivRadBut_Click(); });
     onChosen(PopRadBut, this, [this] { PopRadBut_Click(); });
