@@ -99,8 +99,6 @@ DataInfoForm::DataInfoForm(QWidget* parent)
     watchInput(contents);
 }
 
-DataInfoForm::~DataInfoForm() = default;
-
 void DataInfoForm::ShowForm(MainForm* inController) {
     handled("ShowForm", Module, [&] {
         showWith(inController);

@@ -28,7 +28,6 @@ class DataInfoForm : public ChildForm, public DatasetEditor {
 
 public:
     explicit DataInfoForm(QWidget* parent = nullptr);
-    ~DataInfoForm() override;
 
     // Keeps the controller and shows the editor; the first showing reads the dataset.
     void ShowForm(MainForm* inController) override;

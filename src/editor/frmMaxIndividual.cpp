@@ -83,7 +83,7 @@ void frmMaxIndividual::ShowForm(MainForm* inController) {
     handled("ShowForm", Module, [&] {
         showWith(inController);
         DataInfoForm* editor = openEditor();
-        if (!editor || editor == loadedFrom_) return;
+        if (!editor || loadedFrom_ == editor) return;
         if (loadedFrom_) loadedFrom_->removeEventFilter(this);
         loadedFrom_ = editor;
         editor->installEventFilter(this);

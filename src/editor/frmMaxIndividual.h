@@ -40,5 +40,7 @@ private:
     void AutoBut_Click();
     void CancelBut_Click();
 
-    QPointer<DataInfoForm> loadedFrom_;
+    // The editor the boxes were loaded from, held as a plain object: its events still arrive
+    // while it is being destroyed.
+    QPointer<QObject> loadedFrom_;
 };
