@@ -8,6 +8,7 @@
 #include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
+#include "runtime/TextFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,6 +149,19 @@ TEST_F(EditorHandlersTest, SaveAndCloseClosesTheSavedDataset) {
     EXPECT_FALSE(form().menuItem("SaveDataOpt").isEnabled());
     releaseDropped();
     EXPECT_TRUE(form().findChildren<DataInfoForm*>().isEmpty());
+}
+
+// The frame cannot close the editor, and a save that fails is logged and reported as not done.
+TEST_F(EditorHandlersTest, OnlyTheRegistryClosesTheEditorAndAFailedSaveIsLogged) {
+    DataInfoForm* editor = openIndividual();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(editor->close());
+    EXPECT_TRUE(editor->isVisible());
+
+    EXPECT_FALSE(editor->SaveDataInfo(ProgDir + "missing/folder/SITE1.dat"));
+    EXPECT_TRUE(
+        rt::readText(ErrorLogPath()).contains("Function:  SaveDataInfo\r\nModule:  DataInfoForm"));
 }
 
 } // namespace
