@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // One row of the working nuclide table NUCLIDE, as the texts the table keeps.
 struct NuclideRow {
@@ -28,8 +29,11 @@ struct NuclideRow {
 // "Zero"; any other text means no option is selected).
 //
 // Shared values (not controls): DatasetSaveDate, LastRunDate, StateAbbrev, PlumeType,
-// SourceHeight, SourceDiameter, PlumeGridValues. The editor keeps them in the instance it
-// reads into and its handlers change them there; they are never copied to controls.
+// SourceHeight, SourceDiameter, PlumeGridValues, PlumeGridKept. The editor keeps them in the
+// instance it reads into and its handlers change them there; they are never copied to
+// controls. Before a user's choice of source count or plume type lays the grids out anew, the
+// editor keeps what the shown, editable boxes hold in SourceHeight, SourceDiameter and
+// PlumeGridKept, so typed values survive the new layout.
 //
 // Copying into the editor after LoadDataInfo. Several controls run handlers that overwrite
 // other controls, and the file's values must win, so the editor copies in this order (the
@@ -71,6 +75,8 @@ struct DatasetValues {
     std::array<QString, 6> SourceHeight;     // source i at [i - 1]
     std::array<QString, 6> SourceDiameter;   // source i at [i - 1]
     std::array<double, 7> PlumeGridValues{}; // value j at [j - 1]
+    // Plume box texts kept from the boxes; an entry without one shows PlumeGridValues.
+    std::array<std::optional<QString>, 7> PlumeGridKept;
 
     // Facility Data.
     QString FacilText, Add1Text, Add2Text, CityText, StateCombo, ZipText, YearCombo, SrcCatText;
@@ -111,11 +117,24 @@ struct DatasetValues {
     QList<NuclideRow> Nuclides;
 };
 
+// The nine food fractions in the order of the scenario table's fields: vegetables, milk, meat,
+// each home produced, from the assessment area, imported.
+inline constexpr QString DatasetValues::*FoodFractions[9] = {
+    &DatasetValues::VegHomeText,  &DatasetValues::VegAreaText,  &DatasetValues::VegImpText,
+    &DatasetValues::MilkHomeText, &DatasetValues::MilkAreaText, &DatasetValues::MilkImpText,
+    &DatasetValues::MeatHomeText, &DatasetValues::MeatAreaText, &DatasetValues::MeatImpText};
+
 // The texts the exit grid shows: every height and diameter box from SourceHeight and
 // SourceDiameter, whatever the boxes held.
 void fillExitGrid(DatasetValues& values);
 
-// The texts the plume grid shows for PlumeType. One value per source ("Bouyant", "Momentum"):
-// boxes 0 to 5 from PlumeGridValues, box 6 "0.00". Pasquill categories: all seven from
-// PlumeGridValues for "Fixed", "0.00" for "Zero". Any other PlumeType leaves the boxes alone.
+// The text plume box `box` (0 to 6) shows when the grid is laid out one value per source
+// (`perSource`: boxes 0 to 5 from the kept values, "0.00" where that is empty, box 6 "0.00") or
+// by Pasquill category (all seven from the kept values, "0.00" for "Zero"). A kept value is the
+// text in PlumeGridKept, else PlumeGridValues in the general number form.
+QString plumeBoxText(const DatasetValues& values, int box, bool perSource);
+
+// The texts the plume grid shows for PlumeType: one value per source for "Bouyant" and
+// "Momentum", Pasquill categories for "Fixed" and "Zero". Any other PlumeType leaves the boxes
+// alone.
 void fillPlumeGrid(DatasetValues& values);

@@ -4,6 +4,7 @@
 #include "frame/MainForm.h"
 #include "runtime/RuntimeError.h"
 
+#include <QLayout>
 #include <QMdiArea>
 
 ChildForm::ChildForm(QWidget* parent) : QMdiSubWindow(parent) {
@@ -23,6 +24,8 @@ void ChildForm::showWith(MainForm* inController) {
 void ChildForm::setFixedContents(QWidget* contents, QSize size) {
     contents->setFixedSize(size);
     setWidget(contents);
+    // The frame fits the contents whatever its title bar would like.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void ChildForm::setDialogFrame() {
@@ -32,11 +35,6 @@ void ChildForm::setDialogFrame() {
 }
 
 DE& ChildForm::dataAccess() const {
-    return dataAccess(controller_);
-}
-
-DE& ChildForm::dataAccess(MainForm* controller) {
-    DE* de = controller ? controller->LoadData() : nullptr;
-    if (!de) throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("Object required"));
-    return *de;
+    if (!controller_) throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("Object required"));
+    return controller_->dataAccess();
 }

@@ -39,8 +39,6 @@ protected:
 
     // The controller's data-access object; a failure when there is none (LoadData logged why).
     DE& dataAccess() const;
-    // The same of a main window the window does not keep yet (in its ShowForm).
-    static DE& dataAccess(MainForm* controller);
 
 private:
     MainForm* controller_ = nullptr;

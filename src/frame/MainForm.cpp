@@ -298,7 +298,8 @@ void MainForm::LMainOPt_Click() {
 
 // Save Dataset's steps; true when the editor wrote the dataset.
 bool MainForm::saveDataset() {
-    DatasetEditor* editor = LoadDataInfoForm();
+    // Saving never opens an editor of its own.
+    DatasetEditor* editor = openEditor() ? LoadDataInfoForm() : nullptr;
     if (!editor) return false;
     editor->selectFirstTab();
     QApplication::setOverrideCursor(Qt::WaitCursor);

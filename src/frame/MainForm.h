@@ -57,6 +57,9 @@ public:
     FormRegistry& registry() { return registry_; }
     // The one data-access object, created at the first call on DataDir.
     DE* LoadData();
+    // The same for callers that cannot go on without it: a failure (error 424) when it could not
+    // be made, which LoadData has logged.
+    DE& dataAccess();
     // The one progress window, created hidden; its user shows and hides it.
     dlgProgress* LoadDlgProgress();
     // The splash (`enableTimer` true) or the About window.
@@ -66,8 +69,12 @@ public:
     void LoadEditPopMainFrm();
     // The population grid window, created anew at every request; nullptr when it failed.
     EditPopFrm* LoadEditPopFrm();
-    // The dataset editor the registry holds, shown again as it was left; nullptr when none.
+    // The dataset editor, created on the first call for the open dataset and shown again as it
+    // was left; nullptr when the new editor could not read the dataset (its reader has said
+    // why and the menus are back in the idle state).
     DatasetEditor* LoadDataInfoForm();
+    // The location dialog of the maximally exposed individual.
+    void LoadMaxIndividual();
     // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
     void AbortLoad();
     // A new dataset chooser. When it has nothing to show, the naming dialog opens in mode "New"

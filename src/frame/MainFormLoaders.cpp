@@ -2,8 +2,10 @@
 // create-once, recreate or create-hidden policy.
 #include "frame/MainForm.h"
 
+#include "editor/DataInfoForm.h"
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
+#include "editor/frmMaxIndividual.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
@@ -15,6 +17,7 @@
 #include "frame/dlgProgress.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopMainFrm.h"
+#include "runtime/RuntimeError.h"
 
 namespace {
 constexpr const char* Module = "MainForm";
@@ -25,6 +28,12 @@ DE* MainForm::LoadData() {
         if (!de_) de_ = std::make_unique<DE>(DataDir);
         return de_.get();
     });
+}
+
+DE& MainForm::dataAccess() {
+    DE* de = LoadData();
+    if (!de) throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("Object required"));
+    return *de;
 }
 
 dlgProgress* MainForm::LoadDlgProgress() {
@@ -40,11 +49,19 @@ HelpForm* MainForm::LoadHelpForm() {
 }
 
 DatasetEditor* MainForm::LoadDataInfoForm() {
-    return handled("LoadDataInfoForm", Module, [&] {
-        DatasetEditor* editor = openEditor();
-        if (editor) editor->ShowForm(this);
-        return editor;
+    return handled("LoadDataInfoForm", Module, [&]() -> DatasetEditor* {
+        if (DatasetEditor* editor = openEditor()) {
+            editor->ShowForm(this);
+            return editor;
+        }
+        DatasetEditor* created = registry_.createOnce<DataInfoForm>();
+        // An editor whose read failed has dropped itself.
+        return openEditor() == created ? created : nullptr;
     });
+}
+
+void MainForm::LoadMaxIndividual() {
+    handled("LoadMaxIndividual", Module, [&] { registry_.createOnce<frmMaxIndividual>(); });
 }
 
 void MainForm::AbortLoad() {

@@ -17,5 +17,6 @@ public:
     void beep() override;
 };
 
-// "Text (*.txt)|*.txt|All (*.*)|*.*" as Qt name filters: "Text (*.txt)", "All (*.*)".
+// "Text (*.txt)|*.TXT|All (*.*)|*.*" as Qt name filters, each pattern in either letter case:
+// "Text (*.TXT *.txt)", "All (*.*)".
 QStringList qtNameFilters(const QString& filter);

@@ -109,7 +109,7 @@ EditPopFrm::EditPopFrm(QWidget* parent)
 
 void EditPopFrm::ShowForm(MainForm* inController) {
     handled("ShowForm", Module, [&] {
-        Recordset& rs = dataAccess(inController).rsPop;
+        Recordset& rs = inController->dataAccess().rsPop;
         Catalogues::reopenFresh(rs);
         rs.moveFirst();
         for (int r = 0; r < DirectionCount; ++r) {

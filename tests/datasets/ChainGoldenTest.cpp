@@ -160,7 +160,7 @@ TEST_F(ChainGoldenTest, WritesTheChainSections) {
     DatasetPrefix = "CHAINS";
     for (const auto& c : cases) {
         DatasetValues values = c.values();
-        EXPECT_EQ(writtenWithChains(values), golden(c.file)) << c.file;
+        EXPECT_EQ(writtenWithChains(values), goldenBytes(c.file)) << c.file;
     }
 }
 

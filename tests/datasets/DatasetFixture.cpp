@@ -73,7 +73,7 @@ DatasetValues individualMomentum() {
 // a custom wind file, fractions entered by the user.
 DatasetValues populationFixed() {
     DatasetValues v = editorDefaults();
-    v.WinDirRadBut = false, v.FileLabel = "/data/met/SITE9.WND";
+    v.WinDirRadBut = false, v.FileLabel = ProgDir + "Custom/SITE9.WND";
     v.PopRadBut = true, v.File2Combo = "TESTPOP";
     v.FacilText = "Fuel Plant", v.Add1Text = "Route 9", v.Add2Text = "Building 4";
     v.CityText = "Riverton", v.StateAbbrev = "WY", v.ZipText = "82501";
@@ -158,10 +158,8 @@ DatasetValues editorDefaults() {
     return v;
 }
 
-void DatasetTest::SetUp() {
-    ProgramFolderTest::SetUp();
+void prepareDatasetFolder() {
     replaceLibrary(DataDir + QStringLiteral("Data.db"));
-    de = std::make_unique<DE>(DataDir);
     ASSERT_TRUE(QFile::copy(QStringLiteral(TORIX_FIXTURES_DIR "/TESTPOP.POP"),
                             PopFilesDir + QStringLiteral("testpop.pop")));
     ASSERT_TRUE(QDir().mkpath(ProgDir + QStringLiteral("Custom")));
@@ -169,15 +167,21 @@ void DatasetTest::SetUp() {
                             ProgDir + QStringLiteral("Custom/RIVER.POP")));
 }
 
-void DatasetTest::TearDown() {
-    de.reset();
-    ProgramFolderTest::TearDown();
-}
-
-QByteArray DatasetTest::golden(const char* name) {
+QByteArray goldenBytes(const char* name) {
     QFile file(QStringLiteral(TORIX_GOLDEN_DIR "/") + QString::fromLatin1(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll().replace("<ProgDir>", ProgDir.toLatin1());
+}
+
+void DatasetTest::SetUp() {
+    ProgramFolderTest::SetUp();
+    prepareDatasetFolder();
+    de = std::make_unique<DE>(DataDir);
+}
+
+void DatasetTest::TearDown() {
+    de.reset();
+    ProgramFolderTest::TearDown();
 }
 
 QByteArray DatasetTest::written(DatasetValues& values) {

@@ -7,16 +7,19 @@
 #include <QByteArray>
 #include <memory>
 
-// A program folder with its database, a data-access object, a small nuclide library of its own
-// (so the golden files do not follow the shipped library), the population file TESTPOP with
-// 13 distances in PopFiles and RIVER with 3 distances in the custom folder ProgDir + "Custom".
+// Gives the program folder's database a small nuclide library of its own (so the golden files do
+// not follow the shipped library) and puts the population file TESTPOP with 13 distances in
+// PopFiles and RIVER with 3 distances in the custom folder ProgDir + "Custom".
+void prepareDatasetFolder();
+
+// A golden file's bytes, "<ProgDir>" standing for the program folder.
+QByteArray goldenBytes(const char* name);
+
+// A program folder prepared for datasets, with a data-access object.
 class DatasetTest : public ProgramFolderTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // A golden file's bytes, "<ProgDir>" standing for the program folder.
-    static QByteArray golden(const char* name);
     // The bytes writeDataset gives for `values`.
     QByteArray written(DatasetValues& values);
     // Puts `bytes` into the datasets folder as the open dataset's file and reads it.

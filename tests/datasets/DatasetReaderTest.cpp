@@ -26,18 +26,18 @@ TEST_F(DatasetReaderTest, ReadingAGoldenFileAndWritingItAgainGivesTheSameBytes) 
         DatasetName = c.title;
         DatasetPrefix = c.prefix;
         DatasetValues values = editorDefaults();
-        ASSERT_TRUE(readBack(golden(c.file), values)) << c.file;
+        ASSERT_TRUE(readBack(goldenBytes(c.file), values)) << c.file;
         // What the editor's source-count and plume handlers show.
         fillExitGrid(values);
         fillPlumeGrid(values);
-        EXPECT_EQ(written(values), golden(c.file)) << c.file;
+        EXPECT_EQ(written(values), goldenBytes(c.file)) << c.file;
     }
     EXPECT_TRUE(prompter.messages().empty());
 }
 
 TEST_F(DatasetReaderTest, FillsTheEditorsValuesAndTheNuclideTable) {
     DatasetValues values = editorDefaults();
-    ASSERT_TRUE(readBack(golden("individual_momentum.dat"), values));
+    ASSERT_TRUE(readBack(goldenBytes("individual_momentum.dat"), values));
     EXPECT_EQ(values.DatasetSaveDate, QDateTime(QDate(2026, 3, 5), QTime(14, 7)));
     EXPECT_EQ(values.LastRunDate, "Mar  5, 2026  02:07 pm");
     EXPECT_TRUE(values.WinDirRadBut);
@@ -71,20 +71,21 @@ TEST_F(DatasetReaderTest, FillsTheEditorsValuesAndTheNuclideTable) {
 TEST_F(DatasetReaderTest, PopulationRunTakesTheFileFromTheFolder) {
     DatasetValues values = editorDefaults();
     values.distText[0] = "100";
-    ASSERT_TRUE(readBack(golden("population_fixed.dat").replace("PopFiles/", "POPFILES/"), values));
+    ASSERT_TRUE(
+        readBack(goldenBytes("population_fixed.dat").replace("PopFiles/", "POPFILES/"), values));
     EXPECT_TRUE(values.PopRadBut);
     EXPECT_TRUE(values.PopDirRadBut);
     EXPECT_EQ(values.File2Combo, "TESTPOP");
     EXPECT_EQ(values.distText[0], "100"); // the distance boxes are not touched
     EXPECT_FALSE(values.WinDirRadBut);
-    EXPECT_EQ(values.FileLabel, "/data/met/SITE9.WND");
+    EXPECT_EQ(values.FileLabel, ProgDir + "Custom/SITE9.WND");
     EXPECT_EQ(values.AnnTempText, "500.00");
     EXPECT_EQ(values.SourceText, "Entered");
     EXPECT_EQ(values.MeatHomeText, "1.00");
 }
 
 TEST_F(DatasetReaderTest, EditedFiles) {
-    const QByteArray individual = golden("individual_momentum.dat");
+    const QByteArray individual = goldenBytes("individual_momentum.dat");
     const qsizetype densityEnd = individual.indexOf("--DecayStep--");
     const QByteArray head = individual.left(densityEnd);
     const struct {
@@ -154,7 +155,7 @@ TEST_F(DatasetReaderTest, EditedFiles) {
 }
 
 TEST_F(DatasetReaderTest, FailuresShowTheirNumberAndDescription) {
-    const QByteArray individual = golden("individual_momentum.dat");
+    const QByteArray individual = goldenBytes("individual_momentum.dat");
     // A file of 121 nuclide blocks.
     QByteArray many = individual.left(individual.indexOf("         3         0         0\r\n"));
     many += "       121         0         0\r\n";
@@ -189,7 +190,7 @@ TEST_F(DatasetReaderTest, FailuresShowTheirNumberAndDescription) {
 }
 
 TEST_F(DatasetReaderTest, TheFailedReadKeepsTheNuclidesReadSoFar) {
-    const QByteArray individual = golden("individual_momentum.dat");
+    const QByteArray individual = goldenBytes("individual_momentum.dat");
     DatasetValues values = editorDefaults();
     EXPECT_FALSE(readBack(individual.left(individual.indexOf("Xx-999")), values));
     de->Nuclide();

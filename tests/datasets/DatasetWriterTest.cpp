@@ -25,7 +25,7 @@ TEST_F(DatasetWriterTest, WritesTheGoldenFiles) {
         DatasetName = c.title;
         DatasetPrefix = c.prefix;
         DatasetValues values = c.values();
-        EXPECT_EQ(written(values), golden(c.file)) << c.file;
+        EXPECT_EQ(written(values), goldenBytes(c.file)) << c.file;
         EXPECT_EQ(values.DatasetSaveDate, QDateTime(fixedNow.date(), QTime(14, 7))) << c.file;
     }
 }

@@ -1,0 +1,225 @@
+#include "EditorFixture.h"
+
+#include "datasets/DatasetFixture.h"
+#include "editor/AgriDataTab.h"
+#include "editor/FacilityTab.h"
+#include "editor/MetDataTab.h"
+#include "editor/NuclideTab.h"
+#include "editor/RunOptionsTab.h"
+#include "editor/SourceDataTab.h"
+#include "editor/frmMaxIndividual.h"
+#include "frame/ErrorLog.h"
+#include "frame/Global.h"
+#include "frame/HelpTopics.h"
+#include "frame/MenuStates.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using DataInfoFormTest = EditorTest;
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+TEST_F(DataInfoFormTest, EveryGoldenDatasetIsWrittenBackByteForByte) {
+    for (const GoldenCase& c : goldenCases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray bytes = goldenBytes(c.file);
+        createNamedFiles(bytes);
+        DataInfoForm* editor = open(bytes, c.prefix, c.title);
+        ASSERT_NE(editor, nullptr);
+        const QString copy = ProgDir + "copy.dat";
+        ASSERT_TRUE(editor->SaveDataInfo(copy));
+        EXPECT_EQ(fileBytes(copy), bytes);
+        EXPECT_TRUE(prompter.messages().empty());
+        closeDataset();
+        prompter.requests.clear();
+    }
+    EXPECT_FALSE(QFile::exists(ErrorLogPath()));
+}
+
+// Saves every tab and the location dialog as PNG files beside the test program for a look by
+// eye, and checks what a look would.
+TEST_F(DataInfoFormTest, ScreenshotsOfTheSixTabsAndTheLocationDialog) {
+    DataInfoForm* editor = openIndividual();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "Dataset Name :Site 1");
+    EXPECT_EQ(editor->DatasetTab->currentIndex(), 0);
+    const QString folder = QCoreApplication::applicationDirPath() + "/";
+    for (int tab = 0; tab < 6; ++tab) {
+        editor->DatasetTab->setCurrentIndex(tab);
+        EXPECT_EQ(HelpTopics::helpTopicOf(editor->DatasetTab), 8000 + 1000 * tab);
+        EXPECT_TRUE(editor->grab().save(folder + QString("DataInfoForm_%1.png").arg(tab)));
+    }
+    const SourceDataTab& source = *editor->sourceData;
+    for (int column = 0; column < 6; ++column) {
+        EXPECT_EQ(source.ExitGridH[column]->isVisibleTo(editor->sourceData), column < 2);
+        EXPECT_EQ(source.ExitGridCaption[column]->isVisibleTo(editor->sourceData), column < 2);
+    }
+    EXPECT_EQ(source.ExitGridH[1]->text(), "12.50");
+    EXPECT_EQ(source.PlumeGrid[0]->text(), "12.5");
+
+    editor->DatasetTab->setCurrentIndex(1);
+    QTest::mouseClick(editor->runOptions->MaxExposedBut, Qt::LeftButton);
+    auto* location = form().registry().find<frmMaxIndividual>();
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->ILOCText->text(), "3");
+    EXPECT_EQ(location->JLOCText->text(), "2");
+    EXPECT_EQ(HelpTopics::helpTopicOf(location->ILOCText), 9000);
+    EXPECT_TRUE(form().grab().save(folder + "frmMaxIndividual.png"));
+}
+
+TEST_F(DataInfoFormTest, TypedEditsSurviveSaveAndReopen) {
+    DataInfoForm* editor = openIndividual();
+    ASSERT_NE(editor, nullptr);
+    RunOptionsTab& run = *editor->runOptions;
+    typeInto(run.distText[3], "3000");
+    leaveFor(run.txtDecayTime);
+
+    // A height typed before the count goes from 2 to 3 stays; source 3 has none.
+    SourceDataTab& source = *editor->sourceData;
+    source.ExitGridH[0]->clear();
+    typeInto(source.ExitGridH[0], "45");
+    QTest::keyClick(source.SrcCntCombo, Qt::Key_Down);
+    EXPECT_EQ(source.SrcCntCombo->currentText(), "3");
+    EXPECT_EQ(source.ExitGridH[0]->text(), "45");
+    EXPECT_TRUE(source.ExitGridH[2]->isVisibleTo(&source));
+    EXPECT_EQ(source.ExitGridH[2]->text(), "");
+
+    AgriDataTab& agri = *editor->agriData;
+    editor->DatasetTab->setCurrentIndex(4);
+    QTest::mouseClick(agri.EnterRadBut, Qt::LeftButton);
+    const char* typed[9] = {"0.5", "0.5", "0", "0.25", "0.75", "0", "0", "0", "1"};
+    for (int i = 0; i < 9; ++i) {
+        agri.fractions[i]->selectAll();
+        typeInto(agri.fractions[i], typed[i]);
+    }
+    EXPECT_TRUE(agri.msgLabel->isVisibleTo(&agri));
+
+    form().SaveDataOpt_Click();
+    closeDataset();
+    editor = reopen();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->runOptions->distText[3]->text(), "3000");
+    EXPECT_EQ(editor->sourceData->SrcCntCombo->currentText(), "3");
+    EXPECT_EQ(editor->sourceData->ExitGridH[0]->text(), "45.00");
+    EXPECT_EQ(editor->sourceData->ExitGridH[2]->text(), "");
+    EXPECT_EQ(editor->SourceText->text(), "Entered");
+    EXPECT_EQ(editor->agriData->MilkHomeText->text(), "0.25");
+    EXPECT_EQ(editor->agriData->MeatImpText->text(), "1.00");
+}
+
+TEST_F(DataInfoFormTest, ADatasetThatCannotBeReadLeavesNoEditorAndIdleMenus) {
+    QByteArray bytes = goldenBytes("individual_momentum.dat");
+    bytes.replace(0, bytes.indexOf('\r'), "3/5/2026 2:07:00 PM");
+    EXPECT_EQ(open(bytes), nullptr);
+    EXPECT_EQ(prompter.messages(),
+              std::vector<QString>{"An error occurred with Number 5 and Description Invalid "
+                                   "procedure call or argument"});
+    EXPECT_EQ(form().openEditor(), nullptr);
+    releaseDropped();
+    EXPECT_TRUE(form().findChildren<DataInfoForm*>().isEmpty());
+    for (const QString& item : MenuStates::governedItems())
+        if (const auto on = MenuStates::switchFor(MenuState::Idle, item))
+            EXPECT_EQ(form().menuItem(item).isEnabled(), *on) << item.toStdString();
+    form().LoadData()->Nuclide();
+    EXPECT_EQ(form().LoadData()->rsNuclide.recordCount(), 0);
+    EXPECT_FALSE(QFile::exists(ErrorLogPath()));
+}
+
+TEST_F(DataInfoFormTest, TabVisitsTheControlsInOrderAndBringsTheirPageForward) {
+    DataInfoForm* editor = openIndividual();
+    ASSERT_NE(editor, nullptr);
+    RunOptionsTab& run = *editor->runOptions;
+    editor->facility->Comm2Text->setFocus();
+    pressTab();
+    EXPECT_EQ(QApplication::focusWidget(), run.IndivRadBut);
+    EXPECT_EQ(editor->DatasetTab->currentIndex(), 1);
+    // The population file's controls are hidden in an individual run.
+    pressTab();
+    pressTab();
+    EXPECT_EQ(QApplication::focusWidget(), run.MaxExposedBut);
+    pressTab();
+    EXPECT_EQ(QApplication::focusWidget(), run.OrganDoseYesBut);
+
+    // Box 4 would send the focus back to the empty box 3: Tab passes it.
+    run.distText[3]->setFocus();
+    pressTab();
+    EXPECT_EQ(QApplication::focusWidget(), run.distText[5]);
+    // Clicking behind a run of empty boxes lands in the first of them.
+    run.distText[2]->clear();
+    run.distText[4]->clear();
+    run.txtDecayTime->setFocus();
+    QTest::mouseClick(run.distText[5], Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), run.distText[2]);
+
+    // Outside "Entered" the fractions are passed over going back, and give the focus to the
+    // beef density when clicked.
+    AgriDataTab& agri = *editor->agriData;
+    agri.BeefDenText->setFocus();
+    pressTab(false);
+    EXPECT_EQ(QApplication::focusWidget(), agri.EnterRadBut);
+    QTest::mouseClick(agri.VegAreaText, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), agri.BeefDenText);
+
+    // A check that puts the focus on a field of another page brings the page forward.
+    editor->metData->AnnPrecText->setFocus();
+    EXPECT_EQ(editor->DatasetTab->currentIndex(), 2);
+}
+
+TEST_F(DataInfoFormTest, SourceCountAndPlumeTypeLayTheGridsOut) {
+    DataInfoForm* editor = openIndividual();
+    ASSERT_NE(editor, nullptr);
+    SourceDataTab& source = *editor->sourceData;
+    QTabBar& sources = *editor->nuclides->RadTab;
+    sources.setCurrentIndex(1);
+    source.SrcCntCombo->setCurrentText("3");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(sources.isTabVisible(i), i < 3) << i;
+    source.SrcCntCombo->setCurrentText("1");
+    EXPECT_EQ(sources.currentIndex(), 0);
+
+    // Momentum, one box per source; a typed value survives the change of plume type, but not
+    // into "None".
+    source.SrcCntCombo->setCurrentText("2");
+    source.PlumeGrid[0]->clear();
+    typeInto(source.PlumeGrid[0], "7");
+    QTest::mouseClick(source.ZeroRadBut, Qt::LeftButton);
+    EXPECT_EQ(editor->shared().PlumeType, "Zero");
+    EXPECT_EQ(source.PlumeGridLabel->text(), "Plume rise is zero for each Pasquill category");
+    for (QLineEdit* box : source.PlumeGrid) {
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(box->text(), "0.00");
+    }
+    QTest::mouseClick(source.FixRadBut, Qt::LeftButton);
+    EXPECT_EQ(source.PlumeGridCaption[6]->text(), "G");
+    EXPECT_FALSE(source.PlumeGrid[0]->isReadOnly());
+    EXPECT_EQ(source.PlumeGrid[0]->text(), "7");
+    EXPECT_EQ(source.PlumeGrid[1]->text(), "3");
+    EXPECT_EQ(HelpTopics::helpTopicOf(source.PlumeGrid[1]), 11006);
+    QTest::mouseClick(source.BouyRadBut, Qt::LeftButton);
+    EXPECT_EQ(source.PlumeGridLabel->text(),
+              "Enter the heat release rate (cal/sec) for each source");
+    EXPECT_FALSE(source.PlumeGrid[2]->isVisibleTo(&source));
+    EXPECT_EQ(source.PlumeGrid[6]->text(), "0.00");
+
+    QTest::mouseClick(source.AreaRadBut, Qt::LeftButton);
+    EXPECT_EQ(source.AorDLabel->text(), "Area (m2)");
+    EXPECT_EQ(HelpTopics::helpTopicOf(source.ExitGridD[5]), 11003);
+}
+
+} // namespace
