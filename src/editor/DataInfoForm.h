@@ -8,6 +8,7 @@
 
 class AgriDataTab;
 class DE;
+struct DatasetCheckFailure;
 class FacilityTab;
 class MetDataTab;
 class NuclideTab;
@@ -75,6 +76,8 @@ private:
     bool readDataset();
     DatasetValues controlValues() const;
     void copyIn(const DatasetValues& read);
+    void copyTidiedTexts(const DatasetValues& checked);
+    void focusOn(const DatasetCheckFailure& failure);
     void ClearMissingFileSelections();
     int pageIndexOf(const QWidget* control) const;
 
