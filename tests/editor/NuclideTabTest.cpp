@@ -10,6 +10,7 @@
 #include "editor/SourceDataTab.h"
 #include "frame/DE.h"
 #include "frame/DbConnection.h"
+#include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpTopics.h"
 #include "runtime/Numbers.h"
@@ -84,9 +85,10 @@ protected:
         whileShown(dialog, [&] {
             pick(dialog.cmbNuclides, nuclide);
             dialog.txtReleaseRate->setText(rate);
-            if (screenshot)
+            if (screenshot) {
                 EXPECT_TRUE(dialog.grab().save(QCoreApplication::applicationDirPath() +
                                                "/frmNuclideEntry.png"));
+            }
             dialog.cmdOKClose->click();
         });
         prompter.answers = {MsgResult::Yes};
@@ -145,7 +147,6 @@ TEST_F(NuclideTabTest, RatesGoToTheSourceInFrontAndMembersTakeTheLibraryDefaults
     tab->AddNuclide("Cs-137", "1.0", "3", false, "F", "Particulate");
     // Not in the library: nothing.
     tab->AddNuclide("Xx-1", "1.0", "3", false, "F", "Particulate");
-    const QString none = "0.0E+00";
     EXPECT_EQ(rows(), QStringList({"Sr-90|0.0E+00|0.0E+00|2.5E-02|0.0E+00|0.0E+00|0.0E+00|1|F|1.0|"
                                    "Particulate",
                                    "Y-90|0.0E+00|0.0E+00|0.0E+00|0.0E+00|0.0E+00|0.0E+00|1|M|1.0|"
@@ -156,6 +157,34 @@ TEST_F(NuclideTabTest, RatesGoToTheSourceInFrontAndMembersTakeTheLibraryDefaults
                                    "Particulate"}));
     EXPECT_EQ(prompter.messages().size(), 2u);
     EXPECT_EQ(tab->NumRadLabel->text(), "Number of Radionuclides: 4");
+}
+
+// A finder that fails gives a lone nuclide, added without a question; a member the library lacks
+// ends the chain, the rows before it staying.
+TEST_F(NuclideTabTest, FailedLookupsAddWhatTheyCan) {
+    ScriptedChainFinder finder;
+    finder.failing = true;
+    tab->AddNuclide("Cs-137", "1.0", "1", false, "F", "Particulate");
+    EXPECT_EQ(rows(), QStringList{"Cs-137|1|0.0E+00|0.0E+00|0.0E+00|0.0E+00|0.0E+00|0|F|1.0|"
+                                  "Particulate"});
+    ASSERT_EQ(prompter.requests.size(), 1u);
+    EXPECT_EQ(prompter.requests[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(rt::readText(ErrorLogPath())
+                    .contains("Function:  CheckNuclideChain\r\nModule:  DataInfoForm"));
+
+    finder.failing = false;
+    finder.scriptLinear({"Sr-90", "Y-90", "Xx-9", "Cs-137"});
+    prompter.requests.clear();
+    prompter.answers = {MsgResult::Yes};
+    tab->AddNuclide("Sr-90", "1.0", "1", false, "F", "Particulate");
+    const QStringList listed = rows();
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_TRUE(listed[1].startsWith("Sr-90|1|"));
+    EXPECT_TRUE(listed[2].startsWith("Y-90|0.0E+00|"));
+    ASSERT_EQ(prompter.requests.size(), 2u);
+    EXPECT_EQ(prompter.requests[1].icon, MsgIcon::Critical);
+    EXPECT_TRUE(
+        rt::readText(ErrorLogPath()).contains("Function:  addNuclide\r\nModule:  DataInfoForm"));
 }
 
 TEST_F(NuclideTabTest, DeleteTakesTheCurrentRowOrItsChain) {
