@@ -96,9 +96,14 @@ frmNuclideEntry::frmNuclideEntry(QWidget* parent)
     // 4335 x 3150 twips, wider where the system font needs it.
     setFixedSize(std::max(twips(4335), sizeHint().width()), twips(3150));
 
-    // A pick from a list runs its choice; typing into it does not.
+    // A pick from a list runs its choice, and so does one of its entries typed in full when the
+    // field is left; other typed text is refused by the checks.
     connect(cmbNuclides, &QComboBox::activated, this, &frmNuclideEntry::cmbNuclides_Click);
     connect(cmbForm, &QComboBox::activated, this, &frmNuclideEntry::cmbForm_Click);
+    connect(cmbNuclides->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString typed = cmbNuclides->currentText();
+        if (typed != chosenNuclide_ && cmbNuclides->findText(typed) > 0) cmbNuclides_Click();
+    });
     connect(cmdOK, &QPushButton::clicked, this, &frmNuclideEntry::cmdOK_Click);
     connect(cmdOKClose, &QPushButton::clicked, this, &frmNuclideEntry::cmdOKClose_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNuclideEntry::cmdCancel_Click);

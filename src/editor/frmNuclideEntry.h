@@ -30,8 +30,8 @@ public:
 // rate, to add to the open dataset's nuclide list or to write into the row being edited. The
 // main window creates it once; it is modal, owned by the main window, and hides when it ends.
 // It has no close box, and Enter and Escape do nothing in it: it is left by "Enter - Close" or
-// "Cancel" only. The lists act on an entry picked from them; text typed into them is refused
-// by the checks.
+// "Cancel" only. The lists act on an entry picked from them (or typed in full); other text
+// typed into them is refused by the checks.
 class frmNuclideEntry : public QDialog {
     Q_OBJECT
 

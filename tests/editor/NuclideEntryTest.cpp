@@ -66,7 +66,15 @@ TEST_F(NuclideEntryTest, PicksFillTheListsAndEachEnterReportsTheFields) {
         EXPECT_FALSE(d.cmbForm->isEnabled());
         EXPECT_EQ(d.cmbForm->currentText(), "");
 
-        pick(d.cmbNuclides, "Cs-137");
+        // A list entry typed in full counts as picked once the field is left.
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.cmbNuclides->setFocus();
+        d.cmbNuclides->lineEdit()->selectAll();
+        QTest::keyClicks(d.cmbNuclides, "Cs-137");
+        EXPECT_FALSE(d.cmbForm->isEnabled());
+        QTest::keyClick(d.cmbNuclides->lineEdit(), Qt::Key_Tab);
+        EXPECT_TRUE(d.cmbForm->isEnabled());
         d.txtReleaseRate->setText("2.5E-02 ");
         d.cmdOKClose->click();
     });
