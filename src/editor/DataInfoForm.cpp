@@ -63,7 +63,7 @@ DataInfoForm::DataInfoForm(QWidget* parent)
       SourceText(textBox("SourceText", QStringLiteral("Urban"))), facility(new FacilityTab(*this)),
       runOptions(new RunOptionsTab(*this)), metData(new MetDataTab(*this)),
       sourceData(new SourceDataTab(*this)), agriData(new AgriDataTab(*this)),
-      nuclides(new NuclideTab) {
+      nuclides(new NuclideTab(*this)) {
     setObjectName(QStringLiteral("DataInfoForm"));
     setDialogFrame();
 

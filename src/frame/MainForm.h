@@ -21,6 +21,7 @@ class QPrinter;
 class QToolBar;
 class SelectDataForm;
 class dlgProgress;
+class frmNuclideEntry;
 
 // The main window: the multiple-document frame in which every other window opens. Its menus and
 // toolbar start every top-level command; it holds the one reference to each child window (the
@@ -75,6 +76,8 @@ public:
     DatasetEditor* LoadDataInfoForm();
     // The location dialog of the maximally exposed individual.
     void LoadMaxIndividual();
+    // The Add/Edit Nuclide dialog, created once; with `indisplay` shown modally at once.
+    frmNuclideEntry* LoadFrmNuclideEntry(bool indisplay);
     // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
     void AbortLoad();
     // A new dataset chooser. When it has nothing to show, the naming dialog opens in mode "New"

@@ -6,6 +6,7 @@
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
 #include "editor/frmMaxIndividual.h"
+#include "editor/frmNuclideEntry.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
@@ -62,6 +63,11 @@ DatasetEditor* MainForm::LoadDataInfoForm() {
 
 void MainForm::LoadMaxIndividual() {
     handled("LoadMaxIndividual", Module, [&] { registry_.createOnce<frmMaxIndividual>(); });
+}
+
+frmNuclideEntry* MainForm::LoadFrmNuclideEntry(bool indisplay) {
+    return handled("LoadFrmNuclideEntry", Module,
+                   [&] { return registry_.createOnce<frmNuclideEntry>(indisplay); });
 }
 
 void MainForm::AbortLoad() {
