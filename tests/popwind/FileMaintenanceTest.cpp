@@ -13,82 +13,20 @@ using namespace popwind_test;
 
 namespace {
 
-// A program folder with the dataset ABC (catalogued, with two results and an Output file of
-// its name that is no result), an archive folder holding the dataset XYZ with its results and a
-// population and a wind file, and catalogued population and wind files in the working folders.
 class MaintenanceFixture : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        QDir().mkpath(ProgDir + "Archive");
-        write("Datasets/ABC.dat", dataset("Plant ABC", "ABC", "abc one", "abc two"));
-        for (const char* result : {"Output/ABC.SYN", "Output/ABC.SUM", "Output/ABC.dat",
-                                   "Output/OTHER.SYN", "Archive/XYZ.SYN", "Archive/XYZ.SUM"})
-            write(result, QByteArray("result ") + result);
-        write("Archive/XYZ.Dat", dataset("Plant XYZ", "XYZ", "xyz one", "xyz two"));
-        write("Archive/SITE2.POP", "archived population");
-        write("Archive/WIND2.WND", "archived wind");
-        write("PopFiles/SITE1.POP", "population");
-        write("PopFiles/LONE.POP", "uncatalogued population");
-        write("WndFiles/WIND1.WND", "wind");
-        de->DATASET();
-        addRow(de->rsDATASET, {{"Dataset", "Plant ABC"},
-                               {"Directory", DatasetsDir},
-                               {"Prefix", "ABC"},
-                               {"COMMENT1", "abc one"},
-                               {"COMMENT2", "abc two"}});
-        de->POPs();
-        addRow(de->rsPOPs, {{"FILENAME", "SITE1"}, {"DESCRIPTIO", "Site one"}, {"CENSUS", "2020"}});
-        de->WND();
-        addRow(de->rsWND, {{"FILENAME", "WIND1"}, {"DESCRIPTIO", "Wind one"}, {"CENSUS", "1990"}});
+        fillMaintenanceFolder(*de);
     }
 
 public:
-    static QByteArray dataset(const QString& title, const QString& prefix, const char* comment1,
-                              const char* comment2) {
-        QStringList lines{"1/1/2000", titleLine(title, prefix)};
-        for (int n = 3; n <= 9; ++n)
-            lines << QStringLiteral("line %1").arg(n);
-        lines << comment1 << comment2 << "last line";
-        return fileOf(lines);
-    }
-
-    static void write(const QString& relative, const QByteArray& bytes) {
-        put(ProgDir + relative, bytes);
-    }
-
-    static QStringList listing() {
-        return folderListing({"Datasets", "Output", "PopFiles", "WndFiles", "Archive"});
-    }
-
     static QStringList names(const QStringList& listing) {
         QStringList result;
         for (const QString& entry : listing)
             result << entry.section(' ', 0, 0);
         return result;
     }
-
-    // The rows of the working catalogues in table order, "{D}" standing for DatasetsDir.
-    static QStringList rows() {
-        DbConnection db;
-        db.setUp(DataDir + "Data.db");
-        QStringList result;
-        const auto read = [&](const char* name, const QString& sql) {
-            for (const QVariantList& row : db.select(sql).rows) {
-                QStringList fields;
-                for (const QVariant& v : row)
-                    fields << v.toString().replace(DatasetsDir, "{D}");
-                result << QLatin1String(name) + ' ' + fields.join('|');
-            }
-        };
-        read("DATASET", "SELECT Dataset, Directory, Prefix, COMMENT1, COMMENT2 FROM DATASET "
-                        "ORDER BY rowid");
-        read("POPs", "SELECT FILENAME, DESCRIPTIO, CENSUS FROM POPs ORDER BY rowid");
-        read("WND", "SELECT FILENAME, DESCRIPTIO, CENSUS FROM WND ORDER BY rowid");
-        return result;
-    }
-
-    QStringList state() const { return listing() + rows(); }
 
     Plan naming(const char* action, const char* type, const QString& source, const QString& oldFile,
                 const char* newName, const char* oldName = "") {
@@ -246,8 +184,8 @@ class FileMaintenanceTest : public MaintenanceFixture, public testing::WithParam
 // without one the operation changes exactly its files and rows.
 TEST_P(FileMaintenanceTest, ChangesItsFilesAndRowsOrNothing) {
     const Case& c = GetParam();
-    const QStringList filesBefore = listing();
-    const QStringList rowsBefore = rows();
+    const QStringList filesBefore = maintenanceListing();
+    const QStringList rowsBefore = catalogueRows();
     const Plan plan = c.plan(*this);
     ASSERT_EQ(plan.refusal, Refusal::None);
     ASSERT_FALSE(plan.steps.isEmpty());
@@ -255,14 +193,14 @@ TEST_P(FileMaintenanceTest, ChangesItsFilesAndRowsOrNothing) {
     for (int n = 1; n <= plan.steps.size(); ++n) {
         FailingSteps failing(n);
         EXPECT_EQ(errorNumberOf([&] { run(plan, *de, failing); }), ErrNo::PathFileAccess) << n;
-        EXPECT_EQ(listing(), filesBefore) << "failure at step " << n;
-        EXPECT_EQ(rows(), rowsBefore) << "failure at step " << n;
+        EXPECT_EQ(maintenanceListing(), filesBefore) << "failure at step " << n;
+        EXPECT_EQ(catalogueRows(), rowsBefore) << "failure at step " << n;
     }
     if (!std::holds_alternative<std::monostate>(plan.catalogue)) {
         const AbortingCatalogue aborting;
         EXPECT_NE(errorNumberOf([&] { run(plan, *de); }), 0);
-        EXPECT_EQ(listing(), filesBefore) << "failure at the catalogue";
-        EXPECT_EQ(rows(), rowsBefore) << "failure at the catalogue";
+        EXPECT_EQ(maintenanceListing(), filesBefore) << "failure at the catalogue";
+        EXPECT_EQ(catalogueRows(), rowsBefore) << "failure at the catalogue";
     }
 
     run(plan, *de);
@@ -271,7 +209,7 @@ TEST_P(FileMaintenanceTest, ChangesItsFilesAndRowsOrNothing) {
         EXPECT_TRUE(expectedFiles.removeOne(gone)) << gone.toStdString();
     expectedFiles += c.added;
     expectedFiles.sort();
-    QStringList files = names(listing());
+    QStringList files = names(maintenanceListing());
     files.sort();
     EXPECT_EQ(files, expectedFiles);
 
@@ -280,7 +218,7 @@ TEST_P(FileMaintenanceTest, ChangesItsFilesAndRowsOrNothing) {
         EXPECT_TRUE(expectedRows.removeOne(gone)) << gone.toStdString();
     expectedRows += c.rowsAdded;
     expectedRows.sort();
-    QStringList rowsAfter = rows();
+    QStringList rowsAfter = catalogueRows();
     rowsAfter.sort();
     EXPECT_EQ(rowsAfter, expectedRows);
 
