@@ -2,7 +2,6 @@
 
 #include "datasets/TitleLine.h"
 #include "frame/MH_Replacements.h"
-#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
 #include <QFile>

@@ -36,7 +36,6 @@ const LibraryKind& populationLibrary() {
         "LibPopGetDirForm",
         QStringLiteral("The Current Specified ZURUDAR Population File Directory"),
         QStringLiteral(".pop"),
-        QStringLiteral("POPs"),
         QStringLiteral("Pop database"),
     };
     return kind;
@@ -75,7 +74,6 @@ const LibraryKind& windLibrary() {
         "LibWindGetDirForm",
         QStringLiteral("The Current Specified ZURUDAR Wind File Directory"),
         QStringLiteral(".WND"),
-        QStringLiteral("WND"),
         QStringLiteral("Wind File database"),
     };
     return kind;

@@ -49,7 +49,6 @@ struct LibraryKind {
     const char* getDirModule;
     QString extractHeading;
     QString extractExtension; // the extension the extracted copy is named with
-    QString workingCatalogue; // POPs or WND
     QString databaseWord;     // in the question about an existing description
 };
 
