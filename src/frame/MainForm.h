@@ -11,7 +11,11 @@
 class DE;
 class DatasetEditor;
 class EditPopFrm;
+class GetPopWndForm;
 class HelpForm;
+class LibMainForm;
+class LibSetDirForm;
+class ListMaintForm;
 class NamingStep;
 class PreviewForm;
 class QAction;
@@ -85,10 +89,28 @@ public:
     SelectDataForm* LoadSelectDataForm();
     // The dataset naming dialog, created once.
     void LoadNewdataForm();
-    // File maintenance, shown again as it was left; nullptr while it does not exist.
+    // File maintenance, created once.
     QWidget* LoadMaintenForm();
-    // The naming step of an archive or rename, shown; nullptr while it does not exist.
+    // The naming step of an archive, restore or rename, created once.
     NamingStep* LoadNewPopWndForm();
+    // The population and wind file chooser, created once.
+    GetPopWndForm* LoadGetPopWndForm();
+    // Catalogue entry descriptions, created once.
+    ListMaintForm* LoadListMaintForm();
+    // The windows of the population and wind libraries, each created once: the browser, the
+    // add window, the extraction window and its folder window.
+    LibMainForm* LoadLibPopMainForm();
+    LibMainForm* LoadLibWindMAINForm();
+    void LoadLibPopAddStaForm();
+    void LoadLibWindAddStaForm();
+    LibSetDirForm* LoadLibPopSetDirForm();
+    LibSetDirForm* LoadLibWindSetDirForm();
+    void LoadLibPopGetDirForm();
+    void LoadLibWindGetDirForm();
+    // Replace a library browser by a new one, which starts in its load state; a failure goes
+    // to the caller.
+    void RecycleLibPopMainForm();
+    void RecycleLibWindMainForm();
     // A new result preview of the open dataset, replacing the one before.
     PreviewForm* LoadPreviewForm();
 
@@ -110,6 +132,10 @@ public slots:
     void ExitOpt_Click();
     void ExecOpt_Click();
     void PopEdOpt_Click();
+    void ScanPopOpt_Click();
+    void ScanOpt_Click();
+    void PFLOPt_Click();
+    void MetDataOpt_Click();
     void ContentsOpt_Click();
     void TOnOffOpt_Click();
     void AboutOpt_Click();
@@ -129,6 +155,7 @@ private:
 
     void runDialogCommand(void (*state)(MainForm&), const std::function<QWidget*()>& open);
     void chooseDataset(const QString& mode);
+    void scanFiles(const QString& kind);
     QWidget* shownNamingDialog() const;
     bool saveDataset();
     bool closeDataset();

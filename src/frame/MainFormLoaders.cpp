@@ -18,6 +18,14 @@
 #include "frame/dlgProgress.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopMainFrm.h"
+#include "popwind/GetPopWndForm.h"
+#include "popwind/LibAddStaForm.h"
+#include "popwind/LibGetDirForm.h"
+#include "popwind/LibMainForm.h"
+#include "popwind/LibSetDirForm.h"
+#include "popwind/ListMaintForm.h"
+#include "popwind/MaintenForm.h"
+#include "popwind/NewPopWndForm.h"
 #include "runtime/RuntimeError.h"
 
 namespace {
@@ -105,22 +113,73 @@ void MainForm::LoadNewdataForm() {
     handled("LoadNewdataForm", Module, [&] { registry_.createOnce<NewdataForm>(); });
 }
 
-// File maintenance is created with its window; until then only a window held under its name
-// is shown again.
 QWidget* MainForm::LoadMaintenForm() {
-    return handled("LoadMaintenForm", Module, [&] {
-        QWidget* maintenance = registry_.find(QStringLiteral("MaintenForm"));
-        if (maintenance) maintenance->show();
-        return maintenance;
+    return handled("LoadMaintenForm", Module, [&] { return registry_.createOnce<MaintenForm>(); });
+}
+
+// Any naming step held under the name is used, so the dataset chooser can be driven with a
+// stand-in.
+NamingStep* MainForm::LoadNewPopWndForm() {
+    return handled("LoadNewPopWndForm", Module, [&]() -> NamingStep* {
+        auto* step = dynamic_cast<NamingStep*>(registry_.find(NamingStepName));
+        if (!step) return registry_.createOnce<NewPopWndForm>();
+        step->ShowForm(this);
+        return step;
     });
 }
 
-// The naming step is created with its window; until then only one held under its name is
-// shown.
-NamingStep* MainForm::LoadNewPopWndForm() {
-    return handled("LoadNewPopWndForm", Module, [&] {
-        auto* step = dynamic_cast<NamingStep*>(registry_.find(NamingStepName));
-        if (step) step->ShowForm(this);
-        return step;
-    });
+GetPopWndForm* MainForm::LoadGetPopWndForm() {
+    return handled("LoadGetPopWndForm", Module,
+                   [&] { return registry_.createOnce<GetPopWndForm>(); });
+}
+
+ListMaintForm* MainForm::LoadListMaintForm() {
+    return handled("LoadListMaintForm", Module,
+                   [&] { return registry_.createOnce<ListMaintForm>(); });
+}
+
+LibMainForm* MainForm::LoadLibPopMainForm() {
+    return handled("LoadLibPopMainForm", Module,
+                   [&]() -> LibMainForm* { return registry_.createOnce<LibPopMAINForm>(); });
+}
+
+LibMainForm* MainForm::LoadLibWindMAINForm() {
+    return handled("LoadLibWindMAINForm", Module,
+                   [&]() -> LibMainForm* { return registry_.createOnce<LibWindMAINForm>(); });
+}
+
+void MainForm::LoadLibPopAddStaForm() {
+    handled("LoadLibPopAddStaForm", Module, [&] { registry_.createOnce<LibPopAddStaForm>(); });
+}
+
+void MainForm::LoadLibWindAddStaForm() {
+    handled("LoadLibWindAddStaForm", Module, [&] { registry_.createOnce<LibWindAddStaForm>(); });
+}
+
+LibSetDirForm* MainForm::LoadLibPopSetDirForm() {
+    return handled("LoadLibPopSetDirForm", Module,
+                   [&]() -> LibSetDirForm* { return registry_.createOnce<LibPopSetDirForm>(); });
+}
+
+LibSetDirForm* MainForm::LoadLibWindSetDirForm() {
+    return handled("LoadLibWindSetDirForm", Module,
+                   [&]() -> LibSetDirForm* { return registry_.createOnce<LibWindSetDirForm>(); });
+}
+
+void MainForm::LoadLibPopGetDirForm() {
+    handled("LoadLibPopGetDirForm", Module, [&] { registry_.createOnce<LibPopGetDirForm>(); });
+}
+
+void MainForm::LoadLibWindGetDirForm() {
+    handled("LoadLibWindGetDirForm", Module, [&] { registry_.createOnce<LibWindGetDirForm>(); });
+}
+
+void MainForm::RecycleLibPopMainForm() {
+    registry_.drop(FormRegistry::nameOf<LibPopMAINForm>());
+    LoadLibPopMainForm();
+}
+
+void MainForm::RecycleLibWindMainForm() {
+    registry_.drop(FormRegistry::nameOf<LibWindMAINForm>());
+    LoadLibWindMAINForm();
 }
