@@ -13,6 +13,7 @@ class DatasetEditor;
 class EditPopFrm;
 class HelpForm;
 class NamingStep;
+class NewStarStarform;
 class PreviewForm;
 class QAction;
 class QMdiArea;
@@ -88,6 +89,11 @@ public:
     NamingStep* LoadNewPopWndForm();
     // A new result preview of the open dataset, replacing the one before.
     PreviewForm* LoadPreviewForm();
+    // The NCDC windows, each created once: the run set-up window (returned), the add-station
+    // dialog and the generator run window.
+    NewStarStarform* LoadNewStarStarform();
+    void LoadNewStarAddForm();
+    void LoadNewStarRunForm();
 
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;

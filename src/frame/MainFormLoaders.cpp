@@ -15,6 +15,9 @@
 #include "frame/NamingStep.h"
 #include "frame/PreviewForm.h"
 #include "frame/dlgProgress.h"
+#include "ncdc/NewStarAddForm.h"
+#include "ncdc/NewStarRunForm.h"
+#include "ncdc/NewStarStarform.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopMainFrm.h"
 #include "runtime/RuntimeError.h"
@@ -117,4 +120,17 @@ NamingStep* MainForm::LoadNewPopWndForm() {
         if (step) step->ShowForm(this);
         return step;
     });
+}
+
+NewStarStarform* MainForm::LoadNewStarStarform() {
+    return handled("LoadNewStarStarform", Module,
+                   [&] { return registry_.createOnce<NewStarStarform>(); });
+}
+
+void MainForm::LoadNewStarAddForm() {
+    handled("LoadNewStarAddForm", Module, [&] { registry_.createOnce<NewStarAddForm>(); });
+}
+
+void MainForm::LoadNewStarRunForm() {
+    handled("LoadNewStarRunForm", Module, [&] { registry_.createOnce<NewStarRunForm>(); });
 }
