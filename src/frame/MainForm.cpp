@@ -449,7 +449,7 @@ void MainForm::TorixTB_ButtonClick(QAction* button) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    if (BusyGuard::active()) {
+    if (BusyGuard::refusesClose()) {
         event->ignore();
         return;
     }

@@ -17,6 +17,7 @@ class LibMainForm;
 class LibSetDirForm;
 class ListMaintForm;
 class NamingStep;
+class NewStarStarform;
 class PreviewForm;
 class QAction;
 class QMdiArea;
@@ -113,6 +114,11 @@ public:
     void RecycleLibWindMainForm();
     // A new result preview of the open dataset, replacing the one before.
     PreviewForm* LoadPreviewForm();
+    // The NCDC windows, each created once: the run set-up window (returned), the add-station
+    // dialog and the generator run window.
+    NewStarStarform* LoadNewStarStarform();
+    void LoadNewStarAddForm();
+    void LoadNewStarRunForm();
 
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;

@@ -16,6 +16,9 @@
 #include "frame/NamingStep.h"
 #include "frame/PreviewForm.h"
 #include "frame/dlgProgress.h"
+#include "ncdc/NewStarAddForm.h"
+#include "ncdc/NewStarRunForm.h"
+#include "ncdc/NewStarStarform.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopMainFrm.h"
 #include "popwind/GetPopWndForm.h"
@@ -182,4 +185,17 @@ void MainForm::RecycleLibPopMainForm() {
 void MainForm::RecycleLibWindMainForm() {
     registry_.drop(FormRegistry::nameOf<LibWindMAINForm>());
     LoadLibWindMAINForm();
+}
+
+NewStarStarform* MainForm::LoadNewStarStarform() {
+    return handled("LoadNewStarStarform", Module,
+                   [&] { return registry_.createOnce<NewStarStarform>(); });
+}
+
+void MainForm::LoadNewStarAddForm() {
+    handled("LoadNewStarAddForm", Module, [&] { registry_.createOnce<NewStarAddForm>(); });
+}
+
+void MainForm::LoadNewStarRunForm() {
+    handled("LoadNewStarRunForm", Module, [&] { registry_.createOnce<NewStarRunForm>(); });
 }
