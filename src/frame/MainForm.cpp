@@ -41,8 +41,8 @@ constexpr int InitialHeight = 8985 / 15;
 using Handler = void (MainForm::*)();
 
 // The command each menu item runs; a toolbar button runs the command of its item. Convert .SCR
-// File and Toolbar Reset do nothing. The scan, library and STAR tool items get their commands
-// with their windows.
+// File and Toolbar Reset do nothing. The scan and library items get their commands with their
+// windows.
 struct Command {
     const char* item;
     Handler handler;
@@ -62,6 +62,7 @@ constexpr Command Commands[] = {
     {"ExitOpt", &MainForm::ExitOpt_Click},
     {"ExecOpt", &MainForm::ExecOpt_Click},
     {"PopEdOpt", &MainForm::PopEdOpt_Click},
+    {"STAROpt", &MainForm::STAROpt_Click},
     {"ContentsOpt", &MainForm::ContentsOpt_Click},
     {"TOnOffOpt", &MainForm::TOnOffOpt_Click},
     {"AboutOpt", &MainForm::AboutOpt_Click},
@@ -361,6 +362,10 @@ void MainForm::PsetupOpt_Click() {
 
 void MainForm::PopEdOpt_Click() {
     handled("PopEdOpt_Click", Module, [&] { LoadEditPopMainFrm(); });
+}
+
+void MainForm::STAROpt_Click() {
+    LoadNewStarMAINForm();
 }
 
 // The population editor's unsaved changes are offered for saving before the program ends.

@@ -13,6 +13,8 @@ class DatasetEditor;
 class EditPopFrm;
 class HelpForm;
 class NamingStep;
+class NewStarCalcInfoForm;
+class NewStarStarform;
 class PreviewForm;
 class QAction;
 class QMdiArea;
@@ -89,6 +91,18 @@ public:
     // A new result preview of the open dataset, replacing the one before.
     PreviewForm* LoadPreviewForm();
 
+    // The STAR tool's windows and its report, each created once and shown again as it was left;
+    // the hourly data window is also returned (nullptr when it could not be opened).
+    void LoadNewStarMAINForm();
+    NewStarCalcInfoForm* LoadNewStarCalcInfoForm();
+    void LoadNewStarScanForm();
+    void LoadNewStarScan2Form();
+    void LoadNewStarSpreadForm();
+    void LoadNewStarSpreadNCDCForm();
+    void LoadNewStarSpreadRpt();
+    // The NCDC run set-up window; nullptr while it does not exist.
+    NewStarStarform* LoadNewStarStarform();
+
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;
 
@@ -107,6 +121,7 @@ public slots:
     void ExitOpt_Click();
     void ExecOpt_Click();
     void PopEdOpt_Click();
+    void STAROpt_Click();
     void ContentsOpt_Click();
     void TOnOffOpt_Click();
     void AboutOpt_Click();

@@ -5,6 +5,7 @@
 #include "frame/Prompter.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "star/StarRefusals.h"
 #include "star/core/CalcInfoValues.h"
 #include "star/core/FileFormatFile.h"
 #include "star/core/NewStarGlobal.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-const QChar CR(13);
 const char* const Module = "NewStarCalcInfoForm";
-
-void refuse(const QString& operation, const QString& problem) {
-    prompter().beep();
-    prompter().msgBox(operation + CR + problem, MsgButtons::OKOnly, MsgIcon::Exclamation,
-                      QStringLiteral("Error"));
-}
 
 const QString SaveAborted = QStringLiteral("Save File Format Procedure Aborted.");
 const QString LoadAborted = QStringLiteral("Load File Format Procedure Aborted.");
@@ -50,17 +44,7 @@ void SaveFileFormat(const CalcInfoValues& values, const NewStarGlobal& state) {
 
         const QString path = starnames::completed(name, extension);
         if (!starnames::hasPeriod(path)) return; // another method word names no extension
-        if (MhFileExists(path)) {
-            prompter().beep();
-            if (prompter().msgBox(path + QStringLiteral(" Exists OverWrite?"), MsgButtons::YesNo,
-                                  MsgIcon::Question,
-                                  QStringLiteral("File Exists")) != MsgResult::Yes) {
-                prompter().beep();
-                prompter().msgBox(SaveAborted, MsgButtons::OKOnly, MsgIcon::Exclamation,
-                                  QStringLiteral("Information"));
-                return;
-            }
-        }
+        if (!mayOverwrite(path, SaveAborted)) return;
         try {
             writeFileFormat(path, values, state);
         } catch (const RuntimeError&) {
