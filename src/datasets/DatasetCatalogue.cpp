@@ -1,13 +1,10 @@
 #include "datasets/DatasetCatalogue.h"
 
-#include "frame/Global.h"
-#include "frame/MH_Replacements.h"
 #include "frame/Misc.h"
 #include "frame/Recordset.h"
 #include "runtime/PathCase.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -76,12 +73,4 @@ void removeRowsWithoutFile(Recordset& rs) {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (!QFileInfo(currentEntry(rs).file()).isFile()) rs.deleteCurrent();
     if (rs.recordCount() > 0) rs.moveFirst();
-}
-
-void deleteDataset(Recordset& rs, const CatalogueEntry& entry) {
-    if (findRecID(rs, entry.RecID)) rs.deleteCurrent();
-    const QString file = entry.file();
-    if (QFileInfo(file).isFile() && !QFile::remove(file))
-        throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
-    MhKillfiles(OutputDir + entry.Prefix + QStringLiteral(".*"));
 }

@@ -45,7 +45,3 @@ void registerDataset(Recordset& rs, const CatalogueEntry& entry);
 
 // Deletes the rows whose dataset file no longer exists; `rs` ends at its first row.
 void removeRowsWithoutFile(Recordset& rs);
-
-// Deletes a dataset: its catalogue row (by RecID), its file and every result file in OutputDir
-// named by its prefix with any extension. The backup copy stays.
-void deleteDataset(Recordset& rs, const CatalogueEntry& entry);

@@ -2,6 +2,7 @@
 
 #include "datasets/DatasetValues.h"
 #include "datasets/DatasetWriter.h"
+#include "datasets/Ingrowth.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -237,13 +238,10 @@ Failure stageTwo(DatasetValues& v, bool& bRadonOnly) {
 
     if (Failure f = testChainLength(v)) return f;
 
-    // The ingrowth computation steps by this many days, so it must be a number above 0; the
-    // box itself keeps what the user typed.
-    QString step = v.txtDataStep;
-    const QString stepMessage =
-        QStringLiteral("Please enter a positive number of days for the time step.");
-    return testField(
-        step, {QStringLiteral("txtDataStep"), false, stepMessage, {atOrBelow(0, stepMessage)}});
+    // The ingrowth computation steps by this many days; the box keeps what the user typed.
+    if (!isPositiveTimeStep(v.txtDataStep))
+        return failing(TimeStepMessage, QStringLiteral("txtDataStep"), MsgIcon::Exclamation);
+    return {};
 }
 
 } // namespace

@@ -18,8 +18,6 @@ using namespace rt;
 
 namespace {
 
-constexpr int MaxNuclides = 120;
-
 // The save date: the general date form the writer writes, and the form of earlier files
 // ("Nov  6, 1995  03:38 pm").
 QDateTime toDateTime(const QString& text) {

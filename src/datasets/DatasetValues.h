@@ -7,6 +7,9 @@
 #include <array>
 #include <optional>
 
+// A dataset file holds at most this many nuclide blocks; the reader cannot take more.
+inline constexpr int MaxNuclides = 120;
+
 // One row of the working nuclide table NUCLIDE, as the texts the table keeps.
 struct NuclideRow {
     QString NUCLIDE;

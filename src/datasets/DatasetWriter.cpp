@@ -238,7 +238,7 @@ void writeDataset(LineWriter& out, DatasetValues& values, DE& de,
     for (const NuclideRow& row : rows)
         writeNuclideBlock(out, values, row, de);
     for (Recordset* rs : {&de.rsPOINTER, &de.rsNUC_CLAS, &de.rsNUC_SIZE})
-        passOverFailure([&] { rs->clearFilter(); });
+        if (rs->isOpen()) passOverFailure([&] { rs->clearFilter(); });
 
     passOverFailure([&] {
         out.writeLine(fractionFields(values.VegHomeText, values.VegAreaText, values.VegImpText) +

@@ -2,7 +2,8 @@
 
 class MainForm;
 
-// Writes the sample dataset and its catalogue row on the first run. True when it ran, also when
-// it failed and logged why; false only while the program has no sample to write, so that the
-// first-run marker stays for a start that has one.
+// Writes the sample dataset DatasetsDir + "torix.dat" from the program's template, its wind and
+// population files named in the program's folders, and gives it the catalogue row of DatasetsDir
+// and prefix "TORIX": the one there, else a new one titled "Sample Facility". A failure is
+// logged ("createNewDATFile", "Globals"). Returns true: it ran, so the first-run marker can go.
 bool createNewDATFile(MainForm& controller);

@@ -1,12 +1,114 @@
 #include "datasets/SaveData.h"
 
+#include "datasets/DatasetCatalogue.h"
+#include "datasets/DatasetValues.h"
 #include "datasets/DatasetWriter.h"
+#include "datasets/Ingrowth.h"
+#include "datasets/PassOver.h"
+#include "frame/BusyGuard.h"
+#include "frame/DE.h"
+#include "frame/ErrorLog.h"
+#include "frame/Global.h"
+#include "frame/MH_Replacements.h"
+#include "runtime/PathCase.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
-bool SaveData(const QString& path, DatasetValues& values, DE& de) {
-    rt::LineWriter out(rt::Trim(path), rt::LineWriter::Output);
-    writeDataset(out, values, de);
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+constexpr const char* Module = "Globals";
+
+QString backupPath(const QString& file) {
+    return file.left(file.size() - 3) + QStringLiteral("Bak");
+}
+
+// The RecID of the open dataset's catalogue row.
+QVariant catalogueRow(DE& de) {
+    de.DATASET();
+    if (!findDatasetRow(de.rsDATASET, DatasetDir, rt::Trim(DatasetPrefix)))
+        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("No current record"));
+    return de.rsDATASET.value(QStringLiteral("RecID"));
+}
+
+void storeComments(DE& de, const QVariant& recID, const DatasetValues& values) {
+    Recordset& rs = de.rsDATASET;
+    if (!findRecID(rs, recID))
+        throw RuntimeError(ErrNo::NoCurrentRow, QStringLiteral("No current record"));
+    rs.setValue(QStringLiteral("COMMENT1"), rt::Trim(values.Comm1Text));
+    rs.setValue(QStringLiteral("COMMENT2"), rt::Trim(values.Comm2Text));
+    rs.update();
+}
+
+// The new file in place of the old one, the old one kept as the backup; the failures the writer
+// passed over on the way.
+QList<ErrObject> replaceFile(const QString& file, DatasetValues& values, DE& de,
+                             ChainLookup& lookup, ChainProgress& progress) {
+    const PassedOverFailures passedOver;
+    rt::LineWriter out(file, rt::LineWriter::Output);
+    writeDataset(out, values, de, chainSectionWriter(values, de, lookup, progress));
+    out.flush();
+    if (QFileInfo(rt::resolveCase(file)).isFile()) copyFileReplacing(file, backupPath(file));
     out.commit();
-    return true;
+    return passedOver.failures();
+}
+
+// One entry for all of them; a failure met again is counted, not repeated.
+void logPassedOver(const QString& file, const QList<ErrObject>& failures) {
+    QStringList steps;
+    QList<int> times;
+    for (const ErrObject& failure : failures) {
+        const QString step = failure.Description + QStringLiteral(" (") +
+                             QString::number(failure.Number) + QLatin1Char(')');
+        if (const qsizetype seen = steps.indexOf(step); seen >= 0) {
+            ++times[seen];
+        } else {
+            steps << step;
+            times << 1;
+        }
+    }
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        if (times[i] > 1)
+            steps[i] += QStringLiteral(", ") + QString::number(times[i]) + QStringLiteral(" times");
+    Err.Number = failures.first().Number;
+    Err.Description = QStringLiteral("The dataset file ") + file +
+                      QStringLiteral(" was written without the steps that failed: ") +
+                      steps.join(QStringLiteral("; "));
+    LogError(QStringLiteral("SaveData"), QLatin1String(Module));
+}
+
+} // namespace
+
+SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLookup& lookup,
+                     ChainProgress& progress) {
+    SaveOutcome outcome;
+    if (BusyGuard::active()) return outcome;
+
+    // The writer tells a list of radon alone from the rows itself.
+    bool bRadonOnly = false;
+    outcome.refusal = checkDataset(values, bRadonOnly);
+    if (outcome.refusal) {
+        reportCheckFailure(*outcome.refusal);
+        return outcome;
+    }
+
+    const QString file = rt::Trim(path);
+    QList<ErrObject> passedOver;
+    QVariant recID;
+    {
+        const BusyGuard busy;
+        recID = catalogueRow(de);
+        passedOver = replaceFile(file, values, de, lookup, progress);
+    }
+    outcome.written = true;
+    storeComments(de, recID, values);
+    if (!passedOver.isEmpty()) {
+        logPassedOver(file, passedOver);
+        return outcome;
+    }
+    outcome.saved = true;
+    return outcome;
 }

@@ -1,10 +1,39 @@
 #pragma once
 
+#include "datasets/DatasetChecks.h"
+
 #include <QString>
 
+#include <optional>
+
+class ChainLookup;
+class ChainProgress;
 class DE;
 struct DatasetValues;
 
-// Writes the dataset the editor holds (`values`, its nuclide rows included) to `path` (trimmed
-// of blanks first); the file is replaced only when it was written whole. True when it was saved.
-bool SaveData(const QString& path, DatasetValues& values, DE& de);
+// What a save came to.
+struct SaveOutcome {
+    // The dataset file was replaced by the new one and the catalogue comments stored.
+    bool written = false;
+    // Written with every step of the writer done: the save succeeded.
+    bool saved = false;
+    // The check that refused the save; its message has been shown.
+    std::optional<DatasetCheckFailure> refusal;
+};
+
+// Saves the dataset the editor holds (`values`, its nuclide rows included) to `path`, trimmed
+// of blanks, for the open dataset (DatasetDir, DatasetPrefix):
+//  - nothing at all while other long work holds the busy guard (a save already in work);
+//  - the checks at save, which tidy `values` and report a refusal themselves;
+//  - the catalogue row of DatasetDir and DatasetPrefix is found first; without one the save
+//    fails before anything is written;
+//  - the file is written whole to a temporary beside it, with the decay chains (`lookup`) and
+//    their ingrowth (shown by `progress`) under the busy guard; only then is the old file copied
+//    to the backup (the path with "Bak" for its last three characters), and the new one put in
+//    its place; a failure up to here leaves the file and the backup as they were;
+//  - the trimmed comments are stored in the catalogue row.
+// Steps of the writer that failed and were passed over (from the first nuclide block on) leave
+// the file in place and are logged together once ("SaveData", "Globals"); the save then counts
+// as failed. Other failures leave the function (RuntimeError) for the caller's handler.
+SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLookup& lookup,
+                     ChainProgress& progress);

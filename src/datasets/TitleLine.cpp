@@ -11,15 +11,17 @@ QString titleLine(const QString& title, const QString& prefix) {
     return padRight(Trim(title), 16) + Space(14) + Trim(prefix) + QLatin1Char('.');
 }
 
+void rewriteTitleLine(const QString& title, const QString& prefix, const QString& path) {
+    QStringList lines = readLines(path);
+    if (lines.size() < 2)
+        throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
+    lines[1] = titleLine(title, prefix);
+    LineWriter out(path, LineWriter::Output);
+    for (const QString& line : std::as_const(lines))
+        out.writeLine(line);
+    out.commit();
+}
+
 void ChangeDataSetName(const QString& title, const QString& prefix, const QString& path) {
-    handled("ChangeDataSetName", "Globals", [&] {
-        QStringList lines = readLines(path);
-        if (lines.size() < 2)
-            throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
-        lines[1] = titleLine(title, prefix);
-        LineWriter out(path, LineWriter::Output);
-        for (const QString& line : std::as_const(lines))
-            out.writeLine(line);
-        out.commit();
-    });
+    handled("ChangeDataSetName", "Globals", [&] { rewriteTitleLine(title, prefix, path); });
 }

@@ -9,5 +9,8 @@ QString titleLine(const QString& title, const QString& prefix);
 
 // Gives the dataset file at `path` the title line of `title` and `prefix`; every other line is
 // kept as it was and every line ends with CR LF. The file is replaced in one step, so a failure
-// (logged as "ChangeDataSetName" in "Globals") leaves it untouched.
+// (a RuntimeError) leaves it untouched.
+void rewriteTitleLine(const QString& title, const QString& prefix, const QString& path);
+
+// rewriteTitleLine with its failure logged as "ChangeDataSetName" in "Globals".
 void ChangeDataSetName(const QString& title, const QString& prefix, const QString& path);

@@ -99,7 +99,11 @@ int clsNuclide::CountNuclides(int nStartCount) {
 void clsNuclide::SetLambda(DE& de) {
     if (bLamda_) return;
     de.GetLambda(sNuclideName_);
-    nLambda_ = numberOf(de.rsGetLambda.value(QStringLiteral("lamda")));
+    if (de.rsGetLambda.recordCount() > 0)
+        nLambda_ = numberOf(de.rsGetLambda.value(QStringLiteral("lamda")));
+    else
+        qWarning("No library row for nuclide %s: its decay constant is taken as 0",
+                 qPrintable(sNuclideName_));
     de.rsGetLambda.close();
     bLamda_ = true;
     for (clsNuclide* child : std::as_const(collChildren_))

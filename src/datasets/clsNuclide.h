@@ -64,7 +64,7 @@ public:
     // nStartCount plus the nodes counted now.
     int CountNuclides(int nStartCount);
     // Looks up the decay constants of this node and its descendants, each node once. A nuclide
-    // the library does not hold fails, leaving the nodes not reached yet without theirs.
+    // the library does not hold keeps 0, with a warning on standard error.
     void SetLambda(DE& de);
 
     // The short-time walk from this node down: adds to every node the terms that `path`, with

@@ -1,5 +1,7 @@
 #include "editor/DataInfoForm.h"
 
+#include "datasets/ChainLookup.h"
+#include "datasets/ChainProgressWindow.h"
 #include "datasets/DatasetReader.h"
 #include "datasets/DatasetWriter.h"
 #include "datasets/PassOver.h"
@@ -28,8 +30,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace EditorControls;
@@ -59,7 +63,7 @@ DataInfoForm::DataInfoForm(QWidget* parent)
       SourceText(textBox("SourceText", QStringLiteral("Urban"))), facility(new FacilityTab(*this)),
       runOptions(new RunOptionsTab(*this)), metData(new MetDataTab(*this)),
       sourceData(new SourceDataTab(*this)), agriData(new AgriDataTab(*this)),
-      nuclides(new NuclideTab) {
+      nuclides(new NuclideTab(*this)) {
     setObjectName(QStringLiteral("DataInfoForm"));
     setDialogFrame();
 
@@ -168,11 +172,36 @@ bool DataInfoForm::readDataset() {
 bool DataInfoForm::SaveDataInfo(const QString& infile) {
     return handled("SaveDataInfo", Module, [&] {
         DatasetValues dataset = values();
-        if (!SaveData(infile, dataset, de())) return false;
-        shared_.DatasetSaveDate = dataset.DatasetSaveDate;
-        resetNucGrid(*this, *controller());
-        return true;
+        DecayChainLookup lookup;
+        ChainProgressWindow progress(controller()->LoadDlgProgress());
+        SaveOutcome outcome;
+        {
+            // The checks' tidying stays, also when the save fails after them.
+            const auto tidied = qScopeGuard([&] { copyTidiedTexts(dataset); });
+            outcome = SaveData(infile, dataset, de(), lookup, progress);
+        }
+        if (outcome.refusal) focusOn(*outcome.refusal);
+        if (outcome.written) {
+            shared_.DatasetSaveDate = dataset.DatasetSaveDate;
+            resetNucGrid(*this, *controller());
+        }
+        return outcome.saved;
     });
+}
+
+// The field of a refused value takes the focus, which brings its page forward; a refused
+// release rate puts the grid on its nuclide's row.
+void DataInfoForm::focusOn(const DatasetCheckFailure& failure) {
+    auto* field = failure.field.isEmpty() ? nullptr : findChild<QWidget*>(failure.field);
+    if (!field) return;
+    QTableView* grid = nuclides->NuclideGrid;
+    if (field == grid && grid->model() && failure.nuclideRow >= 0) {
+        const QModelIndex current = grid->currentIndex();
+        grid->setCurrentIndex(
+            grid->model()->index(failure.nuclideRow, current.isValid() ? current.column() : 0));
+    }
+    field->setFocus();
+    if (failure.page >= 0) DatasetTab->setCurrentIndex(failure.page);
 }
 
 DatasetValues DataInfoForm::values() {

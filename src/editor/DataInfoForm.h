@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datasets/ChainLookup.h"
 #include "datasets/DatasetValues.h"
 #include "frame/ChildForm.h"
 #include "frame/DatasetEditor.h"
@@ -8,6 +9,7 @@
 
 class AgriDataTab;
 class DE;
+struct DatasetCheckFailure;
 class FacilityTab;
 class MetDataTab;
 class NuclideTab;
@@ -23,7 +25,11 @@ class SourceDataTab;
 // The tabs' controls are reached through the tab members (`metData->AnnPrecText`); every
 // control carries its name as its object name. The shared dataset values (the state code, the
 // plume type, the heights, diameters and plume values last read) live in shared().
-class DataInfoForm : public ChildForm, public DatasetEditor {
+//
+// The editor is the decay-chain lookup of its nuclide list and of the chain expansion at save:
+// CheckNuclideChain keeps the branching fractions of the chain looked up last for
+// GetBranchingCoeff.
+class DataInfoForm : public ChildForm, public DatasetEditor, public DecayChainLookup {
     Q_OBJECT
 
 public:
@@ -75,6 +81,8 @@ private:
     bool readDataset();
     DatasetValues controlValues() const;
     void copyIn(const DatasetValues& read);
+    void copyTidiedTexts(const DatasetValues& checked);
+    void focusOn(const DatasetCheckFailure& failure);
     void ClearMissingFileSelections();
     int pageIndexOf(const QWidget* control) const;
 

@@ -149,3 +149,22 @@ void DataInfoForm::copyIn(const DatasetValues& read) {
     n.chkLimitNuclides->setChecked(read.chkLimitNuclides);
     n.txtLength->setText(read.txtLength);
 }
+
+// The texts the checks at save trimmed or rounded; a text they left as it was is not set again.
+void DataInfoForm::copyTidiedTexts(const DatasetValues& checked) {
+    const auto put = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text) box->setText(text);
+    };
+    MetDataTab& m = *metData;
+    put(m.AnnPrecText, checked.AnnPrecText), put(m.AnnTempText, checked.AnnTempText);
+    put(m.HgtLidText, checked.HgtLidText), put(m.HumidityText, checked.HumidityText);
+    SourceDataTab& s = *sourceData;
+    for (int i = 0; i < 7; ++i)
+        put(s.PlumeGrid[i], checked.PlumeGrid[i]);
+    for (int i = 0; i < 6; ++i)
+        put(s.ExitGridH[i], checked.ExitGridH[i]), put(s.ExitGridD[i], checked.ExitGridD[i]);
+    AgriDataTab& a = *agriData;
+    put(a.BeefDenText, checked.BeefDenText), put(a.MilkDenText, checked.MilkDenText);
+    put(a.VegDenText, checked.VegDenText);
+    put(nuclides->txtLength, checked.txtLength);
+}

@@ -2,13 +2,12 @@
 
 #include "datasets/DatasetNames.h"
 
-namespace {
-
-// A character a one-byte dataset file line can hold and show: no control character.
 bool isPrintableLatin1(QChar c) {
     const char16_t u = c.unicode();
     return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
 }
+
+namespace {
 
 bool titleCharacter(QChar c) {
     return isPrintableLatin1(c) && c != QLatin1Char('\'');

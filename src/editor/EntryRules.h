@@ -12,6 +12,9 @@ struct EntryRule {
     bool (*accepts)(QChar);
 };
 
+// A character a one-byte file line can hold and show: no control character.
+bool isPrintableLatin1(QChar c);
+
 // The text a box holds after an edit that left it as `edited` with the cursor at `cursor`:
 // refused characters are left out (the cursor moves back over those before it). Nothing when the
 // result is longer than the rule allows: the edit is refused whole and the box keeps its text.

@@ -3,8 +3,8 @@
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/PassOver.h"
 #include "datasets/TitleLine.h"
-#include "editor/DriveList.h"
 #include "editor/EntryRuleWidgets.h"
+#include "editor/FolderLists.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
@@ -16,11 +16,8 @@
 #include "runtime/Text.h"
 
 #include <QComboBox>
-#include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,7 +65,7 @@ NewdataForm::NewdataForm(QWidget* parent)
       Comment1Text(commentBox("Comment1Text")), Comment2Text(commentBox("Comment2Text")),
       OKBut(named(new QPushButton(QStringLiteral("OK")), "OKBut")),
       CancelBut(named(new QPushButton(QStringLiteral("Cancel")), "CancelBut")),
-      folders_(new QFileSystemModel(this)) {
+      folders_(new FolderLists(Drive1, Dir1, this)) {
     setObjectName(QStringLiteral("NewdataForm"));
     setWindowTitle(QStringLiteral("New Dataset Information"));
     setDialogFrame();
@@ -76,16 +73,6 @@ NewdataForm::NewdataForm(QWidget* parent)
     applyEntryRule(DatasetNameText, DatasetTitleRule);
     applyEntryRule(PrefixText, DatasetPrefixRule);
 
-    // Folders only, without the hidden ones; the tree shows names alone.
-    folders_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
-    Dir1->setModel(folders_);
-    for (int column = 1; column < folders_->columnCount(); ++column)
-        Dir1->hideColumn(column);
-    Dir1->header()->hide();
-    Dir1->setSortingEnabled(true);
-    Dir1->sortByColumn(0, Qt::AscendingOrder);
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &NewdataForm::Dir1_Change);
     connect(Drive1, &QComboBox::activated, this, &NewdataForm::Drive1_Change);
     connect(OKBut, &QPushButton::clicked, this, &NewdataForm::OKBut_Click);
     connect(CancelBut, &QPushButton::clicked, this, &NewdataForm::CancelBut_Click);
@@ -125,50 +112,28 @@ void NewdataForm::Form_Load() {
         Comment1Text->show();
         Comment2Text->show();
         PrefixText->clear();
-        const QStringList drives = mountedDrives();
-        Drive1->addItems(drives);
-        const QString drive = driveHolding(drives, ProgDir);
-        Drive1->setCurrentIndex(int(drives.indexOf(drive)));
-        showDrive(drive);
+        folders_->showDrivesHolding(ProgDir);
         setDir1Path(DatasetsDir);
     });
 }
 
-// Roots the folder tree at `drive`.
-void NewdataForm::showDrive(const QString& drive) {
-    folders_->setRootPath(drive);
-    Dir1->setRootIndex(folders_->index(drive));
+const QString& NewdataForm::dir1Path() const {
+    return folders_->folder();
 }
 
 void NewdataForm::setDir1Path(const QString& folder) {
-    dir1Path_ = folder;
-    const QModelIndex index = folders_->index(folder);
-    if (!index.isValid()) return;
-    const QSignalBlocker keep(Dir1->selectionModel());
-    Dir1->setCurrentIndex(index);
-    Dir1->scrollTo(index);
-}
-
-void NewdataForm::Dir1_Change(const QModelIndex& current) {
-    if (current.isValid()) dir1Path_ = folders_->filePath(current);
+    folders_->setFolder(folder);
 }
 
 // A drive that cannot be read leaves the folder as it was.
 void NewdataForm::Drive1_Change() {
-    handled("Drive1_Change", Module, [&] {
-        const QString drive = Drive1->currentText();
-        const QFileInfo info(drive);
-        if (!info.isDir() || !info.isReadable())
-            throw RuntimeError(ErrNo::PathNotFound, QStringLiteral("Path not found"));
-        showDrive(drive);
-        setDir1Path(drive);
-    });
+    handled("Drive1_Change", Module, [&] { folders_->chooseDrive(); });
 }
 
 void NewdataForm::OKBut_Click() {
     handled("OKBut_Click", Module, [&] {
         const Entries entries{rt::Trim(DatasetNameText->text()), rt::Trim(PrefixText->text()),
-                              folderWithSlash(dir1Path_), Comment1Text->toPlainText(),
+                              folderWithSlash(dir1Path()), Comment1Text->toPlainText(),
                               Comment2Text->toPlainText()};
         if (!accepted(entries)) return;
         if (isSaveAs())

@@ -2,11 +2,10 @@
 
 #include "frame/ChildForm.h"
 
+class FolderLists;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
-class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeView;
@@ -25,7 +24,7 @@ public:
     void ShowForm(MainForm* inController);
 
     // The folder the dataset goes to, as the user last chose it in Drive1 or Dir1.
-    const QString& dir1Path() const { return dir1Path_; }
+    const QString& dir1Path() const;
     // Chooses `folder` as the user would in Dir1.
     void setDir1Path(const QString& folder);
 
@@ -46,7 +45,6 @@ private:
     struct Entries;
 
     void Drive1_Change();
-    void Dir1_Change(const QModelIndex& current);
     void OKBut_Click();
     void CancelBut_Click();
 
@@ -54,8 +52,6 @@ private:
     void createNew(const Entries& entries);
     void saveAs(const Entries& entries);
     void registerEntries(const Entries& entries);
-    void showDrive(const QString& drive);
 
-    QFileSystemModel* const folders_;
-    QString dir1Path_;
+    FolderLists* const folders_;
 };

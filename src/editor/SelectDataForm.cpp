@@ -14,6 +14,7 @@
 #include "frame/NamingStep.h"
 #include "frame/Prompter.h"
 #include "frame/ResetMenu.h"
+#include "popwind/FileMaintenance.h"
 #include "runtime/PathCase.h"
 #include "runtime/Text.h"
 
@@ -260,7 +261,7 @@ void SelectDataForm::deleteChosen(const CatalogueEntry& entry) {
                               QStringLiteral(" and associated Output files permanently?"),
                           MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Delete File"));
     if (answer != MsgResult::Yes) return;
-    deleteDataset(dataAccess().rsDATASET, entry);
+    FileMaintenance::run(FileMaintenance::planDatasetDelete(entry), dataAccess());
     hide();
     backToMaintenance();
 }

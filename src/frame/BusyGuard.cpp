@@ -8,6 +8,7 @@
 namespace {
 
 int depth = 0;
+int refusingClose = 0;
 
 // Discards input, and the close requests the user makes, meant for any window but the modal
 // dialog that is up.
@@ -16,7 +17,8 @@ public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (depth == 0) return false;
         const bool input = event->isInputEvent() || event->type() == QEvent::Shortcut;
-        const bool close = event->type() == QEvent::Close && event->spontaneous();
+        const bool close =
+            event->type() == QEvent::Close && event->spontaneous() && refusingClose > 0;
         if (!input && !close) return false;
         if (insideModalDialog(receiver)) return false;
         if (close) event->ignore();
@@ -42,7 +44,8 @@ InputDiscarder& discarder() {
 
 } // namespace
 
-BusyGuard::BusyGuard() {
+BusyGuard::BusyGuard(OnClose onClose) : onClose_(onClose) {
+    if (onClose_ == OnClose::Refuse) ++refusingClose;
     if (depth++ == 0) {
         qApp->installEventFilter(&discarder());
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -57,10 +60,15 @@ BusyGuard::~BusyGuard() {
         qApp->removeEventFilter(&discarder());
     }
     --depth;
+    if (onClose_ == OnClose::Refuse) --refusingClose;
 }
 
 bool BusyGuard::active() {
     return depth > 0;
+}
+
+bool BusyGuard::refusesClose() {
+    return refusingClose > 0;
 }
 
 void BusyGuard::keepPainting() {

@@ -34,6 +34,13 @@ void ChildForm::setDialogFrame() {
     setSystemMenu(nullptr);
 }
 
+void ChildForm::setUnloadingFrame() {
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setSystemMenu(nullptr);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
 DE& ChildForm::dataAccess() const {
     if (!controller_) throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("Object required"));
     return controller_->dataAccess();

@@ -37,6 +37,10 @@ protected:
     // window from its frame, only end it by its own buttons.
     void setDialogFrame();
 
+    // A fixed border with a title and a close box alone; closing the window by it releases the
+    // window, so that the next request loads it afresh.
+    void setUnloadingFrame();
+
     // The controller's data-access object; a failure when there is none (LoadData logged why).
     DE& dataAccess() const;
 

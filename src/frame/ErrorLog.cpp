@@ -14,22 +14,22 @@ QString ErrorLogPath() {
            QStringLiteral("ErrorLog.txt");
 }
 
-void captureFailure() {
+ErrObject failureInFlight() {
     try {
         throw;
     } catch (const RuntimeError& e) {
-        Err.Number = e.number();
-        Err.Description = e.description();
+        return {e.number(), e.description()};
     } catch (const std::bad_alloc&) {
-        Err.Number = 7;
-        Err.Description = QStringLiteral("Out of memory");
+        return {7, QStringLiteral("Out of memory")};
     } catch (const std::exception& e) {
-        Err.Number = ErrNo::InvalidCall;
-        Err.Description = QString::fromLocal8Bit(e.what());
+        return {ErrNo::InvalidCall, QString::fromLocal8Bit(e.what())};
     } catch (...) {
-        Err.Number = 51;
-        Err.Description = QStringLiteral("Internal error");
+        return {51, QStringLiteral("Internal error")};
     }
+}
+
+void captureFailure() {
+    Err = failureInFlight();
 }
 
 void LogError(const QString& procedure, const QString& module) {

@@ -25,6 +25,9 @@ QString ErrorLogPath();
 // by their owners as the failure unwound, while files of callers further up stay open.
 void LogError(const QString& procedure, const QString& module);
 
+// The number and description of the exception in flight (call from inside a catch block).
+ErrObject failureInFlight();
+
 // Records the exception in flight in Err (call from inside a catch block).
 void captureFailure();
 

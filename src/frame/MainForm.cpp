@@ -15,6 +15,8 @@
 #include "frame/Prompter.h"
 #include "frame/ResetMenu.h"
 #include "popwind/EditPopMainFrm.h"
+#include "popwind/GetPopWndForm.h"
+#include "popwind/ListMaintForm.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
@@ -41,8 +43,7 @@ constexpr int InitialHeight = 8985 / 15;
 using Handler = void (MainForm::*)();
 
 // The command each menu item runs; a toolbar button runs the command of its item. Convert .SCR
-// File and Toolbar Reset do nothing. The scan and library items get their commands with their
-// windows.
+// File and Toolbar Reset do nothing.
 struct Command {
     const char* item;
     Handler handler;
@@ -62,6 +63,10 @@ constexpr Command Commands[] = {
     {"ExitOpt", &MainForm::ExitOpt_Click},
     {"ExecOpt", &MainForm::ExecOpt_Click},
     {"PopEdOpt", &MainForm::PopEdOpt_Click},
+    {"ScanPopOPt", &MainForm::ScanPopOpt_Click},
+    {"ScanOpt", &MainForm::ScanOpt_Click},
+    {"PFLOPt", &MainForm::PFLOPt_Click},
+    {"MetDataOpt", &MainForm::MetDataOpt_Click},
     {"STAROpt", &MainForm::STAROpt_Click},
     {"ContentsOpt", &MainForm::ContentsOpt_Click},
     {"TOnOffOpt", &MainForm::TOnOffOpt_Click},
@@ -291,9 +296,7 @@ void MainForm::FMainOpt_Click() {
 
 void MainForm::LMainOPt_Click() {
     handled("LMainOPt_Click", Module, [&] {
-        runDialogCommand(ResetMenu4, []() -> QWidget* {
-            return nullptr; // list maintenance is not built yet; LoadListMaintForm will open it
-        });
+        runDialogCommand(ResetMenu4, [&]() -> QWidget* { return LoadListMaintForm(); });
     });
 }
 
@@ -368,6 +371,30 @@ void MainForm::STAROpt_Click() {
     LoadNewStarMAINForm();
 }
 
+// The file chooser opened for Scan: the action first, then the kind, which fills its list.
+void MainForm::scanFiles(const QString& kind) {
+    if (GetPopWndForm* chooser = LoadGetPopWndForm()) {
+        chooser->setActionLab(QStringLiteral("Scan"));
+        chooser->setTypeLab(kind);
+    }
+}
+
+void MainForm::ScanPopOpt_Click() {
+    handled("ScanPopOpt_Click", Module, [&] { scanFiles(QStringLiteral("Population")); });
+}
+
+void MainForm::ScanOpt_Click() {
+    handled("ScanOpt_Click", Module, [&] { scanFiles(QStringLiteral("Wind")); });
+}
+
+void MainForm::PFLOPt_Click() {
+    handled("PFLOPt_Click", Module, [&] { LoadLibPopMainForm(); });
+}
+
+void MainForm::MetDataOpt_Click() {
+    handled("MetDataOpt_Click", Module, [&] { LoadLibWindMAINForm(); });
+}
+
 // The population editor's unsaved changes are offered for saving before the program ends.
 bool MainForm::populationEditorLetsGo() {
     EditPopMainFrm* editor = registry_.find<EditPopMainFrm>();
@@ -427,7 +454,7 @@ void MainForm::TorixTB_ButtonClick(QAction* button) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    if (BusyGuard::active()) {
+    if (BusyGuard::refusesClose()) {
         event->ignore();
         return;
     }

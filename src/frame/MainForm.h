@@ -11,7 +11,11 @@
 class DE;
 class DatasetEditor;
 class EditPopFrm;
+class GetPopWndForm;
 class HelpForm;
+class LibMainForm;
+class LibSetDirForm;
+class ListMaintForm;
 class NamingStep;
 class NewStarCalcInfoForm;
 class NewStarStarform;
@@ -23,6 +27,7 @@ class QPrinter;
 class QToolBar;
 class SelectDataForm;
 class dlgProgress;
+class frmNuclideEntry;
 
 // The main window: the multiple-document frame in which every other window opens. Its menus and
 // toolbar start every top-level command; it holds the one reference to each child window (the
@@ -77,6 +82,8 @@ public:
     DatasetEditor* LoadDataInfoForm();
     // The location dialog of the maximally exposed individual.
     void LoadMaxIndividual();
+    // The Add/Edit Nuclide dialog, created once; with `indisplay` shown modally at once.
+    frmNuclideEntry* LoadFrmNuclideEntry(bool indisplay);
     // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
     void AbortLoad();
     // A new dataset chooser. When it has nothing to show, the naming dialog opens in mode "New"
@@ -84,12 +91,35 @@ public:
     SelectDataForm* LoadSelectDataForm();
     // The dataset naming dialog, created once.
     void LoadNewdataForm();
-    // File maintenance, shown again as it was left; nullptr while it does not exist.
+    // File maintenance, created once.
     QWidget* LoadMaintenForm();
-    // The naming step of an archive or rename, shown; nullptr while it does not exist.
+    // The naming step of an archive, restore or rename, created once.
     NamingStep* LoadNewPopWndForm();
+    // The population and wind file chooser, created once.
+    GetPopWndForm* LoadGetPopWndForm();
+    // Catalogue entry descriptions, created once.
+    ListMaintForm* LoadListMaintForm();
+    // The windows of the population and wind libraries, each created once: the browser, the
+    // add window, the extraction window and its folder window.
+    LibMainForm* LoadLibPopMainForm();
+    LibMainForm* LoadLibWindMAINForm();
+    void LoadLibPopAddStaForm();
+    void LoadLibWindAddStaForm();
+    LibSetDirForm* LoadLibPopSetDirForm();
+    LibSetDirForm* LoadLibWindSetDirForm();
+    void LoadLibPopGetDirForm();
+    void LoadLibWindGetDirForm();
+    // Replace a library browser by a new one, which starts in its load state; a failure goes
+    // to the caller.
+    void RecycleLibPopMainForm();
+    void RecycleLibWindMainForm();
     // A new result preview of the open dataset, replacing the one before.
     PreviewForm* LoadPreviewForm();
+    // The NCDC windows, each created once: the run set-up window (returned), the add-station
+    // dialog and the generator run window.
+    NewStarStarform* LoadNewStarStarform();
+    void LoadNewStarAddForm();
+    void LoadNewStarRunForm();
 
     // The STAR tool's windows and its report, each created once and shown again as it was left;
     // the hourly data window is also returned (nullptr when it could not be opened).
@@ -100,9 +130,6 @@ public:
     void LoadNewStarSpreadForm();
     void LoadNewStarSpreadNCDCForm();
     void LoadNewStarSpreadRpt();
-    // The NCDC run set-up window; nullptr while it does not exist.
-    NewStarStarform* LoadNewStarStarform();
-
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;
 
@@ -121,6 +148,10 @@ public slots:
     void ExitOpt_Click();
     void ExecOpt_Click();
     void PopEdOpt_Click();
+    void ScanPopOpt_Click();
+    void ScanOpt_Click();
+    void PFLOPt_Click();
+    void MetDataOpt_Click();
     void STAROpt_Click();
     void ContentsOpt_Click();
     void TOnOffOpt_Click();
@@ -141,6 +172,7 @@ private:
 
     void runDialogCommand(void (*state)(MainForm&), const std::function<QWidget*()>& open);
     void chooseDataset(const QString& mode);
+    void scanFiles(const QString& kind);
     QWidget* shownNamingDialog() const;
     bool saveDataset();
     bool closeDataset();

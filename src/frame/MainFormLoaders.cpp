@@ -6,6 +6,7 @@
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
 #include "editor/frmMaxIndividual.h"
+#include "editor/frmNuclideEntry.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
@@ -15,8 +16,19 @@
 #include "frame/NamingStep.h"
 #include "frame/PreviewForm.h"
 #include "frame/dlgProgress.h"
+#include "ncdc/NewStarAddForm.h"
+#include "ncdc/NewStarRunForm.h"
+#include "ncdc/NewStarStarform.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopMainFrm.h"
+#include "popwind/GetPopWndForm.h"
+#include "popwind/LibAddStaForm.h"
+#include "popwind/LibGetDirForm.h"
+#include "popwind/LibMainForm.h"
+#include "popwind/LibSetDirForm.h"
+#include "popwind/ListMaintForm.h"
+#include "popwind/MaintenForm.h"
+#include "popwind/NewPopWndForm.h"
 #include "runtime/RuntimeError.h"
 #include "star/NewStarCalcInfoForm.h"
 #include "star/NewStarMAINForm.h"
@@ -70,6 +82,11 @@ void MainForm::LoadMaxIndividual() {
     handled("LoadMaxIndividual", Module, [&] { registry_.createOnce<frmMaxIndividual>(); });
 }
 
+frmNuclideEntry* MainForm::LoadFrmNuclideEntry(bool indisplay) {
+    return handled("LoadFrmNuclideEntry", Module,
+                   [&] { return registry_.createOnce<frmNuclideEntry>(indisplay); });
+}
+
 void MainForm::AbortLoad() {
     handled("AbortLoad", Module, [&] { registry_.drop(DatasetEditorName); });
 }
@@ -105,24 +122,88 @@ void MainForm::LoadNewdataForm() {
     handled("LoadNewdataForm", Module, [&] { registry_.createOnce<NewdataForm>(); });
 }
 
-// File maintenance is created with its window; until then only a window held under its name
-// is shown again.
 QWidget* MainForm::LoadMaintenForm() {
-    return handled("LoadMaintenForm", Module, [&] {
-        QWidget* maintenance = registry_.find(QStringLiteral("MaintenForm"));
-        if (maintenance) maintenance->show();
-        return maintenance;
+    return handled("LoadMaintenForm", Module, [&] { return registry_.createOnce<MaintenForm>(); });
+}
+
+// Any naming step held under the name is used, so the dataset chooser can be driven with a
+// stand-in.
+NamingStep* MainForm::LoadNewPopWndForm() {
+    return handled("LoadNewPopWndForm", Module, [&]() -> NamingStep* {
+        auto* step = dynamic_cast<NamingStep*>(registry_.find(NamingStepName));
+        if (!step) return registry_.createOnce<NewPopWndForm>();
+        step->ShowForm(this);
+        return step;
     });
 }
 
-// The naming step is created with its window; until then only one held under its name is
-// shown.
-NamingStep* MainForm::LoadNewPopWndForm() {
-    return handled("LoadNewPopWndForm", Module, [&] {
-        auto* step = dynamic_cast<NamingStep*>(registry_.find(NamingStepName));
-        if (step) step->ShowForm(this);
-        return step;
-    });
+GetPopWndForm* MainForm::LoadGetPopWndForm() {
+    return handled("LoadGetPopWndForm", Module,
+                   [&] { return registry_.createOnce<GetPopWndForm>(); });
+}
+
+ListMaintForm* MainForm::LoadListMaintForm() {
+    return handled("LoadListMaintForm", Module,
+                   [&] { return registry_.createOnce<ListMaintForm>(); });
+}
+
+LibMainForm* MainForm::LoadLibPopMainForm() {
+    return handled("LoadLibPopMainForm", Module,
+                   [&]() -> LibMainForm* { return registry_.createOnce<LibPopMAINForm>(); });
+}
+
+LibMainForm* MainForm::LoadLibWindMAINForm() {
+    return handled("LoadLibWindMAINForm", Module,
+                   [&]() -> LibMainForm* { return registry_.createOnce<LibWindMAINForm>(); });
+}
+
+void MainForm::LoadLibPopAddStaForm() {
+    handled("LoadLibPopAddStaForm", Module, [&] { registry_.createOnce<LibPopAddStaForm>(); });
+}
+
+void MainForm::LoadLibWindAddStaForm() {
+    handled("LoadLibWindAddStaForm", Module, [&] { registry_.createOnce<LibWindAddStaForm>(); });
+}
+
+LibSetDirForm* MainForm::LoadLibPopSetDirForm() {
+    return handled("LoadLibPopSetDirForm", Module,
+                   [&]() -> LibSetDirForm* { return registry_.createOnce<LibPopSetDirForm>(); });
+}
+
+LibSetDirForm* MainForm::LoadLibWindSetDirForm() {
+    return handled("LoadLibWindSetDirForm", Module,
+                   [&]() -> LibSetDirForm* { return registry_.createOnce<LibWindSetDirForm>(); });
+}
+
+void MainForm::LoadLibPopGetDirForm() {
+    handled("LoadLibPopGetDirForm", Module, [&] { registry_.createOnce<LibPopGetDirForm>(); });
+}
+
+void MainForm::LoadLibWindGetDirForm() {
+    handled("LoadLibWindGetDirForm", Module, [&] { registry_.createOnce<LibWindGetDirForm>(); });
+}
+
+void MainForm::RecycleLibPopMainForm() {
+    registry_.drop(FormRegistry::nameOf<LibPopMAINForm>());
+    LoadLibPopMainForm();
+}
+
+void MainForm::RecycleLibWindMainForm() {
+    registry_.drop(FormRegistry::nameOf<LibWindMAINForm>());
+    LoadLibWindMAINForm();
+}
+
+NewStarStarform* MainForm::LoadNewStarStarform() {
+    return handled("LoadNewStarStarform", Module,
+                   [&] { return registry_.createOnce<NewStarStarform>(); });
+}
+
+void MainForm::LoadNewStarAddForm() {
+    handled("LoadNewStarAddForm", Module, [&] { registry_.createOnce<NewStarAddForm>(); });
+}
+
+void MainForm::LoadNewStarRunForm() {
+    handled("LoadNewStarRunForm", Module, [&] { registry_.createOnce<NewStarRunForm>(); });
 }
 
 void MainForm::LoadNewStarMAINForm() {
@@ -153,9 +234,4 @@ void MainForm::LoadNewStarSpreadNCDCForm() {
 
 void MainForm::LoadNewStarSpreadRpt() {
     handled("LoadNewStarSpreadRpt", Module, [&] { registry_.createOnce<NewStarSpreadRpt>(); });
-}
-
-// The NCDC run set-up window comes with the NCDC stations; until then nothing opens.
-NewStarStarform* MainForm::LoadNewStarStarform() {
-    return nullptr;
 }

@@ -138,11 +138,14 @@ QStringList qtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        // The files came from a system that ignored letter case: "*.POP" finds "x.pop" too.
+        // The files came from a system that ignored letter case: "*.POP" finds "x.pop" too;
+        // there "*.*" listed every file, also one without a point.
         QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        for (QString pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
             for (const QString& form : {pattern, pattern.toUpper(), pattern.toLower()})
                 if (!patterns.contains(form)) patterns << form;
+        }
         const QString description = parts[i].section(QLatin1Char('('), 0, 0).trimmed();
         filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                        QLatin1Char(')');

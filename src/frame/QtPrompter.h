@@ -17,6 +17,6 @@ public:
     void beep() override;
 };
 
-// "Text (*.txt)|*.TXT|All (*.*)|*.*" as Qt name filters, each pattern in either letter case:
-// "Text (*.TXT *.txt)", "All (*.*)".
+// "Text (*.txt)|*.TXT|All (*.*)|*.*" as Qt name filters, each pattern in either letter case,
+// "*.*" as every file: "Text (*.TXT *.txt)", "All (*)".
 QStringList qtNameFilters(const QString& filter);

@@ -22,13 +22,16 @@ QString filePath(const QString& folder, const QString& name, FileKind kind) {
 }
 
 bool acceptName(bool legal) {
-    if (!legal)
-        prompter().msgBox(QStringLiteral("Illegal File Name."), MsgButtons::OKOnly,
-                          MsgIcon::Exclamation, QStringLiteral("Error"));
+    if (!legal) sayIllegalFileName();
     return legal;
 }
 
 } // namespace
+
+void sayIllegalFileName() {
+    prompter().msgBox(QStringLiteral("Illegal File Name."), MsgButtons::OKOnly,
+                      MsgIcon::Exclamation, QStringLiteral("Error"));
+}
 
 void reopenFresh(Recordset& rs) {
     try {

@@ -28,8 +28,10 @@ bool isExactName(const Recordset& rs, const QString& field, const QString& name)
 // digits, "_" and "-" (a dataset prefix follows isDatasetPrefix of datasets/DatasetNames.h).
 bool isPopWindName(const QString& name);
 
-// Shows "Illegal File Name." (exclamation, title "Error") when a typed or proposed name fails
-// its check; true when it passes.
+// Shows "Illegal File Name." (exclamation, title "Error").
+void sayIllegalFileName();
+
+// Says so when a typed or proposed name fails its check; true when it passes.
 bool acceptPopWindName(const QString& name);
 bool acceptDatasetPrefix(const QString& prefix);
 

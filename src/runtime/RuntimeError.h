@@ -26,6 +26,7 @@ constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
+constexpr int InvalidUseOfNull = 94;
 constexpr int BadFileName = 52;
 constexpr int FileNotFound = 53;
 constexpr int InputPastEnd = 62;

@@ -90,6 +90,11 @@ void LineWriter::writeLine(const QString& text) {
     write(text + QStringLiteral("\r\n"));
 }
 
+void LineWriter::flush() {
+    if (!file_->isOpen() || !file_->flush() || file_->error() != QFileDevice::NoError)
+        throwWriteFailure();
+}
+
 void LineWriter::commit() {
     if (!file_->isOpen()) return;
     if (mode_ == Output) {

@@ -49,6 +49,9 @@ public:
 
     void write(const QString& text);
     void writeLine(const QString& text = QString());
+    // Hands what was written so far to the file system; throws PathFileAccess when that, or any
+    // earlier write, failed. An Output file is still not replaced before commit().
+    void flush();
     void commit();
     void close() { commit(); }
 

@@ -1,4 +1,5 @@
 #include "datasets/ExecuteStep.h"
+#include "datasets/SampleDataset.h"
 #include "datasets/TitleLine.h"
 #include "frame/BusyGuard.h"
 #include "frame/DE.h"
@@ -47,8 +48,8 @@ private:
     const char* name_;
 };
 
-// A program folder with the stand-ins and a catalogued dataset chosen as the chooser chooses:
-// the golden individual run, its output choices all Yes, last run on a 23-character date.
+// A program folder with the stand-ins. chooseDataset catalogues and chooses, as the chooser
+// does, the golden individual run, its output choices all Yes, last run on a 23-character date.
 class ExecuteStepTest : public MainFormTest {
 protected:
     void SetUp() override {
@@ -91,30 +92,37 @@ protected:
     static constexpr int OutputChoiceLine = 39;
 };
 
-TEST_F(ExecuteStepTest, RunsTheThreeProgramsOnTheStampedDataset) {
-    chooseDataset("torix.dat", "Sample", "TORIX");
-    const QStringList before = rt::readLines(DatasetsDir + "torix.dat");
+// The first-run sample, a population run that asks for neither concentration nor chi/Q
+// tables.
+TEST_F(ExecuteStepTest, RunsTheThreeProgramsOnTheStampedSample) {
+    createNewDATFile(form());
+    DatasetName = "Sample Facility";
+    DatasetDir = DatasetsDir;
+    DatasetPrefix = "TORIX";
+    const QString sample = DatasetsDir + "torix.dat";
+    const QStringList before = rt::readLines(sample);
     writeFile(OutputDir + "TORIX.OLD", "old");
 
     EXPECT_TRUE(ExecuteChosenDataset());
     EXPECT_EQ(prompter.messages().size(), 1u); // only the question about the old results
 
-    const QStringList after = rt::readLines(DatasetsDir + "torix.dat");
-    EXPECT_EQ(after.first(), "3/5/2026 2:07:00 PM           Jul  4, 2026  09:05 am  ");
+    const QStringList after = rt::readLines(sample);
+    EXPECT_EQ(after.first(), "11/6/1995 3:38:00 PM          Jul  4, 2026  09:05 am  ");
     EXPECT_EQ(after.mid(1), before.mid(1));
     EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
-    EXPECT_EQ(bytesOf(ProgDir + "Input.Dat"), bytesOf(DatasetsDir + "torix.dat"));
-    EXPECT_EQ(bytesOf(ProgDir + "INPUT.WND"), bytesOf(ProgDir + "WndFiles/site1.WND"));
+    EXPECT_EQ(bytesOf(ProgDir + "Input.Dat"), bytesOf(sample));
+    EXPECT_EQ(bytesOf(ProgDir + "INPUT.WND"), bytesOf(WndFilesDir + "RURALWND.WND"));
+    EXPECT_EQ(bytesOf(ProgDir + "INPUT.POP"), bytesOf(PopFilesDir + "RURALPOP.POP"));
 
-    EXPECT_EQ(entriesOf(OutputDir), QStringList({"TORIX.CHI", "TORIX.CON", "TORIX.FAC", "TORIX.GEN",
-                                                 "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"}));
+    EXPECT_EQ(entriesOf(OutputDir),
+              QStringList({"TORIX.FAC", "TORIX.GEN", "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"}));
     for (const QString& result : entriesOf(OutputDir)) {
         const QStringList lines = rt::readLines(OutputDir + result);
         EXPECT_TRUE(lines.first().startsWith("Produced by the stand-in program "))
             << qPrintable(result);
         EXPECT_TRUE(lines.first().endsWith(": no dose, concentration or risk is computed."));
         EXPECT_TRUE(lines.contains("\f")) << qPrintable(result);
-        EXPECT_TRUE(lines.contains("Facility:        Example Works")) << qPrintable(result);
+        EXPECT_TRUE(lines.contains("Facility:        Sample Facility")) << qPrintable(result);
     }
     EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 }
@@ -250,8 +258,9 @@ TEST_F(ExecuteStepTest, ADatasetNamedJunkRunsAndSurvives) {
     chooseDataset("Junk.dat", "Junk", "Junk");
     EXPECT_TRUE(ExecProgs(true));
     EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"Junk.dat"}));
-    EXPECT_TRUE(
-        rt::readLines(DatasetsDir + "Junk.dat").first().endsWith("Jul  4, 2026  09:05 am  "));
+    // The shorter stamp leaves no tail of the earlier date.
+    EXPECT_EQ(rt::readLines(DatasetsDir + "Junk.dat").first(),
+              "3/5/2026 2:07:00 PM           Jul  4, 2026  09:05 am  ");
     EXPECT_EQ(entriesOf(OutputDir).size(), 7);
 }
 

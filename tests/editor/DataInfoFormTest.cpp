@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "datasets/DatasetFixture.h"
+#include "datasets/DatasetWriter.h"
 #include "editor/AgriDataTab.h"
 #include "editor/FacilityTab.h"
 #include "editor/MetDataTab.h"
@@ -12,6 +13,7 @@
 #include "frame/Global.h"
 #include "frame/HelpTopics.h"
 #include "frame/MenuStates.h"
+#include "runtime/TextFile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +25,10 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -35,6 +40,8 @@ QByteArray fileBytes(const QString& path) {
     return file.readAll();
 }
 
+// What the editor holds of a file, written by the dataset writer, is the file again. (Saving
+// would refuse some goldens' values and add a chain section.)
 TEST_F(DataInfoFormTest, EveryGoldenDatasetIsWrittenBackByteForByte) {
     for (const GoldenCase& c : goldenCases) {
         SCOPED_TRACE(c.file);
@@ -43,7 +50,10 @@ TEST_F(DataInfoFormTest, EveryGoldenDatasetIsWrittenBackByteForByte) {
         DataInfoForm* editor = open(bytes, c.prefix, c.title);
         ASSERT_NE(editor, nullptr);
         const QString copy = ProgDir + "copy.dat";
-        ASSERT_TRUE(editor->SaveDataInfo(copy));
+        DatasetValues held = editor->values();
+        rt::LineWriter out(copy, rt::LineWriter::Output);
+        writeDataset(out, held, editor->de());
+        out.commit();
         EXPECT_EQ(fileBytes(copy), bytes);
         EXPECT_TRUE(prompter.messages().empty());
         closeDataset();
@@ -121,6 +131,52 @@ TEST_F(DataInfoFormTest, TypedEditsSurviveSaveAndReopen) {
     EXPECT_EQ(editor->SourceText->text(), "Entered");
     EXPECT_EQ(editor->agriData->MilkHomeText->text(), "0.25");
     EXPECT_EQ(editor->agriData->MeatImpText->text(), "1.00");
+}
+
+// A refused save shows the check's message and nothing more, keeps what the checks tidied and
+// puts the focus on the field: the grid on the nuclide's row for a release rate, the
+// agricultural page for a density.
+TEST_F(DataInfoFormTest, ARefusedSaveKeepsTheTidiedTextsAndFocusesTheField) {
+    const QByteArray golden = goldenBytes("individual_momentum.dat");
+    createNamedFiles(golden);
+    const struct {
+        const char* what;
+        std::function<DataInfoForm*()> open;
+        const char* message;
+        const char* field;
+        int page;
+        int gridRow;
+    } cases[] = {
+        {"a negative release rate", [&] { return open(golden); },
+         "Release rate 2 must be greater then or equal to 0 for Cs-137", "NuclideGrid", 5, 1},
+        {"no beef cattle density",
+         [&] {
+             DataInfoForm* editor = openIndividual();
+             if (editor) editor->agriData->BeefDenText->clear();
+             return editor;
+         },
+         "Beef cattle must be a positive number.", "BeefDenText", 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataInfoForm* editor = c.open();
+        ASSERT_NE(editor, nullptr);
+        const QByteArray file = fileBytes(DatasetsDir + "SITE1.dat");
+        editor->metData->HgtLidText->setText(" 2.5 ");
+        editor->DatasetTab->setCurrentIndex(0);
+        prompter.requests.clear();
+
+        EXPECT_FALSE(editor->SaveDataInfo(DatasetsDir + "SITE1.dat"));
+
+        EXPECT_EQ(prompter.messages(), std::vector<QString>{c.message});
+        EXPECT_EQ(editor->metData->HgtLidText->text(), "2");
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.field);
+        EXPECT_EQ(editor->DatasetTab->currentIndex(), c.page);
+        EXPECT_EQ(editor->nuclides->NuclideGrid->currentIndex().row(), c.gridRow);
+        EXPECT_EQ(fileBytes(DatasetsDir + "SITE1.dat"), file);
+        EXPECT_FALSE(QFile::exists(DatasetsDir + "SITE1.Bak"));
+        closeDataset();
+    }
 }
 
 TEST_F(DataInfoFormTest, ADatasetThatCannotBeReadLeavesNoEditorAndIdleMenus) {

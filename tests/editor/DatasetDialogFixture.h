@@ -75,10 +75,10 @@ public:
         return editor;
     }
 
-    // A window standing in for file maintenance, hidden as the maintenance item leaves it.
+    // File maintenance, hidden as it leaves itself when it hands a dataset to the chooser.
     QWidget* holdMaintenance() {
-        auto* maintenance = new QWidget(&form());
-        form().registry().hold("MaintenForm", maintenance);
+        QWidget* maintenance = form().LoadMaintenForm();
+        maintenance->hide();
         return maintenance;
     }
 };

@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 
+#include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetFixture.h"
+#include "frame/DE.h"
 #include "frame/Global.h"
 #include "runtime/PathCase.h"
 
@@ -13,6 +15,11 @@
 void EditorTest::SetUp() {
     MainFormTest::SetUp();
     prepareDatasetFolder();
+    // The golden files' library holds no decay products, so no nuclide has a chain here.
+    QFile decayData(ProgDir + "DecayData.csv");
+    ASSERT_TRUE(decayData.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    decayData.write("Parent,Daughter,Branching\r\n");
+    decayData.close();
     QApplication::setActiveWindow(&form());
 }
 
@@ -20,6 +27,13 @@ DataInfoForm* EditorTest::open(const QByteArray& bytes, const char* prefix, cons
     DatasetName = QString::fromLatin1(title);
     DatasetPrefix = QString::fromLatin1(prefix);
     DatasetDir = DatasetsDir;
+    DE& de = form().dataAccess();
+    de.DATASET();
+    CatalogueEntry row;
+    row.Dataset = DatasetName;
+    row.Directory = DatasetDir;
+    row.Prefix = DatasetPrefix;
+    registerDataset(de.rsDATASET, row);
     QFile file(DatasetDir + DatasetPrefix + ".dat");
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -35,7 +49,9 @@ DataInfoForm* EditorTest::reopen() {
 }
 
 DataInfoForm* EditorTest::openIndividual() {
-    const QByteArray bytes = goldenBytes("individual_momentum.dat");
+    // The checks at save refuse the golden's negative release rate.
+    const QByteArray bytes =
+        goldenBytes("individual_momentum.dat").replace("-2.500E-03", " 2.500E-03");
     createNamedFiles(bytes);
     return open(bytes);
 }

@@ -115,7 +115,9 @@ TEST_F(EditorKeysTest, TypedCharactersPassTheWindowLevelAndTheControlsFilter) {
     EXPECT_EQ(nuclides.txtDataStep->text(), "E");
 }
 
-TEST_F(EditorKeysTest, TheGridsCellEditorTakesRatesInTheRateColumnsOnly) {
+// Only the rate of the source shown edits in place; the rest of a row changes through the
+// nuclide dialog.
+TEST_F(EditorKeysTest, TheGridsCellEditorTakesRatesInTheShownRateColumnOnly) {
     DataInfoForm* editor = openIndividual();
     ASSERT_NE(editor, nullptr);
     editor->DatasetTab->setCurrentIndex(5);
@@ -133,7 +135,14 @@ TEST_F(EditorKeysTest, TheGridsCellEditorTakesRatesInTheRateColumnsOnly) {
         return box->text();
     };
     EXPECT_EQ(typeInCell(1, "2.5e-3x"), "2.5E-3");
-    EXPECT_EQ(typeInCell(0, "cs-137"), "CS-137");
+    for (int column : {0, 2, 7, 10, 11}) {
+        const QModelIndex cell = grid->model()->index(0, column);
+        EXPECT_FALSE(grid->model()->flags(cell) & Qt::ItemIsEditable) << column;
+    }
+    const QModelIndex name = grid->model()->index(0, 0);
+    grid->setCurrentIndex(name);
+    QTest::keyClicks(grid, "cs");
+    EXPECT_EQ(name.data().toString(), "U-234");
 }
 
 } // namespace

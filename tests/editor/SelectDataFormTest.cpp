@@ -212,24 +212,23 @@ TEST_F(SelectDataFormTest, ArchiveAndRenameHandTheChosenDatasetToTheNamingStep) 
                            "FromLab=" + file, "TypeLab=Dataset"}));
 }
 
-// Cancel ends the chooser; in the maintenance modes file maintenance comes back, and only when
-// it cannot do the menus go idle.
+// Cancel ends the chooser; in the maintenance modes file maintenance comes back and the menus
+// stay in the dialog state, else they go idle.
 TEST_F(SelectDataFormTest, CancelGoesBackToWhereTheChooserWasOpenedFrom) {
     addDataset("Plant", "plant1");
     const struct {
         const char* mode;
         bool maintenance;
-        bool idle;
-    } cases[] = {{"Open", false, true},    {"Execute", false, true}, {"Delete", true, false},
-                 {"Archive", true, false}, {"Rename", true, false},  {"Rename", false, true}};
+    } cases[] = {
+        {"Open", false}, {"Execute", false}, {"Delete", true}, {"Archive", true}, {"Rename", true}};
     for (const auto& c : cases) {
         form().registry().drop("MaintenForm");
-        QWidget* maintenance = c.maintenance ? holdMaintenance() : nullptr;
         SelectDataForm* chooser = choose(c.mode);
         chooser->CancelBut->click();
         EXPECT_FALSE(chooser->isVisible()) << c.mode;
-        EXPECT_EQ(enabledItems().isEmpty(), !c.idle) << c.mode;
-        if (maintenance) EXPECT_TRUE(maintenance->isVisible()) << c.mode;
+        EXPECT_EQ(enabledItems().isEmpty(), c.maintenance) << c.mode;
+        QWidget* maintenance = form().registry().find("MaintenForm");
+        EXPECT_EQ(maintenance && maintenance->isVisible(), c.maintenance) << c.mode;
     }
 }
 

@@ -36,11 +36,17 @@ TEST_F(MainFormStartupTest, FormsTheFolderPathsFromTheProgramFolder) {
     EXPECT_EQ(StarDir, tempDir.path() + "/elsewhere/Star");
 }
 
-// Until the program has a sample dataset to write, the marker waits for the first start that has.
-TEST_F(MainFormStartupTest, TheFirstRunMarkerStaysWhileThereIsNoSampleToWrite) {
+// Only a start that finds the first-run marker writes the sample dataset.
+TEST_F(MainFormStartupTest, OnlyTheFirstStartWritesTheSample) {
+    {
+        MainForm form(ProgDir);
+        form.MDIForm_Load();
+    }
+    EXPECT_FALSE(QFile::exists(inProgDir("Config.Me")));
+    ASSERT_TRUE(QFile::remove(inProgDir("Datasets/torix.dat")));
     MainForm form(ProgDir);
     form.MDIForm_Load();
-    EXPECT_TRUE(QFile::exists(inProgDir("Config.Me")));
+    EXPECT_FALSE(QFile::exists(inProgDir("Datasets/torix.dat")));
 }
 
 } // namespace

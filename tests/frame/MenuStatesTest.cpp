@@ -1,9 +1,10 @@
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
+#include "popwind/ListMaintForm.h"
+#include "popwind/MaintenForm.h"
 #include "support/MainFormFixture.h"
 
 #include <QPushButton>
-#include <QSignalSpy>
 
 namespace {
 
@@ -101,9 +102,7 @@ const Transition Transitions[] = {
      OpenItems, OpenButtons},
     // The chooser is up (empty, the user chose to pick a file from disk).
     {"OpenDataset", [](MainFormTest& t) { t.form().OpenDataOPt_Click(); }, {}, DialogButtons},
-    // No dialog came up (file maintenance does not exist yet), so the state before it is restored.
-    {"FileMaintenanceWithoutADialog", [](MainFormTest& t) { t.form().FMainOpt_Click(); }, IdleItems,
-     IdleButtons},
+    {"FileMaintenance", [](MainFormTest& t) { t.form().FMainOpt_Click(); }, {}, DialogButtons},
     {"SaveAs",
      [](MainFormTest& t) {
          t.openDataset();
@@ -173,15 +172,17 @@ TEST_F(MenuStatesDialogTest, DatasetDialogsHoldTheDialogStateUntilCancelled) {
     }
 }
 
-// A command whose dialog does not come up leaves the menus as they were.
-TEST_F(MenuStatesDialogTest, CommandsWithoutTheirDialogRestoreTheState) {
-    for (void (MainForm::*command)() : {&MainForm::FMainOpt_Click, &MainForm::LMainOPt_Click}) {
-        QSignalSpy exitChanges(&form().menuItem("ExitOpt"), &QAction::changed);
-        (form().*command)();
-        EXPECT_EQ(exitChanges.count(), 2); // off for the dialog, back on
-        EXPECT_EQ(enabledItems(), IdleItems);
-    }
-    EXPECT_TRUE(prompter.requests.empty());
+// File maintenance and list maintenance hold the dialog state until their own Cancel.
+TEST_F(MenuStatesDialogTest, MaintenanceWindowsHoldTheDialogStateUntilCancelled) {
+    form().FMainOpt_Click();
+    EXPECT_TRUE(enabledItems().isEmpty());
+    form().registry().find<MaintenForm>()->CancelBut->click();
+    EXPECT_EQ(enabledItems(), IdleItems);
+    form().LMainOPt_Click();
+    EXPECT_TRUE(enabledItems().isEmpty());
+    form().registry().find<ListMaintForm>()->CancelBut->click();
+    EXPECT_EQ(enabledItems(), IdleItems);
+    EXPECT_EQ(enabledButtons(), IdleButtons);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "PopEditorFixture.h"
-#include "ReadOnlyFolder.h"
+#include "support/ReadOnlyFolder.h"
 
 #include "frame/HelpForm.h"
 #include "popwind/EditPopFrm.h"

@@ -82,6 +82,32 @@ TEST(SunTimes, GeometricHorizonLiesInsideTheAlmanacTimes) {
         }
 }
 
+// The sun's altitude by the same NOAA equations (fractional year at the hour).
+double almanacAltitude(double latitude, double westLongitude, int timeZone, int dayOfYear,
+                       double hour) {
+    const double rad = std::numbers::pi / 180;
+    const double g = 2 * std::numbers::pi / 365 * (dayOfYear - 1 + (hour - 12) / 24);
+    const double eqTime = 229.18 * (0.000075 + 0.001868 * std::cos(g) - 0.032077 * std::sin(g) -
+                                    0.014615 * std::cos(2 * g) - 0.040849 * std::sin(2 * g));
+    const double decl = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
+                        0.006758 * std::cos(2 * g) + 0.000907 * std::sin(2 * g) -
+                        0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+    const double solarMinutes = hour * 60 + eqTime - 4 * westLongitude + 60 * timeZone;
+    const double hourAngle = (solarMinutes / 4 - 180) * rad;
+    const double lat = latitude * rad;
+    return std::asin(std::sin(lat) * std::sin(decl) +
+                     std::cos(lat) * std::cos(decl) * std::cos(hourAngle)) /
+           rad;
+}
+
+TEST(SunTimes, SolarAltitudeAgreesWithTheAlmanacToAFewTenthsOfADegree) {
+    for (int day : {dayOfYear(90, 3, 21), dayOfYear(90, 6, 21), dayOfYear(90, 12, 21)})
+        for (double hour : {0.0, 7.0, 9.5, 12.0, 13.0, 17.0})
+            EXPECT_NEAR(solarAltitude(39.99, 82.88, 5, day, hour),
+                        almanacAltitude(39.99, 82.88, 5, day, hour), 0.3)
+                << day << " " << hour;
+}
+
 TEST(SunTimes, EquatorAndPolarDaysHaveFiniteTimes) {
     for (int day : {dayOfYear(95, 6, 21), dayOfYear(95, 12, 21)}) {
         const auto equator = sunTimesForDay(0, 0, 0, day);

@@ -10,6 +10,16 @@
 
 // A fresh program folder (with its database) and a data-access object on it.
 class DatabaseFixture : public ProgramFolderTest {
+public:
+    // Adds and stores one row.
+    static void addRow(Recordset& rs,
+                       std::initializer_list<std::pair<const char*, QVariant>> values) {
+        rs.addNew();
+        for (const auto& [field, value] : values)
+            rs.setValue(QString::fromLatin1(field), value);
+        rs.update();
+    }
+
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
@@ -18,15 +28,6 @@ protected:
     void TearDown() override {
         de.reset();
         ProgramFolderTest::TearDown();
-    }
-
-    // Adds and stores one row.
-    static void addRow(Recordset& rs,
-                       std::initializer_list<std::pair<const char*, QVariant>> values) {
-        rs.addNew();
-        for (const auto& [field, value] : values)
-            rs.setValue(QString::fromLatin1(field), value);
-        rs.update();
     }
 
     std::unique_ptr<DE> de;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -104,6 +105,19 @@ struct NewStarGlobal {
     // Frequency view.
     QString SpreadCaller; // "CalcInfo" or "StarForm"
     QString StarFileName; // the STAR file last read for the view
+
+    // Station lists of the NCDC side: the catalogue's lines (without their ends) in three
+    // orders; position i of a list is the station shown at position i of the station list while
+    // that order is chosen. A flag is true while its list is sorted and matches the catalogue.
+    qint16 StationCount = 0;
+    QStringList StationsByName;
+    QStringList StationsByNumber;
+    QStringList StationsByState;
+    qint16 StationsAdded = 0; // stations added since the program started (at most 25)
+    bool SortedByNumber = false;
+    bool SortedByName = false;
+    bool SortedByState = false;
+    QString NwoFileName; // the last NCDC control file
 };
 
 // The program-wide instance.

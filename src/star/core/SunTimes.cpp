@@ -11,13 +11,17 @@ int dayOfYear(int year, int month, int day) {
     return MonthStartDay[size_t(month)][size_t(column)] + day;
 }
 
-std::array<double, 2> sunTimesForDay(double latitude, double longitude, int timeZone,
-                                     int dayOfYear) {
-    const double phi = latitude / DegPerRad;
-    const double sinPhi = std::sin(phi);
-    const double cosPhi = std::cos(phi);
-    const double correction = longitude / 15 - timeZone;
+namespace {
 
+// The sun on a day of the year: sine and cosine of its declination, and solar noon in hours of
+// local mean time at the site's own meridian.
+struct SunOfDay {
+    double sinDelta;
+    double cosDelta;
+    double noon;
+};
+
+SunOfDay sunOfDay(int dayOfYear) {
     const double f = (dayOfYear - 1) * 0.0172028;
     const double s1 = std::sin(f);
     const double c1 = std::cos(f);
@@ -26,16 +30,34 @@ std::array<double, 2> sunTimesForDay(double latitude, double longitude, int time
     const double lambda =
         DegPerRad * f + 279.9348 + 1.914827 * s1 - 0.079525 * c1 + 0.019938 * s2 - 0.00162 * c2;
     const double sinDelta = 0.39785 * std::sin(lambda / DegPerRad);
-    const double cosDelta = std::sqrt(1 - sinDelta * sinDelta);
-    const double noon = 12 + 0.12357 * s1 - 0.004289 * c1 + 0.153809 * s2 + 0.060783 * c2;
+    return {sinDelta, std::sqrt(1 - sinDelta * sinDelta),
+            12 + 0.12357 * s1 - 0.004289 * c1 + 0.153809 * s2 + 0.060783 * c2};
+}
+
+} // namespace
+
+std::array<double, 2> sunTimesForDay(double latitude, double longitude, int timeZone,
+                                     int dayOfYear) {
+    const double phi = latitude / DegPerRad;
+    const double correction = longitude / 15 - timeZone;
+    const SunOfDay sun = sunOfDay(dayOfYear);
 
     // Beyond the polar circles |cos H| exceeds 1 (no sunrise or no sunset); at a pole on an
     // equinox the quotient has no value and the day is taken as half light.
-    double cosH = -(sinPhi * sinDelta) / (cosPhi * cosDelta);
+    double cosH = -(std::sin(phi) * sun.sinDelta) / (std::cos(phi) * sun.cosDelta);
     cosH = std::isnan(cosH) ? 0 : std::clamp(cosH, -1.0, 1.0);
     const double sinH = std::sqrt(1 - cosH * cosH);
     const double h = std::atan2(sinH, cosH) / 15 * DegPerRad;
-    return {h + noon + correction, noon - h + correction};
+    return {h + sun.noon + correction, sun.noon - h + correction};
+}
+
+double solarAltitude(double latitude, double longitude, int timeZone, int dayOfYear, double hour) {
+    const double phi = latitude / DegPerRad;
+    const SunOfDay sun = sunOfDay(dayOfYear);
+    const double hourAngle = (hour - (sun.noon + longitude / 15 - timeZone)) * 15 / DegPerRad;
+    const double sinAltitude =
+        std::sin(phi) * sun.sinDelta + std::cos(phi) * sun.cosDelta * std::cos(hourAngle);
+    return std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * DegPerRad;
 }
 
 bool dateMissing(const NewStarGlobal& state) {

@@ -19,6 +19,10 @@ int dayOfYear(int year, int month, int day);
 std::array<double, 2> sunTimesForDay(double latitude, double longitude, int timeZone,
                                      int dayOfYear);
 
+// The sun's altitude above the horizon in degrees at `hour` (local standard time, fractions
+// allowed) of a day, by the same series.
+double solarAltitude(double latitude, double longitude, int timeZone, int dayOfYear, double hour);
+
 // True when the record's month, day or hour is the missing code -999: such an hour has no sun
 // times and no class.
 bool dateMissing(const NewStarGlobal& state);

@@ -1,0 +1,230 @@
+#include "datasets/SaveData.h"
+
+#include "datasets/ChainLookup.h"
+#include "datasets/ChainProgress.h"
+#include "datasets/DatasetCatalogue.h"
+#include "datasets/DatasetFixture.h"
+#include "frame/BusyGuard.h"
+#include "frame/ErrorLog.h"
+#include "frame/Global.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/TextFile.h"
+#include "support/ReadOnlyFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+// Every nuclide stands alone: the test library holds no decay products.
+class NoChains : public ChainLookup {
+public:
+    QString CheckNuclideChain(const QString& sInNuclide) override { return sInNuclide; }
+    double GetBranchingCoeff(int, int) const override { return 0; }
+};
+
+class FailingLookup : public NoChains {
+public:
+    QString CheckNuclideChain(const QString&) override {
+        throw RuntimeError(ErrNo::InvalidCall, QStringLiteral("Invalid procedure call"));
+    }
+};
+
+// Runs `step` once, at the first node the build-up reaches.
+class ProgressStep : public ChainProgress {
+public:
+    std::function<void()> step;
+    void nuclide(const QString&) override {
+        if (step) std::exchange(step, {})();
+    }
+};
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The golden buoyant run, open as "Buoyant Stack" with its catalogue row, its file and backup
+// holding earlier texts.
+class SaveDataTest : public DatasetTest {
+protected:
+    void SetUp() override {
+        DatasetTest::SetUp();
+        DatasetName = "Buoyant Stack";
+        DatasetPrefix = "BUOY2";
+        DatasetDir = DatasetsDir;
+        de->DATASET();
+        registerDataset(de->rsDATASET,
+                        {{}, DatasetName, DatasetDir, DatasetPrefix, "old 1", "old 2"});
+        values = savable();
+        file = DatasetsDir + "BUOY2.dat";
+        backup = DatasetsDir + "BUOY2.Bak";
+        writeFile(file, "earlier file\r\n");
+        writeFile(backup, "earlier backup\r\n");
+    }
+
+    // The golden values with the state the checks ask for.
+    static DatasetValues savable() {
+        DatasetValues v = goldenCases[3].values();
+        v.StateCombo = "Illinois";
+        return v;
+    }
+
+    SaveOutcome save(ChainLookup& lookup, ChainProgress& progress, const QString& path) {
+        return SaveData(path, values, *de, lookup, progress);
+    }
+    SaveOutcome save(const QString& path) {
+        NoChains lookup;
+        ChainProgress progress;
+        return save(lookup, progress, path);
+    }
+    SaveOutcome save() { return save(file); }
+
+    QStringList comments() {
+        de->DATASET();
+        findDatasetRow(de->rsDATASET, DatasetDir, DatasetPrefix);
+        const CatalogueEntry row = currentEntry(de->rsDATASET);
+        return {row.COMMENT1, row.COMMENT2};
+    }
+
+    QStringList folderEntries() const {
+        return QDir(DatasetsDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    DatasetValues values;
+    QString file;
+    QString backup;
+};
+
+// A nuclide the library does not hold is written with blank library values and a decay
+// constant of 0; that is no failure.
+TEST_F(SaveDataTest, EachSaveKeepsThePreviousFileAsTheBackup) {
+    values.Comm1Text = "  Buoyant plume run ";
+    values.Comm2Text = " second ";
+    values.Nuclides << NuclideRow{"Xx-999", {"1", "0", "0", "0", "0", "0"}, "1.0", "0", "F", ""};
+    const SaveOutcome first = save();
+    EXPECT_TRUE(first.saved);
+    EXPECT_TRUE(first.written);
+    EXPECT_FALSE(first.refusal);
+    const QByteArray firstOutput = bytesOf(file);
+    EXPECT_TRUE(firstOutput.endsWith("--DecayStep--1\r\n--LimitChildren--1\r\n--Children--5\r\n"));
+    EXPECT_EQ(bytesOf(backup), "earlier file\r\n");
+    EXPECT_EQ(comments(), QStringList({"Buoyant plume run", "second"}));
+
+    // A path with blanks around it, in another letter case, names the same two files.
+    values.FacilText = "Bend Power Station 2";
+    EXPECT_TRUE(save("  " + DatasetsDir + "buoy2.DAT ").saved);
+    EXPECT_EQ(bytesOf(backup), firstOutput);
+    EXPECT_TRUE(bytesOf(file).contains("Bend Power Station 2"));
+    EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
+    EXPECT_TRUE(prompter.requests.empty());
+}
+
+// A failure before the new file is complete leaves the file, its backup and the comments as
+// they were, and no temporary file behind.
+TEST_F(SaveDataTest, AFailedWriteLeavesFileAndBackupAsTheyWere) {
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"no catalogue row", [] { DatasetPrefix = "OTHER"; }},
+        {"a population file that cannot be read",
+         [this] { values.File2Label = ProgDir + "Custom/GONE.POP"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        values = savable();
+        values.Comm1Text = "new comment";
+        DatasetPrefix = "BUOY2";
+        c.arrange();
+        EXPECT_THROW(save(), RuntimeError);
+        DatasetPrefix = "BUOY2";
+        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+        EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+        EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
+        EXPECT_EQ(comments(), QStringList({"old 1", "old 2"}));
+        EXPECT_FALSE(BusyGuard::active());
+    }
+}
+
+// Without its backup the old file is not replaced.
+TEST_F(SaveDataTest, ABackupThatCannotBeMadeKeepsTheOldFile) {
+    QFile::remove(backup);
+    QDir().mkpath(backup);
+    EXPECT_THROW(save(), RuntimeError);
+    EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+    EXPECT_EQ(folderEntries(), QStringList({"BUOY2.dat"}));
+}
+
+TEST_F(SaveDataTest, AReadOnlyFolderLeavesFileAndBackupAsTheyWere) {
+    ReadOnlyFolder locked(DatasetsDir);
+    if (!locked.isActive()) GTEST_SKIP() << "the folder cannot be made read-only here";
+    EXPECT_THROW(save(), RuntimeError);
+    EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+    EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+    EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
+}
+
+// The checks' refusal: reported, and nothing written, backed up or stored.
+TEST_F(SaveDataTest, ARefusedSaveTouchesNothing) {
+    values.MilkDenText = "0";
+    values.Comm1Text = "new comment";
+    const SaveOutcome outcome = save();
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->field, "MilkDenText");
+    EXPECT_EQ(outcome.refusal->page, 4);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(prompter.messages(), std::vector<QString>{"Milk cattle must be a positive number."});
+    EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+    EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+    EXPECT_EQ(comments(), QStringList({"old 1", "old 2"}));
+}
+
+// Steps of the chain section that fail are passed over: the complete file is in place and the
+// failures are logged once.
+TEST_F(SaveDataTest, StepsThatFailAreLoggedOnceWithTheFileInPlace) {
+    FailingLookup lookup;
+    ChainProgress progress;
+    const SaveOutcome outcome = save(lookup, progress, file);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_TRUE(bytesOf(file).endsWith("--Children--5\r\n"));
+    EXPECT_EQ(bytesOf(backup), "earlier file\r\n");
+    const QString log = rt::readText(ErrorLogPath());
+    EXPECT_EQ(log.count("Function:  "), 1);
+    EXPECT_TRUE(log.contains("Number: 5\r\nDescription:  The dataset file " + file +
+                             " was written without the steps that failed: Invalid procedure "
+                             "call (5), 6 times\r\nFunction:  SaveData\r\nModule:  Globals\r\n"));
+    EXPECT_EQ(prompter.messages().size(), 1u); // the error routine's notice
+}
+
+// A save started while one is in work (here from its own progress report) does nothing.
+TEST_F(SaveDataTest, ASecondSaveWhileOneIsInWorkReturnsFalseUntouched) {
+    NoChains lookup;
+    ProgressStep progress;
+    SaveOutcome second{true, true, {}};
+    DatasetValues untidy = values;
+    untidy.AnnPrecText = " 91.4 ";
+    progress.step = [&] {
+        EXPECT_TRUE(BusyGuard::active());
+        second = SaveData(file, untidy, *de, lookup, progress);
+    };
+    EXPECT_TRUE(save(lookup, progress, file).saved);
+    EXPECT_FALSE(progress.step);
+    EXPECT_FALSE(second.written);
+    EXPECT_FALSE(second.saved);
+    EXPECT_FALSE(second.refusal);
+    EXPECT_EQ(untidy.AnnPrecText, " 91.4 ");
+    EXPECT_EQ(bytesOf(backup), "earlier file\r\n");
+    EXPECT_FALSE(BusyGuard::active());
+}
+
+} // namespace

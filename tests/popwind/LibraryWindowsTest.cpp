@@ -1,0 +1,206 @@
+#include "editor/FolderLists.h"
+#include "popwind/LibAddStaForm.h"
+#include "popwind/LibGetDirForm.h"
+#include "popwind/LibMainForm.h"
+#include "popwind/LibSetDirForm.h"
+#include "popwind/LibraryFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using namespace popwind_test;
+using Kind = ScriptedPrompter::Kind;
+
+class LibraryWindowsTest : public LibraryTest {
+public:
+    LibMainForm* population() {
+        form().PFLOPt_Click();
+        return form().registry().find<LibPopMAINForm>();
+    }
+
+    void emptyLibrary(const char* table) {
+        Recordset& rs = catalogue(table);
+        while (rs.recordCount() > 0) {
+            rs.moveFirst();
+            rs.deleteCurrent();
+        }
+    }
+
+    QStringList row(const QString& table, int r) {
+        Recordset& rs = catalogue(table);
+        QStringList fields;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            fields << rs.valueAt(r, c).toString();
+        return fields;
+    }
+};
+
+// Into an empty library: add SITE9 from site9.pop, extract it twice (the second time No keeps
+// the edited description and still replaces the file), then delete it, which keeps the working
+// catalogue's row.
+TEST_F(LibraryWindowsTest, AddExtractAndDeleteAPopulationFile) {
+    emptyLibrary("PLIST");
+    const QByteArray bytes = "population of site nine\r\n";
+    QDir().mkpath(ProgDir + "incoming");
+    put(ProgDir + "incoming/site9.pop", bytes);
+
+    LibMainForm* browser = population();
+    browser->addbutt->click();
+    EXPECT_FALSE(browser->isVisible());
+    auto* add = form().registry().find<LibPopAddStaForm>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->windowTitle(), "Add New Population File");
+    EXPECT_EQ(add->pos(), QPoint(53, 53)); // 800 twips
+    QTest::keyClicks(add->nameBox, "site9'x");
+    EXPECT_EQ(add->nameBox->text(), "SITE9X"); // capitals, no apostrophe
+    add->nameBox->setText("SITE9");
+    QTest::keyClicks(add->box("Loctext"), "Hill Top");
+    add->box("CityText")->setText("Hilltown");
+    QTest::keyClicks(add->box("Statetext"), "coz");
+    EXPECT_EQ(add->box("Statetext")->text(), "CO");
+    add->box("CensusText")->setText("2010");
+    add->CommentText->setPlainText("First site");
+    prompter.fileNames = {ProgDir + "incoming/site9.pop"};
+    add->okbutt->click();
+
+    const FileDialogRequest dialog = prompter.of(Kind::OpenFile).at(0).file;
+    EXPECT_EQ(dialog.title, "File To Add");
+    EXPECT_EQ(dialog.folder, PopFilesDir);
+    EXPECT_EQ(dialog.filter, "Filename(SITE9.pop)|SITE9.POP|All Population Files(*.pop)|*.pop|"
+                             "All Files(*.*)|*.*|");
+    EXPECT_TRUE(prompter.messages().empty());
+    EXPECT_EQ(bytesOf(PopLibDir + "SITE9.POP"), bytes);
+    EXPECT_EQ(row("PLIST", 0),
+              QStringList({"SITE9", "Hill Top", "Hilltown", "CO", "2010", "First site"}));
+    EXPECT_FALSE(add->isVisible());
+    browser = form().registry().find<LibPopMAINForm>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_EQ(browser->details[0]->text(), "SITE9");
+
+    browser->okbutt->click();
+    auto* extraction = form().registry().find<LibPopSetDirForm>();
+    ASSERT_NE(extraction, nullptr);
+    extraction->okbutt->click();
+    EXPECT_EQ(bytesOf(PopFilesDir + "SITE9.pop"), bytes);
+    EXPECT_EQ(column("POPs", "FILENAME"), QStringList({"RURALPOP", "SITE9"}));
+    EXPECT_EQ(row("POPs", 1), QStringList({"SITE9", "Hill Top", "2010"}));
+    EXPECT_FALSE(extraction->isVisible());
+    EXPECT_TRUE(browser->isVisible());
+
+    Recordset& pops = catalogue("POPs");
+    pops.moveLast();
+    pops.setValue("DESCRIPTIO", "Edited");
+    pops.update();
+    put(PopLibDir + "SITE9.POP", "revised population\r\n");
+    browser->okbutt->click();
+    prompter.answers = {MsgResult::No};
+    extraction->okbutt->click();
+    const auto question = prompter.of(Kind::Message).back();
+    EXPECT_EQ(question.text, "Information for SITE9 already exists in Pop database. Overwrite "
+                             "existing description?");
+    EXPECT_EQ(question.title, "Information Exists");
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(bytesOf(PopFilesDir + "SITE9.pop"), "revised population\r\n");
+    EXPECT_EQ(row("POPs", 1), QStringList({"SITE9", "Edited", "2010"}));
+    EXPECT_TRUE(extraction->isVisible());
+
+    prompter.answers = {MsgResult::Yes};
+    browser->Delbutt->click();
+    EXPECT_TRUE(column("PLIST", "FILENAME").isEmpty());
+    EXPECT_FALSE(QFile::exists(PopLibDir + "SITE9.POP"));
+    EXPECT_EQ(column("POPs", "FILENAME"), QStringList({"RURALPOP", "SITE9"}));
+}
+
+// A station id catalogued in another letter case is refused before a file is asked for, as is
+// a value out of its limits; each message leaves the window up with the browser beside it.
+TEST_F(LibraryWindowsTest, AddRefusesTakenNamesAndBadValues) {
+    form().MetDataOpt_Click();
+    form().registry().find<LibWindMAINForm>()->addbutt->click();
+    auto* add = form().registry().find<LibWindAddStaForm>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->windowTitle(), "Add New Wind Station");
+    QTest::keyClicks(add->nameBox, "kbos");
+    EXPECT_EQ(add->nameBox->text(), "kbos");
+    add->okbutt->click();
+    ASSERT_EQ(prompter.requests.size(), 2u);
+    EXPECT_EQ(prompter.requests[0].kind, Kind::Beep);
+    EXPECT_EQ(prompter.requests[1].text, "Station Already Exists");
+    EXPECT_EQ(prompter.requests[1].title, "Error");
+    EXPECT_EQ(prompter.requests[1].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_TRUE(form().registry().find<LibWindMAINForm>()->isVisible());
+
+    add->nameBox->setText("KNEW");
+    QTest::keyClicks(add->box("TZText"), "2a5");
+    EXPECT_EQ(add->box("TZText")->text(), "25");
+    add->okbutt->click();
+    EXPECT_EQ(prompter.messages().back(), "Time Zone Value Invalid\rNot valid Time Zone. ");
+    EXPECT_TRUE(prompter.of(Kind::OpenFile).empty());
+
+    // An empty zone passes and is stored empty; a latitude that is no number is left out.
+    put(ProgDir + "knew.wnd", "wind");
+    add->box("TZText")->clear();
+    add->box("Lattext")->setText(".");
+    add->box("LongText")->setText("71.5");
+    prompter.fileNames = {ProgDir + "knew.wnd"};
+    add->okbutt->click();
+    EXPECT_EQ(column("SLIST", "STATION"), QStringList({"RURALWND", "KABQ", "KBOS", "KNEW"}));
+    const QStringList stored = row("SLIST", 3);
+    EXPECT_EQ(stored.mid(3, 3), QStringList({"", "71.5", ""}));
+    EXPECT_TRUE(QFile::exists(WindLibDir + "KNEW.WND"));
+}
+
+// Select picks another folder in the folder window; its Cancel leaves the folder as it was; the
+// extraction into the picked folder still registers the file. Closing the extraction window by
+// its frame releases it, and the next Extract loads it afresh.
+TEST_F(LibraryWindowsTest, ExtractIntoAFolderPickedInTheFolderWindow) {
+    const QString picked = ProgDir + "Picked";
+    QDir().mkpath(picked);
+    form().MetDataOpt_Click();
+    auto* browser = form().registry().find<LibWindMAINForm>();
+    browser->StateOpt->click(); // MA, NM, OH: KABQ is second
+    browser->okbutt->click();
+    auto* extraction = form().registry().find<LibWindSetDirForm>();
+    ASSERT_NE(extraction, nullptr);
+    extraction->selbutt->click();
+    EXPECT_FALSE(extraction->isVisible());
+    auto* folders = form().registry().find<LibWindGetDirForm>();
+    ASSERT_NE(folders, nullptr);
+    EXPECT_EQ(folders->windowTitle(), "Select Directory");
+    EXPECT_EQ(folders->DirText->text(), WndFilesDir);
+    folders->folders().setFolder(picked);
+    folders->CanButt->click();
+    EXPECT_TRUE(extraction->isVisible());
+    EXPECT_EQ(extraction->Dirlabel->text(), WndFilesDir);
+
+    extraction->selbutt->click();
+    EXPECT_EQ(folders->DirText->text(), picked); // the lists stay where they were left
+    folders->selbutt->click();
+    EXPECT_EQ(extraction->Dirlabel->text(), picked + "/");
+    put(WindLibDir + "KABQ.WND", "albuquerque");
+    extraction->okbutt->click();
+    EXPECT_EQ(bytesOf(picked + "/KABQ.WND"), "albuquerque");
+    EXPECT_EQ(row("WND", 1), QStringList({"KABQ", "Albuquerque Intl", "1991-1995"}));
+    EXPECT_TRUE(browser->isVisible());
+
+    extraction->selbutt->click();
+    folders->folders().setFolder("/");
+    folders->selbutt->click();
+    EXPECT_EQ(extraction->Dirlabel->text(), "/");
+    extraction->close();
+    MainFormTest::releaseDropped();
+    EXPECT_EQ(form().registry().find<LibWindSetDirForm>(), nullptr);
+    browser->okbutt->click();
+    EXPECT_EQ(form().registry().find<LibWindSetDirForm>()->Dirlabel->text(), WndFilesDir);
+}
+
+} // namespace
