@@ -45,8 +45,9 @@ void CreateWindFile() {
     if (const QString problem = nameProblem(
             star, {NameCheck::Exists, NameCheck::TooManyAfterPeriod, NameCheck::Illegal});
         !problem.isEmpty())
-        return refuse(Aborted, problem);
-    if (!inStarDir(star)) return refuse(Aborted, QStringLiteral("STAR File Must Be in ") + StarDir);
+        return refuse({Aborted, problem});
+    if (!inStarDir(star))
+        return refuse({Aborted, QStringLiteral("STAR File Must Be in ") + StarDir});
 
     const QString wind =
         choose(QStringLiteral("Name of Wind File to Create"), QStringLiteral("*.wnd"));
@@ -54,8 +55,9 @@ void CreateWindFile() {
     if (const QString problem =
             nameProblem(wind, {NameCheck::TooManyAfterPeriod, NameCheck::Illegal});
         !problem.isEmpty())
-        return refuse(Aborted, problem);
-    if (!inStarDir(wind)) return refuse(Aborted, QStringLiteral("Wind File Must Be in ") + StarDir);
+        return refuse({Aborted, problem});
+    if (!inStarDir(wind))
+        return refuse({Aborted, QStringLiteral("Wind File Must Be in ") + StarDir});
 
     const QString starTitle = titleOf(star, QStringLiteral(".Str"));
     const QString windTitle = titleOf(wind, QStringLiteral(".Wnd"));
@@ -65,6 +67,6 @@ void CreateWindFile() {
     const bool written = run.ending == ExecResult::Ending::Exited && run.exitCode == 0 &&
                          QFileInfo(rt::resolveCase(StarDir + u'/' + windTitle)).isFile();
     if (!written)
-        refuse(Aborted, QStringLiteral("Wind File ") + windTitle + QStringLiteral(" Not Created") +
-                            QChar(13) + QStringLiteral("See Log.Txt in ") + StarDir);
+        refuse({Aborted, QStringLiteral("Wind File ") + windTitle + QStringLiteral(" Not Created"),
+                QStringLiteral("See Log.Txt in ") + StarDir});
 }

@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,7 +24,10 @@ namespace {
 constexpr const char* Module = "NewStarCalcInfoForm";
 const QString DesignCaption = QStringLiteral("Meteorological File to Use -");
 
-enum Typed { AnyKey, Number, SignedNumber };
+// The keys the boxes take as they are typed; text the program puts in is not judged.
+constexpr BoxKeyFilter::Filter AnyKey = nullptr;
+constexpr BoxKeyFilter::Filter Number = TypedKeys::decimalDigits;
+constexpr BoxKeyFilter::Filter SignedNumber = TypedKeys::signedDecimalDigits;
 
 // The eight parameters' boxes and labels; the captions of the start label in the column and in
 // the delimited arrangement (the method value's follows the method), and of the end label.
@@ -167,15 +169,12 @@ NewStarCalcInfoForm::NewStarCalcInfoForm(QWidget* parent) : ChildForm(parent) {
 }
 
 QLineEdit* NewStarCalcInfoForm::box(const char* name, QString CalcInfoValues::*value,
-                                    int typedFilter, int maxLength) {
+                                    BoxKeyFilter::Filter typedFilter, int maxLength) {
     auto* b = new QLineEdit;
     b->setObjectName(QLatin1String(name));
     if (maxLength > 0) b->setMaxLength(maxLength);
     if (value) boxes_.append({b, value});
-    if (typedFilter != AnyKey) {
-        filtered_.insert(b, typedFilter == SignedNumber);
-        b->installEventFilter(this);
-    }
+    if (typedFilter != AnyKey) keys_->watch(b, typedFilter);
     return b;
 }
 
@@ -477,15 +476,4 @@ void NewStarCalcInfoForm::setValues(const CalcInfoValues& v) {
     TzCombo->setEditText(v.TzCombo);
     setOptions(layoutOptions_, {v.ColOPt, v.CommaOpt});
     setOptions(unitOptions_, {v.MphOPt, v.MsecOpt, v.KnotsOPt});
-}
-
-bool NewStarCalcInfoForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && filtered_.contains(watched)) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        const QChar key = text.isEmpty() ? QChar() : text[0];
-        // Tab, Delete and the control characters are commands, not typed characters.
-        const bool typed = key == QChar(8) || (key.unicode() >= 32 && key.unicode() != 127);
-        if (typed && !typedKeyPasses(key, filtered_.value(watched))) return true;
-    }
-    return ChildForm::eventFilter(watched, event);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/ChildForm.h"
+#include "star/BoxKeyFilter.h"
 #include "star/core/CalcInfoValues.h"
 
-#include <QHash>
 #include <QList>
 
 #include <array>
@@ -59,7 +59,6 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Field {
@@ -73,8 +72,8 @@ private:
     QWidget* buildCodes();
     QWidget* buildFormat();
     QWidget* buildMenus();
-    QLineEdit* box(const char* name, QString CalcInfoValues::*value, int typedFilter = 0,
-                   int maxLength = 0);
+    QLineEdit* box(const char* name, QString CalcInfoValues::*value,
+                   BoxKeyFilter::Filter typedFilter = nullptr, int maxLength = 0);
     // The method's labels and fields, without Heighttext.
     void showMethod();
     // A layout option's action: the layout of the values and the state, then its screen side.
@@ -107,10 +106,10 @@ private:
     QButtonGroup* unitOptions_;
     std::array<Field, 8> fields_{};
 
-    // The boxes besides the parameters' with the value each holds, and the boxes whose typed keys
-    // are filtered (true where the minus passes).
+    // The boxes besides the parameters' with the value each holds, and the filter of the keys
+    // typed into the boxes.
     QList<std::pair<QLineEdit*, QString CalcInfoValues::*>> boxes_;
-    QHash<QObject*, bool> filtered_;
+    BoxKeyFilter* keys_ = new BoxKeyFilter(this);
     // What the screen shows: the column arrangement (not the delimited one), and the solar
     // radiation fields (not the sigma ones).
     bool byColumn_ = true;

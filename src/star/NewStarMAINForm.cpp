@@ -76,9 +76,8 @@ bool NewStarMAINForm::GetMetFileInfo() {
                                      QStringLiteral("*.y*  Met. Files|*.y*|*.*  All Files|*.*")});
         if (chosen.isEmpty()) return false;
         if (rt::Trim(chosen).isEmpty()) {
-            refuse(aborted,
-                   QStringLiteral("No File Selected.") + QChar(13) +
-                       QStringLiteral("A Meteorological File Must be Selected Before Continuing."),
+            refuse({aborted, QStringLiteral("No File Selected."),
+                    QStringLiteral("A Meteorological File Must be Selected Before Continuing.")},
                    QStringLiteral("Information"));
             return false;
         }
@@ -86,7 +85,7 @@ bool NewStarMAINForm::GetMetFileInfo() {
             nameProblem(chosen, {NameCheck::TooManyAfterPeriod, NameCheck::NothingBeforePeriod,
                                  NameCheck::Illegal, NameCheck::Exists});
         if (!problem.isEmpty()) {
-            refuse(aborted, problem);
+            refuse({aborted, problem});
             return false;
         }
         NewStar.MetFileName = chosen;

@@ -187,7 +187,7 @@ void NewStarScan2Form::SaveButt_Click() {
     handled("SaveButt_Click", Module, [&] {
         if (chosenColumn() < 0 && model_) DataGrid->setCurrentIndex(model_->index(0, 0));
         const int column = chosenColumn();
-        if (column < 0) return warn(QStringLiteral("Values not saved no column selected"));
+        if (column < 0) return refuse({QStringLiteral("Values not saved no column selected")});
         qsizetype i = 0;
         for (const PickerOption& option : PickerOptions) {
             if (!inPicker(option, false)) continue;
@@ -196,7 +196,7 @@ void NewStarScan2Form::SaveButt_Click() {
                 savePlace(FinishedLabel->text(), option, NewStar, column + 1, std::nullopt));
             return;
         }
-        warn(QStringLiteral("Values not saved no parameter selected"));
+        refuse({QStringLiteral("Values not saved no parameter selected")});
     });
 }
 

@@ -164,15 +164,15 @@ void NewStarScanForm::SaveButt_Click() {
         Startlabel->setText(QString::number(start));
         EndLabel->setText(QString::number(end));
         if (start > end)
-            return warn(QStringLiteral("Start value larger than End value") + QChar(13) +
-                        QStringLiteral("No Data Saved"));
+            return refuse({QStringLiteral("Start value larger than End value"),
+                           QStringLiteral("No Data Saved")});
         for (qsizetype i = 0; i < options_.size(); ++i) {
             if (!options_[i]->isChecked()) continue;
             Finishedlabel->setText(
                 savePlace(Finishedlabel->text(), PickerOptions[size_t(i)], NewStar, start, end));
             return;
         }
-        warn(QStringLiteral("Values not saved no parameter selected"));
+        refuse({QStringLiteral("Values not saved no parameter selected")});
     });
 }
 

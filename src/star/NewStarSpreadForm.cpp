@@ -221,7 +221,7 @@ void NewStarSpreadForm::SaveButt_Click() {
         const QString problem =
             nameProblem(name, {NameCheck::TooManyAfterPeriod, NameCheck::NothingBeforePeriod,
                                NameCheck::Illegal});
-        if (!problem.isEmpty()) return refuse(aborted, problem);
+        if (!problem.isEmpty()) return refuse({aborted, problem});
         const QString path = starnames::completed(name, QStringLiteral(".csv"));
         if (!mayOverwrite(path, aborted)) return;
         try {
@@ -230,7 +230,7 @@ void NewStarSpreadForm::SaveButt_Click() {
                 out.writeLine(line);
             out.commit();
         } catch (const RuntimeError&) {
-            refuse(aborted, QStringLiteral("File Could Not Be Written."));
+            refuse({aborted, QStringLiteral("File Could Not Be Written.")});
         }
     });
 }

@@ -25,23 +25,20 @@ QString nameProblem(const QString& name, std::initializer_list<NameCheck> checks
     return {};
 }
 
-void warn(const QString& text, const QString& title) {
+void refuse(const QStringList& lines, const QString& title) {
     prompter().beep();
-    prompter().msgBox(text, MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+    prompter().msgBox(lines.join(QChar(13)), MsgButtons::OKOnly, MsgIcon::Exclamation, title);
 }
 
-void refuse(const QString& operation, const QString& problem, const QString& title) {
-    warn(operation + QChar(13) + problem, title);
+bool overwriteAllowed(const QString& path) {
+    if (!MhFileExists(path)) return true;
+    prompter().beep();
+    return prompter().msgBox(path + QStringLiteral(" Exists OverWrite?"), MsgButtons::YesNo,
+                             MsgIcon::Question, QStringLiteral("File Exists")) == MsgResult::Yes;
 }
 
 bool mayOverwrite(const QString& path, const QString& operation) {
-    if (!MhFileExists(path)) return true;
-    prompter().beep();
-    if (prompter().msgBox(path + QStringLiteral(" Exists OverWrite?"), MsgButtons::YesNo,
-                          MsgIcon::Question, QStringLiteral("File Exists")) == MsgResult::Yes)
-        return true;
-    prompter().beep();
-    prompter().msgBox(operation, MsgButtons::OKOnly, MsgIcon::Exclamation,
-                      QStringLiteral("Information"));
+    if (overwriteAllowed(path)) return true;
+    refuse({operation}, QStringLiteral("Information"));
     return false;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
-// The checks the STAR tool's windows make on a name chosen in a file dialog, and the refusal
-// they show, each window in its own order.
+// The checks the STAR tool's windows make on a name chosen in a file dialog, each window in its
+// own order, and the refusals they show.
 
 enum class NameCheck {
     TooManyAfterPeriod,  // more than four characters after the file name's first period
@@ -18,13 +19,12 @@ enum class NameCheck {
 // passes them all.
 QString nameProblem(const QString& name, std::initializer_list<NameCheck> checks);
 
-// A beep, then the message with the exclamation icon.
-void warn(const QString& text, const QString& title = QStringLiteral("Error"));
+// A beep, then the message of `lines` joined by carriage returns, with the exclamation icon.
+void refuse(const QStringList& lines, const QString& title = QStringLiteral("Error"));
 
-// A warning of two lines: `operation` + CR + `problem`.
-void refuse(const QString& operation, const QString& problem,
-            const QString& title = QStringLiteral("Error"));
+// True when no file of the name exists, or when the user answers Yes to a beep and the question
+// name + " Exists OverWrite?".
+bool overwriteAllowed(const QString& path);
 
-// When a file of the name exists: a beep and the question name + " Exists OverWrite?"; on No a
-// beep and `operation` (title "Information"). True when the file may be written.
+// overwriteAllowed, and on No the refusal `operation` (title "Information").
 bool mayOverwrite(const QString& path, const QString& operation);

@@ -79,10 +79,12 @@ TEST(PickerListsTest, LinesAreCutIntoAtMostTheGivenNumberOfFields) {
 
 TEST(StarToolLogicTest, TypedKeysAndHelpTopics) {
     for (QChar key : QStringLiteral("0123456789.\b"))
-        EXPECT_TRUE(typedKeyPasses(key, false)) << int(key.unicode());
+        EXPECT_EQ(TypedKeys::decimalDigits(key.unicode()), key.unicode()) << int(key.unicode());
     for (QChar key : QStringLiteral("a,- eE+"))
-        EXPECT_FALSE(typedKeyPasses(key, false)) << int(key.unicode());
-    EXPECT_TRUE(typedKeyPasses(u'-', true));
+        EXPECT_EQ(TypedKeys::decimalDigits(key.unicode()), TypedKeys::Dropped)
+            << int(key.unicode());
+    EXPECT_EQ(TypedKeys::signedDecimalDigits(u'-'), u'-');
+    EXPECT_EQ(TypedKeys::signedDecimalDigits(u'e'), TypedKeys::Dropped);
 
     EXPECT_EQ(starHelpFile("Sigma - A"), "HelpSigA.TXT");
     EXPECT_EQ(starHelpFile("Solar Radiation"), "HelpSRDT.TXT");
