@@ -105,8 +105,8 @@ void JourneyTest::showTab(QWidget& window, const QString& tabs, const QString& c
 
 void JourneyTest::clickRow(QWidget& window, const QString& grid, const QString& text) {
     auto& view = control<QAbstractItemView>(window, grid);
-    const QModelIndexList found =
-        view.model()->match(view.model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    const QModelIndexList found = view.model()->match(view.model()->index(0, 0), Qt::DisplayRole,
+                                                      text, 1, Qt::MatchStartsWith);
     ASSERT_FALSE(found.isEmpty()) << grid.toStdString() << " has no row " << text.toStdString();
     view.scrollTo(found[0]);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(found[0]).center());

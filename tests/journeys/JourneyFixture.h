@@ -44,7 +44,7 @@ protected:
     // Brings a tab of a tab widget or tab bar to the front with a click on the tab whose
     // caption holds `caption`.
     void showTab(QWidget& window, const QString& tabs, const QString& caption);
-    // Clicks the first cell of the grid's row whose first column shows `text`.
+    // Clicks the first cell of the first row of a grid or list that begins with `text`.
     void clickRow(QWidget& window, const QString& grid, const QString& text);
 
     // Runs `steps` on the modal dialog of that object name once it is up; steps that leave it
