@@ -57,6 +57,13 @@ void JourneyTest::failMissing(QWidget& window, const QString& name) {
                            name.toStdString());
 }
 
+void JourneyTest::trigger(QWidget& window, const QString& item) {
+    auto& action = control<QAction>(window, item);
+    ASSERT_TRUE(action.isEnabled()) << item.toStdString();
+    action.trigger();
+    QCoreApplication::processEvents();
+}
+
 void JourneyTest::click(QWidget& window, const QString& name) {
     auto& button = control<QAbstractButton>(window, name);
     ASSERT_TRUE(button.isVisible() && button.isEnabled()) << name.toStdString();

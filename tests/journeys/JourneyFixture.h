@@ -34,6 +34,8 @@ protected:
         return *found;
     }
 
+    // Chooses a menu item of a window by its name.
+    void trigger(QWidget& window, const QString& item);
     // Clicks a button, option or check box, which must be shown and enabled.
     void click(QWidget& window, const QString& name);
     // Puts the focus in a text box, selects its text and types `text` over it, then leaves it
