@@ -15,24 +15,15 @@ TEST_F(FirstRunJourney, TheSampleOpensRunsAndShowsItsResults) {
     start();
     EXPECT_FALSE(QFile::exists(inProgDir("Config.Me")));
 
-    command("OpenDataOPt");
-    QWidget& chooser = window("SelectDataForm");
-    choose(chooser, "PrefixCombo", "Sample Facility");
-    click(chooser, "OKBut");
+    onDataset("OpenDataOPt", "Sample Facility");
     QWidget& editor = window("DataInfoForm");
     EXPECT_EQ(control<QWidget>(editor, "FacilText").property("text").toString(), "Sample Facility");
     prompter.answers = {MsgResult::No};
     command("CloseDataOpt");
 
-    command("ExecOpt");
-    QWidget& run = window("SelectDataForm");
-    choose(run, "PrefixCombo", "Sample Facility");
-    click(run, "OKBut");
+    onDataset("ExecOpt", "Sample Facility");
 
-    command("PreviewOpt");
-    QWidget& preview = window("SelectDataForm");
-    choose(preview, "PrefixCombo", "Sample Facility");
-    click(preview, "OKBut");
+    onDataset("PreviewOpt", "Sample Facility");
     QWidget& results = window("PreviewForm");
     EXPECT_EQ(results.windowTitle(), "Dataset:Sample Facility, Filename:TORIX");
 

@@ -43,6 +43,13 @@ void JourneyTest::command(const char* menuItem) {
     QCoreApplication::processEvents();
 }
 
+void JourneyTest::onDataset(const char* menuItem, const QString& title) {
+    command(menuItem);
+    QWidget& chooser = window(QStringLiteral("SelectDataForm"));
+    choose(chooser, QStringLiteral("PrefixCombo"), title);
+    click(chooser, QStringLiteral("OKBut"));
+}
+
 QWidget& JourneyTest::window(const QString& name) const {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == name && top->isVisible()) return *top;

@@ -25,6 +25,8 @@ protected:
 
     // Runs a menu command by its item's name, as a click on it does.
     void command(const char* menuItem);
+    // Runs a dataset command and picks the dataset of that title in the chooser with OK.
+    void onDataset(const char* menuItem, const QString& title);
     // The one shown window of that object name: a child of the main window or a top-level one.
     QWidget& window(const QString& name) const;
     // A control of `window` by its object name; the test fails when it is not there.

@@ -92,15 +92,9 @@ TEST_F(NewDatasetJourney, FromTheNamingDialogToThePrintedResults) {
     command("menuSaveAndClose");
     EXPECT_EQ(main().openEditor(), nullptr);
 
-    command("ExecOpt");
-    QWidget& chooser = window("SelectDataForm");
-    choose(chooser, "PrefixCombo", "River Plant");
-    click(chooser, "OKBut");
+    onDataset("ExecOpt", "River Plant");
 
-    command("PreviewOpt");
-    QWidget& choice = window("SelectDataForm");
-    choose(choice, "PrefixCombo", "River Plant");
-    click(choice, "OKBut");
+    onDataset("PreviewOpt", "River Plant");
     QWidget& preview = window("PreviewForm");
     EXPECT_EQ(preview.windowTitle(), "Dataset:River Plant, Filename:river1");
 

@@ -60,20 +60,14 @@ TEST_F(StarJourney, FromHourlyObservationsToARunWithTheirWindFile) {
     click(library, "okbutt");
     click(window("LibWindSetDirForm"), "okbutt");
 
-    command("OpenDataOPt");
-    QWidget& chooser = window("SelectDataForm");
-    choose(chooser, "PrefixCombo", "Sample Facility");
-    click(chooser, "OKBut");
+    onDataset("OpenDataOPt", "Sample Facility");
     QWidget& editor = window("DataInfoForm");
     showTab(editor, "DatasetTab", "Met Data");
     click(editor, "WinDirRadBut");
     choose(editor, "FileCombo", "SITE");
     command("menuSaveAndClose");
 
-    command("ExecOpt");
-    QWidget& run = window("SelectDataForm");
-    choose(run, "PrefixCombo", "Sample Facility");
-    click(run, "OKBut");
+    onDataset("ExecOpt", "Sample Facility");
 
     EXPECT_EQ(messages(), std::vector<std::string>({"Wind File scan is successful"}));
     // The STAR file is the one the STAR tool's own tests fix for these observations.
