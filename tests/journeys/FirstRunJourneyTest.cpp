@@ -1,0 +1,40 @@
+#include "journeys/JourneyFixture.h"
+
+#include "frame/Global.h"
+
+#include <QFile>
+
+namespace {
+
+using FirstRunJourney = JourneyTest;
+
+// A fresh installation: the first start writes the sample, which opens in the editor, runs and
+// shows its results.
+TEST_F(FirstRunJourney, TheSampleOpensRunsAndShowsItsResults) {
+    ASSERT_TRUE(QFile::exists(inProgDir("Config.Me")));
+    start();
+    EXPECT_FALSE(QFile::exists(inProgDir("Config.Me")));
+
+    onDataset("OpenDataOPt", "Sample Facility");
+    QWidget& editor = window("DataInfoForm");
+    EXPECT_EQ(control<QWidget>(editor, "FacilText").property("text").toString(), "Sample Facility");
+    prompter.answers = {MsgResult::No};
+    command("CloseDataOpt");
+
+    onDataset("ExecOpt", "Sample Facility");
+
+    onDataset("PreviewOpt", "Sample Facility");
+    QWidget& results = window("PreviewForm");
+    EXPECT_EQ(results.windowTitle(), "Dataset:Sample Facility, Filename:TORIX");
+
+    EXPECT_EQ(messages(),
+              std::vector<std::string>({"Would you like to save your changes before closing?"}));
+    // The sample asks for neither table, so its run leaves no .CON or .CHI.
+    expectGolden(DatasetsDir + "torix.dat", "first_run/torix.dat");
+    for (const char* result : {".SYN", ".GEN", ".WEA", ".SUM", ".FAC"})
+        expectGolden(OutputDir + "TORIX" + result, QStringLiteral("first_run/TORIX") + result);
+    for (const char* absent : {".CON", ".CHI"})
+        EXPECT_FALSE(QFile::exists(OutputDir + "TORIX" + absent));
+}
+
+} // namespace
