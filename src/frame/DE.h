@@ -131,6 +131,10 @@ public:
     void clearNuclideTable();
     // Empties the scratch table of the delimited-file field picker.
     void clearDataGrid();
+    // Runs `work` as one batch of writes on the connection (DbConnection::batch).
+    void batch(const std::function<void()>& work) {
+        cnn_.batch(work);
+    }
 
     // The recordset of a command, by the command's name (without "rs", case ignored), as grids
     // name their data member; "StabilityArray2_Grouping.StabilityArray2" gives

@@ -74,6 +74,17 @@ int DbConnection::execute(const QString& sql, const QVariantList& values) {
     return query.numRowsAffected();
 }
 
+void DbConnection::batch(const std::function<void()>& work) {
+    execute(QStringLiteral("BEGIN"));
+    try {
+        work();
+    } catch (...) {
+        execute(QStringLiteral("COMMIT"));
+        throw;
+    }
+    execute(QStringLiteral("COMMIT"));
+}
+
 RowSet DbConnection::select(const QString& sql, const QVariantList& values) {
     QSqlQuery query(database());
     query.setForwardOnly(true);

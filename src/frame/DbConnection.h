@@ -32,6 +32,9 @@ public:
     // Runs one statement with its values bound in order; returns the number of rows changed.
     int execute(const QString& sql, const QVariantList& values = {});
     RowSet select(const QString& sql, const QVariantList& values = {});
+    // Runs `work` as one transaction and commits what it wrote, also when it fails (the failure
+    // then goes on to the caller): many small writes cost one write to disk.
+    void batch(const std::function<void()>& work);
     // The rowid of the row that the last INSERT on this connection added.
     QVariant lastInsertId() const { return lastInsertId_; }
 

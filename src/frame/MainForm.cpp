@@ -43,7 +43,7 @@ constexpr int InitialHeight = 8985 / 15;
 using Handler = void (MainForm::*)();
 
 // The command each menu item runs; a toolbar button runs the command of its item. Convert .SCR
-// File and Toolbar Reset do nothing. The STAR tool item gets its command with its window.
+// File and Toolbar Reset do nothing.
 struct Command {
     const char* item;
     Handler handler;
@@ -67,6 +67,7 @@ constexpr Command Commands[] = {
     {"ScanOpt", &MainForm::ScanOpt_Click},
     {"PFLOPt", &MainForm::PFLOPt_Click},
     {"MetDataOpt", &MainForm::MetDataOpt_Click},
+    {"STAROpt", &MainForm::STAROpt_Click},
     {"ContentsOpt", &MainForm::ContentsOpt_Click},
     {"TOnOffOpt", &MainForm::TOnOffOpt_Click},
     {"AboutOpt", &MainForm::AboutOpt_Click},
@@ -364,6 +365,10 @@ void MainForm::PsetupOpt_Click() {
 
 void MainForm::PopEdOpt_Click() {
     handled("PopEdOpt_Click", Module, [&] { LoadEditPopMainFrm(); });
+}
+
+void MainForm::STAROpt_Click() {
+    LoadNewStarMAINForm();
 }
 
 // The file chooser opened for Scan: the action first, then the kind, which fills its list.

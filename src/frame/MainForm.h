@@ -17,6 +17,7 @@ class LibMainForm;
 class LibSetDirForm;
 class ListMaintForm;
 class NamingStep;
+class NewStarCalcInfoForm;
 class NewStarStarform;
 class PreviewForm;
 class QAction;
@@ -120,6 +121,15 @@ public:
     void LoadNewStarAddForm();
     void LoadNewStarRunForm();
 
+    // The STAR tool's windows and its report, each created once and shown again as it was left;
+    // the hourly data window is also returned (nullptr when it could not be opened).
+    void LoadNewStarMAINForm();
+    NewStarCalcInfoForm* LoadNewStarCalcInfoForm();
+    void LoadNewStarScanForm();
+    void LoadNewStarScan2Form();
+    void LoadNewStarSpreadForm();
+    void LoadNewStarSpreadNCDCForm();
+    void LoadNewStarSpreadRpt();
     // The registry's dataset editor without showing it; nullptr while no dataset is open.
     DatasetEditor* openEditor() const;
 
@@ -142,6 +152,7 @@ public slots:
     void ScanOpt_Click();
     void PFLOPt_Click();
     void MetDataOpt_Click();
+    void STAROpt_Click();
     void ContentsOpt_Click();
     void TOnOffOpt_Click();
     void AboutOpt_Click();

@@ -30,6 +30,12 @@
 #include "popwind/MaintenForm.h"
 #include "popwind/NewPopWndForm.h"
 #include "runtime/RuntimeError.h"
+#include "star/NewStarCalcInfoForm.h"
+#include "star/NewStarMAINForm.h"
+#include "star/NewStarScan2Form.h"
+#include "star/NewStarScanForm.h"
+#include "star/NewStarSpreadForm.h"
+#include "star/NewStarSpreadRpt.h"
 
 namespace {
 constexpr const char* Module = "MainForm";
@@ -198,4 +204,34 @@ void MainForm::LoadNewStarAddForm() {
 
 void MainForm::LoadNewStarRunForm() {
     handled("LoadNewStarRunForm", Module, [&] { registry_.createOnce<NewStarRunForm>(); });
+}
+
+void MainForm::LoadNewStarMAINForm() {
+    handled("LoadNewStarMAINForm", Module, [&] { registry_.createOnce<NewStarMAINForm>(); });
+}
+
+NewStarCalcInfoForm* MainForm::LoadNewStarCalcInfoForm() {
+    return handled("LoadNewStarCalcInfoForm", Module,
+                   [&] { return registry_.createOnce<NewStarCalcInfoForm>(); });
+}
+
+void MainForm::LoadNewStarScanForm() {
+    handled("LoadNewStarScanForm", Module, [&] { registry_.createOnce<NewStarScanForm>(); });
+}
+
+void MainForm::LoadNewStarScan2Form() {
+    handled("LoadNewStarScan2Form", Module, [&] { registry_.createOnce<NewStarScan2Form>(); });
+}
+
+void MainForm::LoadNewStarSpreadForm() {
+    handled("LoadNewStarSpreadForm", Module, [&] { registry_.createOnce<NewStarSpreadForm>(); });
+}
+
+void MainForm::LoadNewStarSpreadNCDCForm() {
+    handled("LoadNewStarSpreadNCDCForm", Module,
+            [&] { registry_.createOnce<NewStarSpreadNCDCForm>(); });
+}
+
+void MainForm::LoadNewStarSpreadRpt() {
+    handled("LoadNewStarSpreadRpt", Module, [&] { registry_.createOnce<NewStarSpreadRpt>(); });
 }

@@ -1,6 +1,7 @@
 #include "frame/PrintSink.h"
 
 #include "frame/Fonts.h"
+#include "frame/PageModel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -54,6 +55,20 @@ public:
     QPainter* painter() override { return onSheet() ? &painter_ : nullptr; }
 
     int dotsPerInch() const override { return printer_.resolution(); }
+
+    bool drawPage(const PageModel& page) override {
+        if (!onSheet()) return false;
+        // The painter's origin is the printable corner; the model counts from the paper's.
+        const QPageLayout layout = printer_.pageLayout();
+        const int resolution = printer_.resolution();
+        painter_.save();
+        painter_.translate(layout.fullRectPixels(resolution).topLeft() -
+                           layout.paintRectPixels(resolution).topLeft());
+        paintPage(painter_, page, resolution / 1440.0);
+        painter_.restore();
+        sheetPending_ = true;
+        return true;
+    }
 
     bool page() override {
         if (failed_) return false;

@@ -7,9 +7,11 @@
 
 class QPainter;
 class QPrinter;
+struct PageModel;
 
 // Where every printout of the program goes: one print job. Text is printed line by line from
-// the top of the sheet or placed at positions in twips; a drawn page paints through painter().
+// the top of the sheet or placed at positions in twips; a drawn page paints through painter() or
+// comes whole as a page model.
 // Every call reports whether it succeeded; after a failure the job should be aborted.
 class PrintSink {
 public:
@@ -27,6 +29,9 @@ public:
     // nullptr when the job cannot paint.
     virtual QPainter* painter() = 0;
     virtual int dotsPerInch() const = 0;
+    // Draws a whole page of a report on a sheet of its own, positions counted from the paper's
+    // top left corner; whatever is printed next begins a new sheet.
+    virtual bool drawPage(const PageModel& page) = 0;
     // Ends the sheet; the next sheet begins only when something more is printed.
     virtual bool page() = 0;
     // Ends the job and hands it to the printer.

@@ -5,13 +5,13 @@
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
 #include "frame/MainForm.h"
-#include "ncdc/BoxKeyFilter.h"
 #include "ncdc/NamedControls.h"
 #include "ncdc/NewStarStarform.h"
 #include "ncdc/Refusals.h"
-#include "ncdc/StarViews.h"
 #include "ncdc/StationCatalogue.h"
-#include "ncdc/TypedKeys.h"
+#include "star/BoxKeyFilter.h"
+#include "star/StarHelp.h"
+#include "star/TypedKeys.h"
 #include "star/core/NewStarGlobal.h"
 
 #include <QComboBox>
@@ -69,8 +69,8 @@ NewStarAddForm::NewStarAddForm(QWidget* parent)
     keys->watch(NewSNumtext, TypedKeys::digitsOnly);
     keys->watch(NewSNameText, TypedKeys::upperCase);
     keys->watch(NewStateText, TypedKeys::upperCase);
-    keys->watch(NewLongtext, TypedKeys::latitudeDigits);
-    keys->watch(NewLattext, TypedKeys::latitudeDigits);
+    keys->watch(NewLongtext, TypedKeys::decimalDigits);
+    keys->watch(NewLattext, TypedKeys::decimalDigits);
     keys->watch(TzCombo->lineEdit(), TypedKeys::noKey);
     // Name and state are written one byte a character.
     applyEntryRule(NewSNameText, EntryRule{23, isPrintableLatin1});
@@ -122,5 +122,5 @@ void NewStarAddForm::Loadbutt_Click() {
 
 void NewStarAddForm::HelpButt_Click() {
     handled("HelpButt_Click", Module,
-            [&] { starViews().printHelp(*controller(), QStringLiteral("AddForm")); });
+            [&] { Print_Help(*controller(), QStringLiteral("AddForm")); });
 }

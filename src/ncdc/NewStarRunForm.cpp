@@ -5,14 +5,15 @@
 #include "frame/Global.h"
 #include "frame/MainForm.h"
 #include "frame/Prompter.h"
-#include "ncdc/BoxKeyFilter.h"
 #include "ncdc/GeneratorRun.h"
 #include "ncdc/NamedControls.h"
 #include "ncdc/Refusals.h"
-#include "ncdc/StarViews.h"
-#include "ncdc/TypedKeys.h"
 #include "runtime/Text.h"
+#include "star/BoxKeyFilter.h"
+#include "star/NewStarCalcInfoForm.h"
 #include "star/StarFileDialogs.h"
+#include "star/StarHelp.h"
+#include "star/TypedKeys.h"
 #include "star/core/NewStarGlobal.h"
 #include "star/core/StarNames.h"
 
@@ -146,7 +147,7 @@ void NewStarRunForm::chooseFile(QLineEdit* box) {
 
 void NewStarRunForm::HelpButt_Click() {
     handled(Procedure, Module,
-            [&] { starViews().printHelp(*controller(), QStringLiteral("NewStarRunForm")); });
+            [&] { Print_Help(*controller(), QStringLiteral("NewStarRunForm")); });
 }
 
 void NewStarRunForm::CancelButt_Click() {
@@ -208,10 +209,11 @@ void NewStarRunForm::endRun(bool started) {
                  QStringLiteral("STAR File(") + starName_ + QStringLiteral(") Not Created"),
                  QStringLiteral("Check ") + outputName_ + QStringLiteral(" For Possible Cause")});
         } else if (ReadStarFileForView(starPath_, NewStar)) {
-            starViews().hideHourlyWindow(*controller());
+            if (NewStarCalcInfoForm* hourly = controller()->LoadNewStarCalcInfoForm())
+                hourly->hide();
             hide();
             NewStar.SpreadCaller = QStringLiteral("StarForm");
-            starViews().showFrequencies(*controller());
+            controller()->LoadNewStarSpreadNCDCForm();
         }
     });
     emit generatorEnded();

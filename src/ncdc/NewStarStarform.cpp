@@ -6,15 +6,15 @@
 #include "frame/Fonts.h"
 #include "frame/MainForm.h"
 #include "frame/Prompter.h"
-#include "ncdc/BoxKeyFilter.h"
 #include "ncdc/NamedControls.h"
 #include "ncdc/Refusals.h"
-#include "ncdc/StarViews.h"
 #include "ncdc/StationCatalogue.h"
-#include "ncdc/TypedKeys.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
+#include "star/BoxKeyFilter.h"
 #include "star/StarFileDialogs.h"
+#include "star/StarHelp.h"
+#include "star/TypedKeys.h"
 #include "star/core/NewStarGlobal.h"
 
 #include <QAction>
@@ -156,8 +156,8 @@ NewStarStarform::NewStarStarform(QWidget* parent)
     setFixedContents(contents, contents->sizeHint());
 
     auto* keys = new BoxKeyFilter(this);
-    keys->watch(LatText, TypedKeys::latitudeDigits);
-    keys->watch(LongText, TypedKeys::latitudeDigits);
+    keys->watch(LatText, TypedKeys::decimalDigits);
+    keys->watch(LongText, TypedKeys::decimalDigits);
     keys->watch(YearText, TypedKeys::digitsOnly);
     keys->watch(ZoneCombo, TypedKeys::noKey);
     // The title is written into the control file one byte a character.
@@ -306,7 +306,7 @@ void NewStarStarform::Delbutt_Click() {
 void NewStarStarform::exitButt_Click() {
     handled("exitButt_Click", Module, [&] {
         hide();
-        starViews().showStarMain(*controller());
+        controller()->LoadNewStarMAINForm();
     });
 }
 
@@ -334,7 +334,7 @@ void NewStarStarform::Viewopt_Click() {
         if (!ViewDistribution(NewStar)) return;
         NewStar.SpreadCaller = QStringLiteral("StarForm");
         hide();
-        starViews().showFrequencies(*controller());
+        controller()->LoadNewStarSpreadNCDCForm();
     });
 }
 
@@ -347,6 +347,5 @@ void NewStarStarform::PrintOpt_Click() {
 }
 
 void NewStarStarform::Helpopt_Click() {
-    handled("Helpopt_Click", Module,
-            [&] { starViews().printHelp(*controller(), QStringLiteral("NCDC")); });
+    handled("Helpopt_Click", Module, [&] { Print_Help(*controller(), QStringLiteral("NCDC")); });
 }

@@ -1,7 +1,6 @@
 // The set-up window's control file commands: Save File Format, Process and Load File Format.
 #include "frame/BusyGuard.h"
 #include "frame/ErrorLog.h"
-#include "frame/MH_Replacements.h"
 #include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "ncdc/ControlFile.h"
@@ -27,24 +26,11 @@ const QString Extension = QStringLiteral(".NWO");
 
 // The name tests of the writers; each refusal names the command on its first line.
 bool nameAccepted(const QString& name, const QString& aborted) {
-    QString problem;
-    if (starnames::tooManyAfterPeriod(name))
-        problem = starnames::TooManyAfterPeriod;
-    else if (starnames::nothingBeforePeriod(name))
-        problem = starnames::NothingBeforePeriod;
-    else if (starnames::illegal(name))
-        problem = starnames::IllegalName;
+    const QString problem = nameProblem(
+        name, {NameCheck::TooManyAfterPeriod, NameCheck::NothingBeforePeriod, NameCheck::Illegal});
     if (problem.isEmpty()) return true;
     refuse({aborted, problem});
     return false;
-}
-
-// True when no file of that name exists or the user lets it be replaced.
-bool overwriteAllowed(const QString& path) {
-    if (!MhFileExists(path)) return true;
-    prompter().beep();
-    return prompter().msgBox(path + QStringLiteral(" Exists OverWrite?"), MsgButtons::YesNo,
-                             MsgIcon::Question, QStringLiteral("File Exists")) == MsgResult::Yes;
 }
 
 // Writes the control file; a failure is told under the command's first line.
@@ -98,11 +84,7 @@ void NewStarStarform::SaveOpt_Click() {
         const QString aborted = QStringLiteral("Save Station Procedure Aborted.");
         if (name.isEmpty() || !nameAccepted(name, aborted)) return;
         const QString path = starnames::completed(name, Extension);
-        if (!overwriteAllowed(path)) {
-            refuse({QStringLiteral("Save File Format Procedure Aborted.")},
-                   QStringLiteral("Information"));
-            return;
-        }
+        if (!mayOverwrite(path, QStringLiteral("Save File Format Procedure Aborted."))) return;
         written(path, settings(), aborted);
     });
 }
@@ -141,12 +123,9 @@ void NewStarStarform::LoadOpt_Click() {
         const QString name = rt::Trim(chosen);
         if (name.isEmpty()) return;
         const QString aborted = QStringLiteral("Load Station Procedure Aborted.");
-        if (!MhFileExists(name)) {
-            refuse({aborted, starnames::DoesNotExist});
-            return;
-        }
-        if (starnames::illegal(name)) {
-            refuse({aborted, starnames::IllegalName});
+        if (const QString problem = nameProblem(name, {NameCheck::Exists, NameCheck::Illegal});
+            !problem.isEmpty()) {
+            refuse({aborted, problem});
             return;
         }
         // A file that cannot be read reads as an empty line, whose station is unknown.

@@ -1,11 +1,11 @@
 #include "ncdc/StationCatalogue.h"
 
 #include "frame/Global.h"
-#include "ncdc/TypedKeys.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "star/TypedKeys.h"
 #include "star/core/NewStarGlobal.h"
 
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "frame/Prompter.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "star/StarRefusals.h"
 #include "star/core/CalcInfoValues.h"
 #include "star/core/FileFormatFile.h"
 #include "star/core/NewStarGlobal.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-const QChar CR(13);
 const char* const Module = "NewStarCalcInfoForm";
-
-void refuse(const QString& operation, const QString& problem) {
-    prompter().beep();
-    prompter().msgBox(operation + CR + problem, MsgButtons::OKOnly, MsgIcon::Exclamation,
-                      QStringLiteral("Error"));
-}
 
 const QString SaveAborted = QStringLiteral("Save File Format Procedure Aborted.");
 const QString LoadAborted = QStringLiteral("Load File Format Procedure Aborted.");
@@ -29,7 +23,7 @@ const QString LoadAborted = QStringLiteral("Load File Format Procedure Aborted."
 void SaveFileFormat(const CalcInfoValues& values, const NewStarGlobal& state) {
     handled("SaveOpt_Click", Module, [&] {
         if (values.SiteText.contains(u',')) {
-            refuse(SaveAborted, QStringLiteral("Site Name Must Not Contain a Comma"));
+            refuse({SaveAborted, QStringLiteral("Site Name Must Not Contain a Comma")});
             return;
         }
         const QString extension = fileFormatExtension(state.MetMethod);
@@ -43,28 +37,18 @@ void SaveFileFormat(const CalcInfoValues& values, const NewStarGlobal& state) {
         const QString name = rt::Trim(chosen);
         if (name.isEmpty()) return;
         if (starnames::tooManyAfterPeriod(name))
-            return refuse(SaveAborted, starnames::TooManyAfterPeriod);
+            return refuse({SaveAborted, starnames::TooManyAfterPeriod});
         if (starnames::nothingBeforePeriod(name))
-            return refuse(SaveAborted, starnames::NothingBeforePeriod);
-        if (starnames::illegal(name)) return refuse(SaveAborted, starnames::IllegalName);
+            return refuse({SaveAborted, starnames::NothingBeforePeriod});
+        if (starnames::illegal(name)) return refuse({SaveAborted, starnames::IllegalName});
 
         const QString path = starnames::completed(name, extension);
         if (!starnames::hasPeriod(path)) return; // another method word names no extension
-        if (MhFileExists(path)) {
-            prompter().beep();
-            if (prompter().msgBox(path + QStringLiteral(" Exists OverWrite?"), MsgButtons::YesNo,
-                                  MsgIcon::Question,
-                                  QStringLiteral("File Exists")) != MsgResult::Yes) {
-                prompter().beep();
-                prompter().msgBox(SaveAborted, MsgButtons::OKOnly, MsgIcon::Exclamation,
-                                  QStringLiteral("Information"));
-                return;
-            }
-        }
+        if (!mayOverwrite(path, SaveAborted)) return;
         try {
             writeFileFormat(path, values, state);
         } catch (const RuntimeError&) {
-            refuse(SaveAborted, QStringLiteral("File Could Not Be Written."));
+            refuse({SaveAborted, QStringLiteral("File Could Not Be Written.")});
         }
     });
 }
@@ -79,21 +63,21 @@ bool LoadFileFormat(CalcInfoValues& values, NewStarGlobal& state) {
         const QString name = rt::Trim(chosen);
         if (name.isEmpty()) return false;
         if (!MhFileExists(name)) {
-            refuse(LoadAborted, starnames::DoesNotExist);
+            refuse({LoadAborted, starnames::DoesNotExist});
             return false;
         }
         if (starnames::tooManyAfterPeriod(name)) {
-            refuse(LoadAborted, starnames::TooManyAfterPeriod);
+            refuse({LoadAborted, starnames::TooManyAfterPeriod});
             return false;
         }
         if (starnames::illegal(name)) {
-            refuse(LoadAborted, starnames::IllegalName);
+            refuse({LoadAborted, starnames::IllegalName});
             return false;
         }
         const QStringList lines = rt::readLines(name);
         const QString problem = fileFormatProblem(lines);
         if (!problem.isEmpty()) {
-            refuse(LoadAborted, problem);
+            refuse({LoadAborted, problem});
             return false;
         }
         loadFileFormat(lines, values, state);

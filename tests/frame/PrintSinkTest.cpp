@@ -1,4 +1,5 @@
 #include "frame/PrintSink.h"
+#include "frame/PageModel.h"
 #include "support/RecordingPrinter.h"
 
 #include <QPainter>
@@ -67,6 +68,19 @@ TEST(PrintSinkTest, SheetsBeginOnlyWhenSomethingFollowsTheirEnd) {
              painter->drawRect(0, 0, s.dotsPerInch(), s.dotsPerInch());
          },
          1},
+        {"drawn pages take a sheet each, and a line after them another",
+         [](PrintSink& s) {
+             PageModel page;
+             page.frames << QRect(1440, 1440, 2880, 285);
+             page.texts << PageText{QRect(1440, 1440, 2880, 285),
+                                    "Boxed",
+                                    {"Arial", 9.75, true, true},
+                                    Qt::AlignHCenter};
+             s.drawPage(page);
+             s.drawPage(page);
+             s.line("after");
+         },
+         3},
     };
     QTemporaryDir dir;
     for (const PdfCase& c : cases) {

@@ -1,46 +1,19 @@
 #pragma once
 
+#include "frame/HelpForm.h"
 #include "ncdc/NcdcFixture.h"
 #include "ncdc/NewStarAddForm.h"
 #include "ncdc/NewStarRunForm.h"
 #include "ncdc/NewStarStarform.h"
-#include "ncdc/StarViews.h"
+#include "star/NewStarSpreadForm.h"
 #include "support/MainFormFixture.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPixmap>
 
-namespace ncdctest {
-
-// Records what the NCDC windows ask of the STAR tool's windows; installed while it lives.
-class RecordingStarViews : public StarViews {
-public:
-    RecordingStarViews() : previous_(installStarViews(this)) {}
-    ~RecordingStarViews() override { installStarViews(previous_); }
-    RecordingStarViews(const RecordingStarViews&) = delete;
-    RecordingStarViews& operator=(const RecordingStarViews&) = delete;
-
-    // One entry a request: "main", "hideHourly", "frequencies StarForm" (with the SpreadCaller
-    // in force), "help NCDC".
-    QStringList requests;
-
-    void showStarMain(MainForm&) override { requests << QStringLiteral("main"); }
-    void hideHourlyWindow(MainForm&) override { requests << QStringLiteral("hideHourly"); }
-    void showFrequencies(MainForm&) override {
-        requests << QStringLiteral("frequencies ") + NewStar.SpreadCaller;
-    }
-    void printHelp(MainForm&, const QString& topic) override {
-        requests << QStringLiteral("help ") + topic;
-    }
-
-private:
-    StarViews* previous_;
-};
-
-} // namespace ncdctest
-
-// A main window with the NCDC windows at hand, the STAR tool's own windows recorded, and the
-// STAR state fresh before and after every test.
+// A main window with the NCDC windows at hand and the STAR state fresh before and after every
+// test.
 class NcdcWindowsTest : public MainFormTest {
 protected:
     void SetUp() override {
@@ -76,5 +49,16 @@ protected:
                                   QStringLiteral(".png"));
     }
 
-    ncdctest::RecordingStarViews views;
+    // Whether the STAR tool's frequency view is showing, opened for the NCDC side (its Return
+    // goes back there).
+    bool frequencyViewShownForNcdc() {
+        const auto* view = form().registry().find<NewStarSpreadNCDCForm>();
+        return view && view->isVisible() && NewStar.SpreadCaller == QStringLiteral("StarForm");
+    }
+
+    // The file the help-text window was last given; empty while there is no such window.
+    QString helpFile() {
+        const auto* help = form().registry().find<HelpForm>();
+        return help ? help->PassedDataText->text() : QString();
+    }
 };

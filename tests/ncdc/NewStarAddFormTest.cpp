@@ -1,5 +1,4 @@
 #include "frame/ErrorLog.h"
-#include "frame/HelpForm.h"
 #include "ncdc/NcdcWindowsFixture.h"
 
 #include <QComboBox>
@@ -82,7 +81,7 @@ TEST_F(NewStarAddFormTest, EmptyBoxesAreReportedTogetherAndNothingIsWritten) {
     EXPECT_EQ(NewStar.StationsAdded, 0);
 
     dialog.HelpButt_Click();
-    EXPECT_EQ(views.requests, QStringList({"help AddForm"}));
+    EXPECT_EQ(helpFile(), StarDir + "/HelpADDf.TXT");
 }
 
 TEST_F(NewStarAddFormTest, AFailedWriteIsLoggedAndTheTwentySixthAdditionRefused) {

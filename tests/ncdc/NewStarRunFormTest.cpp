@@ -1,6 +1,7 @@
 #include "frame/BusyGuard.h"
 #include "ncdc/ControlFile.h"
 #include "ncdc/NcdcWindowsFixture.h"
+#include "star/NewStarCalcInfoForm.h"
 #include "star/core/StarFile.h"
 
 #include <QLineEdit>
@@ -86,7 +87,8 @@ TEST_F(NewStarRunFormTest, TheGeneratorsStarFileHoldsTheHandWorkedFrequencies) {
     EXPECT_EQ(w.OutText->text(), "JUNE90.out");
     EXPECT_EQ(w.StarText->text(), "JUNE90.Str");
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_EQ(views.requests, QStringList({"hideHourly", "frequencies StarForm"}));
+    EXPECT_TRUE(frequencyViewShownForNcdc());
+    EXPECT_FALSE(form().registry().find<NewStarCalcInfoForm>()->isVisible());
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(NewStar.StarFileName, StarDir + "/JUNE90.Str");
 
@@ -124,7 +126,7 @@ TEST_F(NewStarRunFormTest, AStaleStarFileGoesFirstAndAFailedRunSaysWhereToLook) 
     EXPECT_EQ(shown(), QStringList({"Error: Operation Not Successful\rSTAR File(JUNE90.Str) Not "
                                     "Created\rCheck JUNE90.out For Possible Cause"}));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(views.requests.isEmpty());
+    EXPECT_EQ(form().registry().find<NewStarSpreadNCDCForm>(), nullptr);
     EXPECT_TRUE(rt::readText(StarDir + "/JUNE90.out").contains("told to fail"));
 
     prompter.requests.clear();
@@ -194,7 +196,7 @@ TEST_F(NewStarRunFormTest, PreChecksRefuseTheRunAndKeepTheExtensionsAdded) {
 
     w.HelpButt_Click();
     w.CancelButt_Click();
-    EXPECT_EQ(views.requests, QStringList({"help NewStarRunForm"}));
+    EXPECT_EQ(helpFile(), StarDir + "/HelpRunF.TXT");
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(form().registry().find<NewStarStarform>()->isVisible());
 }

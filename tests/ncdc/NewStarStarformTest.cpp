@@ -1,7 +1,7 @@
 #include "frame/ErrorLog.h"
-#include "frame/HelpForm.h"
 #include "ncdc/ControlFile.h"
 #include "ncdc/NcdcWindowsFixture.h"
+#include "star/NewStarMAINForm.h"
 #include "star/core/StarFile.h"
 
 #include <QAction>
@@ -288,17 +288,14 @@ TEST_F(NewStarStarformTest, ViewHelpAndExitGoToTheStarToolsWindows) {
     EXPECT_EQ(NewStar.StarFreq[2][3][4], 0.125);
     EXPECT_EQ(NewStar.StarFileName, star);
     EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(frequencyViewShownForNcdc());
     w.Helpopt_Click();
+    EXPECT_EQ(helpFile(), StarDir + "/HelpNCDC.txt");
     w.exitButt_Click();
-    EXPECT_EQ(views.requests, QStringList({"frequencies StarForm", "help NCDC", "main"}));
-
-    // The program's own help shows the NCDC text of the STAR folder.
-    installStarViews(nullptr);
-    w.Helpopt_Click();
-    installStarViews(&views);
-    auto* help = form().registry().find<HelpForm>();
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->PassedDataText->text(), StarDir + "/HelpNCDC.txt");
+    EXPECT_FALSE(w.isVisible());
+    const auto* tool = form().registry().find<NewStarMAINForm>();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isVisible());
 }
 
 } // namespace

@@ -30,7 +30,7 @@ QString ProgramFolderTest::inProgDir(const QString& relative) const {
 }
 
 void ProgramFolderTest::installStandins() const {
-    for (const char* program : {"Prestep", "Plumex", "Summex", "Star/Orvanta"}) {
+    for (const char* program : {"Prestep", "Plumex", "Summex", "Star/Orvanta", "Star/airpick"}) {
         QFile::remove(ProgDir + program);
         ASSERT_TRUE(QFile::copy(QStringLiteral(TORIX_STANDIN_DIR "/") + program, ProgDir + program))
             << program;

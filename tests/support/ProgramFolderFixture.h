@@ -18,8 +18,9 @@ protected:
     // The path of a file in the program folder.
     QString inProgDir(const QString& relative) const;
 
-    // Copies the built stand-ins of the computation programs (Prestep, Plumex, Summex) and the
-    // STAR generator (Star/Orvanta) into the program folder, replacing any there.
+    // Copies the built stand-ins of the computation programs (Prestep, Plumex, Summex), the
+    // STAR generator (Star/Orvanta) and the STAR-to-wind converter (Star/airpick) into the
+    // program folder, replacing any there.
     void installStandins() const;
 
     QTemporaryDir tempDir;

@@ -23,6 +23,10 @@ public:
         return nullptr;
     }
     int dotsPerInch() const override { return 1440; }
+    bool drawPage(const PageModel& page) override {
+        job_->drawnPages.append(page);
+        return call(QStringLiteral("drawPage"));
+    }
     bool page() override {
         sheetPending_ = !job_->sheets.isEmpty();
         return call(QStringLiteral("page"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PageModel.h"
 #include "frame/PrintSink.h"
 
 #include <QList>
@@ -9,11 +10,12 @@
 #include <vector>
 
 // One print job as a recording sink saw it: every call in order ("font Courier New 10 0",
-// "line text", "at 1440 720 text", "page", "end", "abort") and the sheets with what was printed
-// on each (a sheet begins when something follows a page()).
+// "line text", "at 1440 720 text", "drawPage", "page", "end", "abort"), the sheets with what was
+// printed on each (a sheet begins when something follows a page()) and the drawn pages.
 struct RecordedJob {
     QStringList calls;
     QList<QStringList> sheets;
+    QList<PageModel> drawnPages;
     bool ended = false;
     bool aborted = false;
 };

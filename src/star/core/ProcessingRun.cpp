@@ -232,14 +232,17 @@ QString examineCalcInfo(const CalcInfoValues& values, NewStarGlobal& state,
     } else if (state.ReadMode == QStringLiteral("Col")) {
         problems += Check_Start_End_Vals(state, *firstLine);
     } else if (delimiterStored) {
-        const qsizetype count = occurrences(*firstLine, state.Delimiter);
-        if (state.NumFields - 1 != count)
-            problems += QStringLiteral("Found ") + rt::Str(double(count + 1)) +
-                        QStringLiteral(" Fields") + CR +
-                        QStringLiteral("Does Not Match Number of Fields Specified") + CR +
-                        QStringLiteral("File Read Aborted");
+        problems += fieldCountProblem(*firstLine, state.Delimiter, state.NumFields);
     }
     return problems;
+}
+
+QString fieldCountProblem(std::string_view firstLine, const QString& delimiter, qint16 numFields) {
+    const qsizetype count = occurrences(firstLine, delimiter);
+    if (numFields - 1 == count) return {};
+    return QStringLiteral("Found ") + rt::Str(double(count + 1)) + QStringLiteral(" Fields") + CR +
+           QStringLiteral("Does Not Match Number of Fields Specified") + CR +
+           QStringLiteral("File Read Aborted");
 }
 
 ProcessingOutcome runProcessing(NewStarGlobal& state, std::string_view content) {

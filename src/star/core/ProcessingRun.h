@@ -38,6 +38,11 @@ struct ProcessingOutcome {
 QString examineCalcInfo(const CalcInfoValues& values, NewStarGlobal& state,
                         std::string_view content);
 
+// The three lines that report a first line of a delimited file whose delimiters do not match the
+// number of fields ("Found  3 Fields", "Does Not Match Number of Fields Specified", "File Read
+// Aborted"); empty when the line holds one delimiter less than `numFields`.
+QString fieldCountProblem(std::string_view firstLine, const QString& delimiter, qint16 numFields);
+
 // Set-up, reading and end of a run over the content of the state's MetFileName.
 ProcessingOutcome runProcessing(NewStarGlobal& state, std::string_view content);
 

@@ -1,6 +1,6 @@
-#include "ncdc/BoxKeyFilter.h"
+#include "star/BoxKeyFilter.h"
 
-#include "ncdc/TypedKeys.h"
+#include "star/TypedKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ncdc/TypedKeys.h"
+#include "star/TypedKeys.h"
 
 namespace TypedKeys {
 
@@ -26,8 +26,12 @@ char16_t digitsOnly(char16_t key) {
     return keptIf(isDigit(key) || key == Backspace, key);
 }
 
-char16_t latitudeDigits(char16_t key) {
+char16_t decimalDigits(char16_t key) {
     return keptIf(isDigit(key) || key == u'.' || key == Backspace, key);
+}
+
+char16_t signedDecimalDigits(char16_t key) {
+    return key == u'-' ? key : decimalDigits(key);
 }
 
 char16_t noKey(char16_t) {

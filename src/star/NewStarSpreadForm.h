@@ -1,0 +1,63 @@
+#pragma once
+
+#include "frame/ChildForm.h"
+#include "star/SpreadTable.h"
+
+#include <QList>
+
+class DesignedGridModel;
+class QLabel;
+class QRadioButton;
+class QTableView;
+
+// The distribution views: a STAR array one stability class at a time, 16 directions and
+// "Totals" by the six speed classes and the row total, through the table StabilityArray, which
+// every opening fills afresh from the array (and the distribution report prints). The counts view
+// NewStarSpreadForm shows StarCounts with the run's observation counts under the grid; the
+// frequency view NewStarSpreadNCDCForm shows StarFreq. Print opens the report, Save writes the
+// table as a spreadsheet (CSV), Return goes back to the window that opened the view.
+class NewStarSpreadForm : public ChildForm {
+    Q_OBJECT
+
+public:
+    explicit NewStarSpreadForm(QWidget* parent = nullptr);
+
+    // Fills the table from the array, selects class A and shows the view.
+    void ShowForm(MainForm* inController);
+
+    void Initialize_Spread();
+    // Shows class 1 to 6 (A to F), or AllClasses.
+    void Fill_StabSpread(int stabClass);
+
+    void Printbutt_Click();
+    void HelpButt_Click();
+    void SaveButt_Click();
+    void exitButt_Click();
+
+protected:
+    enum class Mode { Counts, Frequencies };
+    NewStarSpreadForm(Mode mode, QWidget* parent);
+    void Form_Load() override;
+
+private:
+    const char* module() const;
+    QStringList speedCaptions() const;
+
+    Mode mode_;
+    QTableView* StabSpread;
+    QList<QRadioButton*> classOptions_; // StAopt ... StFopt, StAllOpt
+    QList<QLabel*> labels_;             // StabSpread1 ... StabSpread4 (counts view)
+    DesignedGridModel* model_ = nullptr;
+    QList<SpreadRow> rows_; // the last filling
+};
+
+// The frequency view. Whoever opens it through LoadNewStarSpreadNCDCForm first fills StarFreq
+// and sets SpreadCaller: "CalcInfo" (Return opens the hourly data window) or "StarForm" (Return
+// opens the NCDC set-up window).
+class NewStarSpreadNCDCForm : public NewStarSpreadForm {
+    Q_OBJECT
+
+public:
+    explicit NewStarSpreadNCDCForm(QWidget* parent = nullptr)
+        : NewStarSpreadForm(Mode::Frequencies, parent) {}
+};

@@ -1,0 +1,44 @@
+#include "star/StarRefusals.h"
+
+#include "frame/MH_Replacements.h"
+#include "frame/Prompter.h"
+#include "runtime/Text.h"
+#include "star/core/StarNames.h"
+
+QString nameProblem(const QString& name, std::initializer_list<NameCheck> checks) {
+    for (NameCheck check : checks) {
+        switch (check) {
+        case NameCheck::TooManyAfterPeriod:
+            if (starnames::tooManyAfterPeriod(name)) return starnames::TooManyAfterPeriod;
+            break;
+        case NameCheck::NothingBeforePeriod:
+            if (starnames::nothingBeforePeriod(name)) return starnames::NothingBeforePeriod;
+            break;
+        case NameCheck::Illegal:
+            if (starnames::illegal(name)) return starnames::IllegalName;
+            break;
+        case NameCheck::Exists:
+            if (!MhFileExists(rt::Trim(name))) return starnames::DoesNotExist;
+            break;
+        }
+    }
+    return {};
+}
+
+void refuse(const QStringList& lines, const QString& title) {
+    prompter().beep();
+    prompter().msgBox(lines.join(QChar(13)), MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+}
+
+bool overwriteAllowed(const QString& path) {
+    if (!MhFileExists(path)) return true;
+    prompter().beep();
+    return prompter().msgBox(path + QStringLiteral(" Exists OverWrite?"), MsgButtons::YesNo,
+                             MsgIcon::Question, QStringLiteral("File Exists")) == MsgResult::Yes;
+}
+
+bool mayOverwrite(const QString& path, const QString& operation) {
+    if (overwriteAllowed(path)) return true;
+    refuse({operation}, QStringLiteral("Information"));
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+// The checks the STAR tool's windows make on a name chosen in a file dialog, each window in its
+// own order, and the refusals they show.
+
+enum class NameCheck {
+    TooManyAfterPeriod,  // more than four characters after the file name's first period
+    NothingBeforePeriod, // the file name begins with its period
+    Illegal,             // the file name begins with "*"
+    Exists,              // no file of that name exists
+};
+
+// The problem text of the first check in `checks` that the trimmed name fails; empty when it
+// passes them all.
+QString nameProblem(const QString& name, std::initializer_list<NameCheck> checks);
+
+// A beep, then the message of `lines` joined by carriage returns, with the exclamation icon.
+void refuse(const QStringList& lines, const QString& title = QStringLiteral("Error"));
+
+// True when no file of the name exists, or when the user answers Yes to a beep and the question
+// name + " Exists OverWrite?".
+bool overwriteAllowed(const QString& path);
+
+// overwriteAllowed, and on No the refusal `operation` (title "Information").
+bool mayOverwrite(const QString& path, const QString& operation);
