@@ -31,20 +31,21 @@ void writeSampleFile() {
 
 } // namespace
 
+void writeSampleDataset(DE& de) {
+    writeSampleFile();
+    passOverFailure([&] { de.DATASET(); });
+    Recordset& rs = de.rsDATASET;
+    if (!findDatasetRow(rs, DatasetsDir, Prefix)) {
+        rs.addNew();
+        rs.setValue(QStringLiteral("Prefix"), Prefix);
+        rs.setValue(QStringLiteral("Dataset"), Title);
+        rs.setValue(QStringLiteral("COMMENT1"), Title + QStringLiteral(" - Population Run"));
+    }
+    rs.setValue(QStringLiteral("Directory"), DatasetsDir);
+    rs.update();
+}
+
 bool createNewDATFile(MainForm& controller) {
-    handled("createNewDATFile", "Globals", [&] {
-        writeSampleFile();
-        DE& de = controller.dataAccess();
-        passOverFailure([&] { de.DATASET(); });
-        Recordset& rs = de.rsDATASET;
-        if (!findDatasetRow(rs, DatasetsDir, Prefix)) {
-            rs.addNew();
-            rs.setValue(QStringLiteral("Prefix"), Prefix);
-            rs.setValue(QStringLiteral("Dataset"), Title);
-            rs.setValue(QStringLiteral("COMMENT1"), Title + QStringLiteral(" - Population Run"));
-        }
-        rs.setValue(QStringLiteral("Directory"), DatasetsDir);
-        rs.update();
-    });
+    handled("createNewDATFile", "Globals", [&] { writeSampleDataset(controller.dataAccess()); });
     return true;
 }

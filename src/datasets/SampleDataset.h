@@ -1,5 +1,6 @@
 #pragma once
 
+class DE;
 class MainForm;
 
 // Writes the sample dataset DatasetsDir + "torix.dat" from the program's template, its wind and
@@ -7,3 +8,6 @@ class MainForm;
 // and prefix "TORIX": the one there, else a new one titled "Sample Facility". A failure is
 // logged ("createNewDATFile", "Globals"). Returns true: it ran, so the first-run marker can go.
 bool createNewDATFile(MainForm& controller);
+
+// The same without the handler: a failure (RuntimeError) goes on to the caller.
+void writeSampleDataset(DE& de);

@@ -42,10 +42,17 @@ void LogError(const QString& procedure, const QString& module) {
                               QStringLiteral("\r\nModule:  ") + module + QStringLiteral("\r\n\r\n");
         QFile log(path);
         const QByteArray bytes = entry.toUtf8();
-        const bool logged = log.open(QIODevice::WriteOnly | QIODevice::Append) &&
-                            log.write(bytes) == bytes.size() && log.flush();
-        // An entry the log could not take is not lost: it goes to standard error.
-        if (!logged) std::fputs(bytes.constData(), stderr);
+        const bool opened =
+            log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+        const qint64 earlier = log.size();
+        const bool logged = opened && log.write(bytes) == bytes.size() && log.flush();
+        // An entry the log could not take is not lost: it goes to standard error, and the part
+        // of it that did reach the log (a full disk) is cut off again, so the earlier entries end
+        // the log as they did.
+        if (!logged) {
+            if (opened) log.resize(earlier);
+            std::fputs(bytes.constData(), stderr);
+        }
         Err.Clear();
         prompter().msgBox(QStringLiteral("An error occurred and was logged in file: ") + path +
                               QStringLiteral(".  Please contact the ZVA MORVELT Representative "

@@ -2,11 +2,11 @@
 
 #include "frame/ErrorLog.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,8 +43,8 @@ void copyOver(const QString& from, const QString& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) accessFailure();
+    rt::ReplacingFile out(to);
+    if (!out.open()) accessFailure();
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 read = in.read(buffer.data(), buffer.size());

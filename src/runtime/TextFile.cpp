@@ -1,6 +1,7 @@
 #include "runtime/TextFile.h"
 
 #include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDir>
@@ -69,15 +70,16 @@ LineWriter::LineWriter(const QString& requestedPath, Mode mode) : mode_(mode) {
     // An existing file of the same name in another letter case is the one replaced.
     const QString path = resolveCase(requestedPath);
     if (mode == Output) {
-        file_ = std::make_unique<QSaveFile>(path);
-        if (!file_->open(QIODevice::WriteOnly)) throwOpenFailure(path, false);
+        auto file = std::make_unique<ReplacingFile>(path);
+        if (!file->open()) throwOpenFailure(path, false);
+        file_ = std::move(file);
     } else {
         file_ = std::make_unique<QFile>(path);
         if (!file_->open(QIODevice::WriteOnly | QIODevice::Append)) throwOpenFailure(path, false);
     }
 }
 
-// A QSaveFile that was not committed discards its temporary file when destroyed.
+// A ReplacingFile that was not committed discards its hidden file when destroyed.
 LineWriter::~LineWriter() = default;
 
 void LineWriter::write(const QString& text) {
@@ -98,7 +100,7 @@ void LineWriter::flush() {
 void LineWriter::commit() {
     if (!file_->isOpen()) return;
     if (mode_ == Output) {
-        if (!static_cast<QSaveFile*>(file_.get())->commit()) throwWriteFailure();
+        if (!static_cast<ReplacingFile*>(file_.get())->commit()) throwWriteFailure();
     } else {
         const bool flushed = file_->flush();
         file_->close();

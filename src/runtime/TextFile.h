@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +34,9 @@ QStringList readLines(const QString& path);
 // The whole file as one text, line ends included (errors as readLines).
 QString readText(const QString& path);
 
-// Writes a text file. Output replaces the file only when commit() (or close()) succeeds, so a
-// writer destroyed before that leaves the old file as it was; Append adds to the file, creating
+// Writes a text file. Output goes through a ReplacingFile and replaces the file only when
+// commit() (or close()) succeeds, so a writer destroyed or killed before that leaves the old
+// file as it was; Append adds to the file, creating
 // it when missing. Failures throw PathNotFound (missing folder) or
 // PathFileAccess. Characters outside Latin-1 are written as "?".
 class LineWriter {

@@ -1,5 +1,6 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
+#include "support/FullDisk.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QFile>
@@ -71,6 +72,29 @@ TEST_F(ErrorLogTest, AnEntryTheLogCannotTakeGoesToStandardErrorAndTheMessageStil
     EXPECT_NE(written.find("Function:  SaveDataInfo\r\nModule:  DataInfoForm"), std::string::npos);
     EXPECT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(Err.Number, 0);
+}
+
+// A full disk takes only the start of an entry: that part is cut off again and the whole entry
+// goes to standard error.
+TEST_F(ErrorLogTest, AnEntryAFullDiskCutsShortLeavesTheLogAsItWas) {
+    const QByteArray earlier(200, 'e');
+    {
+        QFile log(ErrorLogPath());
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write(earlier);
+    }
+    Err.Number = 75;
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full(256);
+        LogError("SaveDataInfo", "DataInfoForm");
+    }
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("Function:  SaveDataInfo\r\nModule:  DataInfoForm\r\n\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(readAll(ErrorLogPath()), earlier);
+    EXPECT_EQ(prompter.messages().size(), 1u);
 }
 
 TEST_F(ErrorLogTest, HandledLogsTheFailureAndReturnsTheEmptyResult) {

@@ -2,6 +2,7 @@
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
 #include "frame/Misc.h"
+#include "support/FullDisk.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>
@@ -86,9 +87,17 @@ TEST_F(FileHelpersTest, CopyFile) {
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), "OTHER.DAT");
     }
+    // A full disk that cuts the copy short at its last flush.
+    {
+        const FullDisk full(4);
+        EXPECT_FALSE(MhCopyFile(dir + "PRE2.SYN", dir + "COPY.SYN"));
+    }
+    QFile old(dir + "COPY.SYN");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "OTHER.DAT");
     EXPECT_EQ(remaining(), QStringList({".hidden", "COPY.SYN", "OTHER.DAT", "P*E.X", "PRE.D",
                                         "PRE.SYN", "PRE2.SYN", "pre.gen"}));
-    ASSERT_EQ(prompter.messages().size(), 4u);
+    ASSERT_EQ(prompter.messages().size(), 5u);
     EXPECT_TRUE(prompter.messages()[0].startsWith("An error occurred and was logged in file: "));
     QFile log(ErrorLogPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 #include "runtime/TextFile.h"
 #include "runtime/RuntimeError.h"
 #include "support/ErrorNumber.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +96,20 @@ TEST_F(TextFileTest, OutputReplacesTheOldFileOnlyWhenCommitted) {
     writer.writeLine(QStringLiteral("new"));
     writer.commit();
     EXPECT_EQ(bytesOf(file), QByteArray("new\r\n"));
+}
+
+// The last of the file reaches the disk only at commit; a full disk then cuts it short, and
+// that file must not take the old one's place.
+TEST_F(TextFileTest, AFileAFullDiskCutsShortIsNotPutInPlace) {
+    const QString file = fixture("old\r\n");
+    LineWriter writer(file, LineWriter::Output);
+    writer.writeLine(QString(100, u'x'));
+    {
+        const FullDisk full(16);
+        EXPECT_EQ(errorNumberOf([&] { writer.commit(); }), ErrNo::PathFileAccess);
+    }
+    EXPECT_EQ(bytesOf(file), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"in.txt"});
 }
 
 TEST_F(TextFileTest, AppendAddsToTheFileOrCreatesIt) {
