@@ -4,6 +4,8 @@
 #include "star/NewStarScanForm.h"
 #include "star/NewStarSpreadForm.h"
 #include "star/StarWindowFixture.h"
+#include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,10 +183,51 @@ TEST_F(StarMessagesTest, EveryRefusalOfTheToolsWindows) {
         prompter.requests.clear();
         c.act();
         EXPECT_EQ(joined(shown()), joined(c.messages));
-        for (const auto& r : prompter.of(ScriptedPrompter::Kind::Message))
-            if (r.title == "Error") EXPECT_EQ(r.icon, MsgIcon::Exclamation);
+        for (const auto& r : prompter.of(ScriptedPrompter::Kind::Message)) {
+            if (r.title == "Error") {
+                EXPECT_EQ(r.icon, MsgIcon::Exclamation);
+            }
+        }
         form().registry().releaseAll();
         NewStar = NewStarGlobal{};
+    }
+}
+
+// The spreadsheet and the converter's wind file, on a folder that takes no new file and on a
+// full disk: each says so and the file of the same name stays as it was.
+TEST_F(StarMessagesTest, ASpreadsheetOrWindFileThatCannotBeWrittenKeepsTheOldOne) {
+    installStandins();
+    writeLines(StarDir + "/site.str", rt::readLines(fixture("site.str")));
+    QDir().mkpath(inTemp("locked"));
+    const QString book = inTemp("locked/book.csv");
+    writeLines(book, {"old"});
+    writeLines(StarDir + "/OUT.Wnd", {"old"});
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "read-only folder");
+        prompter.requests.clear();
+        {
+            std::optional<ReadOnlyFolder> locked;
+            std::optional<FullDisk> full;
+            if (fullDisk) {
+                full.emplace(16);
+            } else {
+                locked.emplace(inTemp("locked"));
+                if (!locked->isActive()) {
+                    GTEST_SKIP() << "the folder cannot be made read-only here";
+                }
+            }
+            saveSpreadsheet(book);
+            if (locked) locked.emplace(StarDir);
+            convert(StarDir + "/site.str", StarDir + "/OUT.Wnd");
+        }
+        EXPECT_EQ(joined(shown()),
+                  joined({"File Exists | " + book + " Exists OverWrite?",
+                          "Error | Save SpreadSheet Procedure Aborted.\rFile Could Not Be Written.",
+                          "Error | Create Wnd File Procedure Aborted.\rWind File OUT.Wnd Not "
+                          "Created\rSee Log.Txt in " +
+                              StarDir}));
+        EXPECT_EQ(rt::readLines(book), QStringList{"old"});
+        EXPECT_EQ(rt::readLines(StarDir + "/OUT.Wnd"), QStringList{"old"});
     }
 }
 
