@@ -87,6 +87,7 @@ public:
         for (const QString& m : std::as_const(members))
             for (const Branch& b : data.branches.value(m))
                 ++parentsLeft[b.daughter.toLower()];
+        // A member that decays back into the start (or into itself) is placed once all the same.
         QStringList order;
         QStringList ready{start};
         while (!ready.isEmpty()) {
@@ -95,8 +96,10 @@ public:
             });
             const QString next = ready.takeFirst();
             order << next;
-            for (const Branch& b : data.branches.value(next))
-                if (--parentsLeft[b.daughter.toLower()] == 0) ready << b.daughter.toLower();
+            for (const Branch& b : data.branches.value(next)) {
+                const QString daughter = b.daughter.toLower();
+                if (--parentsLeft[daughter] == 0 && !order.contains(daughter)) ready << daughter;
+            }
         }
 
         const int count = std::clamp(int(order.size()), 1, std::clamp(size, 1, 25));

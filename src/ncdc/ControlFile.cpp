@@ -94,8 +94,11 @@ std::variant<LoadedControl, LoadRefusal> readControlLine(const QString& line,
     const QString zone = Mid(line, 45, 3);
     const QString zoneName = QStringLiteral("Time Zone Value Invalid ");
     if (!rt::IsNumeric(zone)) return refusal({zoneName, NotANumber, Aborted});
-    // Only the meridians of the 24 list entries, 000 to 345, name an entry.
-    const int degrees = rt::CInt(rt::Val(zone));
+    // Only the meridians of the 24 list entries, 000 to 345, name an entry. A value far outside
+    // them ("9e9") is refused before it is made a whole number, which it would overflow.
+    const double meridian = rt::Val(zone);
+    if (meridian < -360 || meridian > 360) return refusal({zoneName, Aborted});
+    const int degrees = rt::CInt(meridian);
     if (degrees % 15 != 0 || degrees < 0 || degrees > 345) return refusal({zoneName, Aborted});
 
     const QString model = Mid(line, 48, 1);

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 using rt::Mid;
 using rt::Trim;
 
@@ -227,6 +229,8 @@ void deleteStation(NewStarGlobal& state, StationOrder order, int position) {
 
 std::optional<StationPosition> positionOf(const QString& line) {
     if (Trim(Mid(line, 44, 26)).isEmpty()) return std::nullopt;
-    return StationPosition{Trim(Mid(line, 44, 10)), Trim(Mid(line, 55, 10)),
-                           int(rt::Val(Mid(line, 67, 3)))};
+    // A zone beyond three digits ("9e9") lies outside the list all the same; held to a range an
+    // int takes.
+    const double zone = std::clamp(rt::Val(Mid(line, 67, 3)), -1.0, 1000.0);
+    return StationPosition{Trim(Mid(line, 44, 10)), Trim(Mid(line, 55, 10)), int(zone)};
 }

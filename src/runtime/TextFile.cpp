@@ -43,14 +43,16 @@ bool LineReader::atEnd() const {
 
 QString LineReader::readLine() {
     if (atEnd()) throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
+    // Read through a const view: indexing the array itself would check for sharing at each byte.
+    const QByteArrayView content(content_);
     qsizetype end = position_;
-    while (end < content_.size() && content_[end] != '\r' && content_[end] != '\n')
+    while (end < content.size() && content[end] != '\r' && content[end] != '\n')
         ++end;
-    const QString line = QString::fromLatin1(content_.sliced(position_, end - position_));
+    const QString line = QString::fromLatin1(content.sliced(position_, end - position_));
     position_ = end;
     // CR, LF or CR LF ends the line.
-    if (position_ < content_.size() && content_[position_] == '\r') ++position_;
-    if (position_ < content_.size() && content_[position_] == '\n') ++position_;
+    if (position_ < content.size() && content[position_] == '\r') ++position_;
+    if (position_ < content.size() && content[position_] == '\n') ++position_;
     return line;
 }
 

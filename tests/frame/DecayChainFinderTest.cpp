@@ -77,6 +77,19 @@ TEST_F(DecayChainFinderTest, AMemberFollowsAllOfItsParentsAndTheSizeCutsTheList)
     EXPECT_EQ(matrix[0][2], 0.0);
 }
 
+TEST_F(DecayChainFinderTest, ADecayBackIntoTheChainListsEachMemberOnce) {
+    const struct {
+        const char* data;
+        const char* chain;
+    } cases[] = {{"A-1,B-1,1\r\nB-1,A-1,0.5\r\n", "A-1,B-1"}, {"A-1,A-1,1\r\n", "A-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const QString dir =
+            folderWithDecayData(QByteArray("Parent,Daughter,Branching\r\n") + c.data);
+        EXPECT_EQ(find("A-1", dir), c.chain);
+    }
+}
+
 TEST_F(DecayChainFinderTest, MissingDecayDataIsAFailure) {
     EXPECT_EQ(errorNumberOf([&] { find("Cs-137", ownData.path() + QLatin1Char('/')); }),
               ErrNo::FileNotFound);

@@ -100,6 +100,7 @@ TEST_F(ControlFileTest, EachFieldCheckOfLoadingHasItsMessage) {
         {with(45, "070"), "Time Zone Value Invalid " + aborted, "Error", true},
         {with(45, "360"), "Time Zone Value Invalid " + aborted, "Error", true},
         {with(45, "-15"), "Time Zone Value Invalid " + aborted, "Error", true},
+        {with(45, "5d7"), "Time Zone Value Invalid " + aborted, "Error", true},
         {with(48, "x"), "Model Selection Value Invalid " + notNumber + aborted, "Error", true},
         {with(48, "6"), "Model Selection Value Invalid " + aborted, "Error", true},
         {with(49, " "), "Monthy Selection Value Invalid " + notNumber + aborted, "Error", true},

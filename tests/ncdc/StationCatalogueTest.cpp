@@ -168,6 +168,9 @@ TEST(StationPositionTest, ComesFromTheColumnsTheWindowReads) {
     EXPECT_EQ(positionOf(station("1", "A", "S", "12345.6789"))->latitude, "12345.67");
     EXPECT_FALSE(positionOf(station("1", "A", "S", "", "", "")));
     EXPECT_FALSE(positionOf("1    SHORT LINE"));
+    // A zone too large for a whole number is one outside the list.
+    const QString farZone = station("1", "A", "S", "39.99", "104.8712").replace(66, 3, "9e9");
+    EXPECT_EQ(positionOf(farZone)->zoneIndex, 1000);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "FuzzProgramFolder.h"
+
+#include "FuzzCheck.h"
+#include "frame/ErrorLog.h"
+#include "frame/Global.h"
+#include "frame/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace fuzz {
+
+namespace {
+
+ScriptedPrompter& setUp() {
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    // Kept to the end of the process: Qt's objects must outlive every static that uses them.
+    new QCoreApplication(argc, argv);
+    const QString memory = QStringLiteral("/dev/shm");
+    static QTemporaryDir folder(QDir(memory).exists()
+                                    ? memory + QStringLiteral("/torix-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/torix-fuzz-XXXXXX"));
+    FUZZ_CHECK(folder.isValid());
+    ProgramFolder::assemble(folder.path());
+    formFolderPaths(folder.path());
+    static ScriptedPrompter prompter;
+    return prompter;
+}
+
+} // namespace
+
+ScriptedPrompter& startInput() {
+    static ScriptedPrompter& prompter = setUp();
+    QFile::remove(ErrorLogPath());
+    Err.Clear();
+    prompter.requests.clear();
+    return prompter;
+}
+
+QByteArray bytesOf(const std::uint8_t* data, size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+} // namespace fuzz
+
+// libFuzzer calls this before the first input, so that setting up is not timed as an input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::startInput();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/ScriptedPrompter.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// What the fuzz targets of the program's own readers share: an application object, a program
+// folder assembled once per process with the folder paths formed from it, and a scripted
+// prompter that answers every message box. The folder lies in memory where /dev/shm is at hand:
+// the readers keep working tables in its database, and a disk's syncs would slow every input.
+namespace fuzz {
+
+// Readies the program folder for the next input: sets it all up on the first call, removes the
+// day's error log the last input may have added to, and gives the prompter with no requests.
+ScriptedPrompter& startInput();
+
+QByteArray bytesOf(const std::uint8_t* data, size_t size);
+
+// Replaces the file at `path` with `bytes`.
+void put(const QString& path, const QByteArray& bytes);
+
+} // namespace fuzz
