@@ -41,8 +41,9 @@ QRadioButton* option(const QString& name, const char* caption) {
     return named(new QRadioButton(QLatin1String(caption)), name);
 }
 
-QAction* menuItem(const char* name, const char* caption) {
-    auto* item = new QAction(QLatin1String(caption));
+// The window owns its menu items: a menu does not own the actions added to it.
+QAction* menuItem(QObject* window, const char* name, const char* caption) {
+    auto* item = new QAction(QLatin1String(caption), window);
     item->setObjectName(QLatin1String(name));
     return item;
 }
@@ -64,11 +65,12 @@ NewStarStarform::NewStarStarform(QWidget* parent)
       outputpanel(named(new QGroupBox, QStringLiteral("outputpanel"))),
       RunButt(button("RunButt", "Process")), ExitButt(button("ExitButt", "Exit")),
       Addbutt(button("Addbutt", "Add Station")), Delbutt(button("Delbutt", "Del Station")),
-      LoadOpt(menuItem("LoadOpt", "&Load File Format")),
-      Saveopt(menuItem("Saveopt", "&Save File Format")),
-      ClearOpt(menuItem("ClearOpt", "&Clear File Format")),
-      Viewopt(menuItem("Viewopt", "&View Distribution")),
-      PrintOpt(menuItem("PrintOpt", "&Print Setup")), HelpOpt(menuItem("HelpOpt", "&Help")) {
+      LoadOpt(menuItem(this, "LoadOpt", "&Load File Format")),
+      Saveopt(menuItem(this, "Saveopt", "&Save File Format")),
+      ClearOpt(menuItem(this, "ClearOpt", "&Clear File Format")),
+      Viewopt(menuItem(this, "Viewopt", "&View Distribution")),
+      PrintOpt(menuItem(this, "PrintOpt", "&Print Setup")),
+      HelpOpt(menuItem(this, "HelpOpt", "&Help")) {
     setObjectName(QStringLiteral("NewStarStarform"));
     setWindowTitle(QStringLiteral("Input Control Parameter Information"));
     setDialogFrame();

@@ -121,6 +121,12 @@ void NewStarScan2Form::watchActivation() {
     if (area->activeSubWindow() == this) subWindowActivated(this);
 }
 
+// The frame announces activations while this window's own frame is being taken down, after this
+// part of it is gone: stop listening first.
+NewStarScan2Form::~NewStarScan2Form() {
+    if (QMdiArea* area = mdiArea()) disconnect(area, nullptr, this, nullptr);
+}
+
 void NewStarScan2Form::subWindowActivated(QMdiSubWindow* window) {
     if (!window) return;
     const bool cameBack = window == this && lastActive_ != this;

@@ -23,6 +23,7 @@ class NewStarScan2Form : public ChildForm {
 
 public:
     explicit NewStarScan2Form(QWidget* parent = nullptr);
+    ~NewStarScan2Form() override;
 
     void ShowForm(MainForm* inController);
 

@@ -35,7 +35,9 @@ TEST_F(NcdcJourney, FromTheStationCatalogueToTheGeneratorsStarFile) {
     type(run, "StarText", "JUNE90");
     QSignalSpy ended(&run, SIGNAL(generatorEnded()));
     click(run, "AddButt");
-    if (ended.isEmpty()) ASSERT_TRUE(ended.wait(60000));
+    if (ended.isEmpty()) {
+        ASSERT_TRUE(ended.wait(60000));
+    }
 
     QWidget& frequencies = window("NewStarSpreadNCDCForm");
     click(frequencies, "exitButt");
