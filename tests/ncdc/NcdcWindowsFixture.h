@@ -6,7 +6,7 @@
 #include "ncdc/NewStarRunForm.h"
 #include "ncdc/NewStarStarform.h"
 #include "star/NewStarSpreadForm.h"
-#include "support/MainFormFixture.h"
+#include "star/StarWindowFixture.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -14,17 +14,8 @@
 
 // A main window with the NCDC windows at hand and the STAR state fresh before and after every
 // test.
-class NcdcWindowsTest : public MainFormTest {
+class NcdcWindowsTest : public FreshStarStateTest {
 protected:
-    void SetUp() override {
-        MainFormTest::SetUp();
-        NewStar = NewStarGlobal{};
-    }
-    void TearDown() override {
-        NewStar = NewStarGlobal{};
-        MainFormTest::TearDown();
-    }
-
     NewStarStarform& setUpWindow() { return *form().LoadNewStarStarform(); }
     NewStarAddForm& addDialog() {
         form().LoadNewStarAddForm();

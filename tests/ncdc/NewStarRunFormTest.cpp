@@ -77,7 +77,9 @@ protected:
         QSignalSpy ended(&w, &NewStarRunForm::generatorEnded);
         w.AddButt->click();
         // A generator that cannot start ends the run at once.
-        if (ended.isEmpty()) EXPECT_TRUE(ended.wait(60000));
+        if (ended.isEmpty()) {
+            EXPECT_TRUE(ended.wait(60000));
+        }
         return w;
     }
 };

@@ -14,9 +14,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-// The main window with the STAR tool's state fresh for every test, and helpers that drive the
-// tool's windows as a user would.
-class StarWindowTest : public MainFormTest {
+// The main window with the STAR tool's state fresh before and after every test.
+class FreshStarStateTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
@@ -26,7 +25,11 @@ protected:
         NewStar = NewStarGlobal{};
         MainFormTest::TearDown();
     }
+};
 
+// Helpers that drive the STAR tool's windows as a user would.
+class StarWindowTest : public FreshStarStateTest {
+protected:
     template <class Form> Form* window() const { return form().registry().find<Form>(); }
 
     template <class Widget = QWidget> static Widget* child(QObject* window, const char* name) {
