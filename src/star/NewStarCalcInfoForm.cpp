@@ -31,7 +31,7 @@ constexpr BoxKeyFilter::Filter SignedNumber = TypedKeys::signedDecimalDigits;
 
 // The eight parameters' boxes and labels; the captions of the start label in the column and in
 // the delimited arrangement (the method value's follows the method), and of the end label.
-struct FieldSpec {
+struct FieldControl {
     const char* startBox;
     const char* endBox;
     const char* startLabel;
@@ -40,7 +40,7 @@ struct FieldSpec {
     const char* delimitedCaption;
     const char* endCaption;
 };
-constexpr std::array<FieldSpec, 8> FieldSpecs{{
+constexpr std::array<FieldControl, 8> FieldControls{{
     {"Yeartext1", "YearText2", "YearLabel1", "Yearlabel2", "Year (Start)", "Year", "Year (End)"},
     {"MonthText1", "Monthtext2", "monthlabel1", "MonthLabel2", "Month (Start)", "Month",
      "Month (End)"},
@@ -297,12 +297,12 @@ QWidget* NewStarCalcInfoForm::buildFormat() {
     DataLabel->setGeometry(LabelLeft[0], twips(DataLabelTop), 300, LabelHeight);
 
     for (Param p : AllParams) {
-        const FieldSpec& spec = FieldSpecs[size_t(p)];
+        const FieldControl& names = FieldControls[size_t(p)];
         Field& f = fields_[size_t(p)];
-        f.startBox = box(spec.startBox, nullptr, Number);
-        f.endBox = box(spec.endBox, nullptr, Number);
-        f.startLabel = label(QLatin1String(spec.columnCaption), spec.startLabel);
-        f.endLabel = label(QLatin1String(spec.endCaption), spec.endLabel);
+        f.startBox = box(names.startBox, nullptr, Number);
+        f.endBox = box(names.endBox, nullptr, Number);
+        f.startLabel = label(QLatin1String(names.columnCaption), names.startLabel);
+        f.endLabel = label(QLatin1String(names.endCaption), names.endLabel);
         for (QWidget* w : {static_cast<QWidget*>(f.startBox), static_cast<QWidget*>(f.endBox),
                            static_cast<QWidget*>(f.startLabel), static_cast<QWidget*>(f.endLabel)})
             w->setParent(Panel3D6);
@@ -412,10 +412,10 @@ void NewStarCalcInfoForm::showMethod() {
 void NewStarCalcInfoForm::showLayout(bool byColumn) {
     byColumn_ = byColumn;
     for (Param p : AllParams) {
-        const FieldSpec& spec = FieldSpecs[size_t(p)];
+        const FieldControl& names = FieldControls[size_t(p)];
         if (p == Param::MethValue || p == Param::DeltaT) continue;
         fields_[size_t(p)].startLabel->setText(
-            QLatin1String(byColumn ? spec.columnCaption : spec.delimitedCaption));
+            QLatin1String(byColumn ? names.columnCaption : names.delimitedCaption));
     }
     Methlabel1->setText(methodStartLabel(Methlabel1->text(), byColumn));
     if (NewStar.MetMethod == SolarRadiation)
