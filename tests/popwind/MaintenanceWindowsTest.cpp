@@ -238,6 +238,32 @@ TEST_F(MaintenanceWindowsTest, RenameAPopulationFileFromTheList) {
     EXPECT_TRUE(enabledItems().isEmpty());
 }
 
+// The list shows every catalogued name whole; a name too long for the window's design width
+// widens the window.
+TEST_F(MaintenanceWindowsTest, TheFileListShowsWholeNames) {
+    const QString longName = "COUNTIES_WITHIN_EIGHTY_KILOMETRES_OF_THE_SITE";
+    writeFile("PopFiles/" + longName + ".POP", "population");
+    DatabaseFixture::addRow(form().dataAccess().rsPOPs, {{"FILENAME", longName}});
+    // QLineEdit keeps 2 pixels on either side of its text.
+    const auto showsWhole = [](const QComboBox* list) {
+        const QLineEdit* box = list->lineEdit();
+        return box->fontMetrics().horizontalAdvance(box->text()) + 4 <= box->contentsRect().width();
+    };
+    form().toolbarButton("Button_PopScan").trigger();
+    GetPopWndForm* files = chooser();
+    files->PopDirRadBut->click();
+    QCoreApplication::processEvents();
+    save(files, "GetPopWndForm.png");
+    ASSERT_EQ(files->File2Combo->count(), 3);
+    for (int i = 0; i < files->File2Combo->count(); ++i) {
+        files->File2Combo->setCurrentIndex(i);
+        EXPECT_TRUE(showsWhole(files->File2Combo))
+            << files->File2Combo->currentText().toStdString();
+    }
+    const QWidget* list = files->File2Combo;
+    EXPECT_LE(list->mapTo(files, QPoint(list->width(), 0)).x(), files->width());
+}
+
 // Scan starts in browse mode and stays open; Delete asks first, says when the file is missing,
 // deletes the one file and keeps its catalogue row.
 TEST_F(MaintenanceWindowsTest, FileChooserScansAndDeletes) {
