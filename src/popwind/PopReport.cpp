@@ -99,6 +99,11 @@ private:
 
 } // namespace
 
+bool reportColumnsHold(const PopGridCells& cells) {
+    return cellsFitTheirFields(cells, ColumnWidth, QStringLiteral("the report"),
+                               QStringLiteral("The report is not printed."));
+}
+
 QStringList popReportPieces() {
     return ReportBuilder().build();
 }
