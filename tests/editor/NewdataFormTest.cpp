@@ -221,6 +221,45 @@ TEST_F(NewdataFormTest, NewStopsWhereTheUserOrTheTemplateSaysSo) {
     EXPECT_TRUE(enabledItems().isEmpty());
 }
 
+// The program folder's model input and template are no datasets: New and Save As refuse their
+// names there, however the folder is written, and leave the template and the catalogue as
+// they were. Elsewhere the names are free.
+TEST_F(NewdataFormTest, TheProgramFoldersOwnFileNamesAreRefusedThere) {
+    FakeEditor* editor = holdEditor();
+    const QByteArray blank = blankDat();
+    const struct {
+        const char* mode;
+        const char* prefix;
+        QString folder;
+        bool refused;
+    } cases[] = {
+        {"New", "input", ProgDir, true},      {"New", "BLANK", ProgDir.chopped(1), true},
+        {"SaveAs", "Blank", ProgDir, true},   {"SaveAs", "Input", ProgDir + "Datasets/..", true},
+        {"New", "input", DatasetsDir, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.prefix);
+        prompter.requests.clear();
+        NewdataForm* d = naming();
+        NewDataMode = c.mode;
+        enter(d, "Site", c.prefix);
+        d->setDir1Path(c.folder);
+        d->OKBut->click();
+        EXPECT_EQ(blankDat(), blank);
+        EXPECT_EQ(d->isVisible(), c.refused);
+        if (!c.refused) continue;
+        const auto said = prompter.of(Kind::Message);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].title, "Reserved Name");
+        EXPECT_EQ(said[0].icon, MsgIcon::Exclamation);
+        EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
+        EXPECT_TRUE(catalogueRows().isEmpty());
+        EXPECT_TRUE(editor->savedFiles.isEmpty());
+        EXPECT_EQ(editor->shows, 0);
+    }
+    EXPECT_TRUE(QFile::exists(DatasetsDir + "input.dat"));
+}
+
 class SaveAsTest : public NewdataFormTest {
 public:
     void SetUp() override {
