@@ -163,6 +163,7 @@ void DataInfoForm::Form_Load() {
             return;
         }
         resetNucGrid(*this, *controller());
+        nuclides->showFirstRow();
         ResetMenu1(*controller());
         nuclides->DeleteNuclideBut->setEnabled(false);
         nuclides->cmdEditNuclide->setEnabled(false);

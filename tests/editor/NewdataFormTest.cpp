@@ -3,11 +3,14 @@
 #include "frame/ErrorLog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -57,6 +60,29 @@ TEST_F(NewdataFormTest, OpensOnTheDatasetsFolderOfTheProgramsDrive) {
     EXPECT_TRUE(readFile(ErrorLogPath()).contains("Function:  Drive1_Change"));
     chooseDrive(ProgDir);
     EXPECT_EQ(d->dir1Path(), ProgDir);
+}
+
+// The folder tree shows the chosen folder as the current item, the folders above it expanded
+// and the item in view, also once the tree has read the folders it lists.
+TEST_F(NewdataFormTest, TheFolderTreeShowsTheChosenFolder) {
+    NewdataForm* d = naming();
+    QTreeView* tree = d->Dir1;
+    const auto* folders = qobject_cast<const QFileSystemModel*>(tree->model());
+    ASSERT_NE(folders, nullptr);
+    const auto shown = [&](const QString& folder) {
+        const QModelIndex index = folders->index(QDir::cleanPath(folder));
+        for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+            if (!tree->isExpanded(above)) return false;
+        return index.isValid() && tree->currentIndex() == index &&
+               tree->viewport()->rect().contains(tree->visualRect(index));
+    };
+    for (const QString& folder : {DatasetsDir, ProgDir + "Star"}) {
+        SCOPED_TRACE(folder.toStdString());
+        if (folder != DatasetsDir) d->setDir1Path(folder);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown(folder); }));
+        QTest::qWait(300); // the folders read meanwhile, sorted in
+        EXPECT_TRUE(shown(folder));
+    }
 }
 
 // Typed, pasted or dropped, the boxes take only what the dataset file and its name can hold.
