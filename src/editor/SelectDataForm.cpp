@@ -329,10 +329,16 @@ void SelectDataForm::openFromFile() {
     const QString path = prompter().openFileName(request);
     if (path.isEmpty()) return;
     // The prefix names the run's result files, which are deleted as prefix + ".*".
-    if (prefixOfDatasetFile(QFileInfo(path).fileName()).isEmpty()) {
+    const QFileInfo chosen(path);
+    const QString prefix = prefixOfDatasetFile(chosen.fileName());
+    if (prefix.isEmpty()) {
         prompter().msgBox(QStringLiteral("The file name must be 1 to 8 letters, digits or "
                                          "underscores followed by .dat."),
                           MsgButtons::OKOnly, MsgIcon::Exclamation);
+        return;
+    }
+    if (isProgramFileName(chosen.path(), prefix)) {
+        sayProgramFileName();
         return;
     }
 

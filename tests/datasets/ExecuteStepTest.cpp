@@ -264,6 +264,16 @@ TEST_F(ExecuteStepTest, ADatasetNamedJunkRunsAndSurvives) {
     EXPECT_EQ(entriesOf(OutputDir).size(), 7);
 }
 
+// A dataset that is the model input itself (catalogued in the program folder before that name
+// was refused there) is copied onto itself, never deleted first.
+TEST_F(ExecuteStepTest, ADatasetThatIsTheModelInputRunsAndSurvives) {
+    chooseDataset("../Input.Dat", "Input", "Input");
+    DatasetDir = ProgDir;
+    EXPECT_TRUE(ExecProgs(true));
+    EXPECT_TRUE(rt::readLines(ProgDir + "Input.Dat").value(0).endsWith("Jul  4, 2026  09:05 am  "));
+    EXPECT_EQ(entriesOf(OutputDir).size(), 7);
+}
+
 TEST_F(ExecuteStepTest, OldResultsOfTheLiteralPrefixGoOnlyAfterYes) {
     for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
         SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");

@@ -261,6 +261,24 @@ TEST_F(OpenFromFileTest, RefusesFileNamesThatAreNoDatasetPrefix) {
     EXPECT_TRUE(enabledItems().isEmpty());
 }
 
+// The program folder's model input and template are no datasets; the chooser stays.
+TEST_F(OpenFromFileTest, RefusesTheProgramFoldersOwnFiles) {
+    FakeEditor* editor = holdEditor();
+    writeFile(ProgDir + "Input.Dat", "model input\r\n");
+    for (const char* name : {"Input.Dat", "BLANK.DAT"}) {
+        prompter.requests.clear();
+        prompter.fileNames = {ProgDir + name};
+        chooser->cmdOpenFile->click();
+        const auto said = prompter.of(Kind::Message);
+        ASSERT_EQ(said.size(), 1u) << name;
+        EXPECT_EQ(said[0].title, "Reserved Name");
+        EXPECT_TRUE(chooser->isVisible()) << name;
+    }
+    EXPECT_EQ(editor->shows, 0);
+    EXPECT_EQ(catalogueRows().size(), 1);
+    EXPECT_TRUE(enabledItems().isEmpty());
+}
+
 TEST_F(OpenFromFileTest, AFileAlreadyRegisteredIsNamedAndNothingOpens) {
     holdEditor();
     prompter.fileNames = {DatasetsDir + "PLANT1.DAT"};

@@ -135,6 +135,10 @@ TEST_F(MaintenanceWindowsTest, NamingRefusesNamesWithoutChangingAnything) {
     const QString abc = DatasetsDir + "ABC.dat";
     const QString lone = PopFilesDir + "LONE.Pop";
     const QString fileExists = "File Already Exists.\rPlease ReEnter Filename.";
+    const QString programFile =
+        "A dataset in the program folder cannot be named Input or Blank: those are the "
+        "program's own files, the model input and the template of new datasets.\rPlease "
+        "choose another file name or folder.";
     const struct {
         const char* action;
         const char* type;
@@ -156,6 +160,11 @@ TEST_F(MaintenanceWindowsTest, NamingRefusesNamesWithoutChangingAnything) {
          "Illegal File Name.", "Error"},
         {"Restore", "Dataset", ProgDir + "Archive/XYZ.Dat", ProgDir + "Archive/x.Dat", "TOO_LONG_1",
          "Illegal File Name.", "Error"},
+        {"Restore", "Dataset", ProgDir + "Archive/XYZ.Dat", ProgDir + "x.Dat", "INPUT", programFile,
+         "Reserved Name"},
+        {"Rename", "Dataset", ProgDir + "MINE.dat", ProgDir + "MINE.dat", "BLANK", programFile,
+         "Reserved Name"},
+        {"Archive", "Dataset", abc, ProgDir, "Input", programFile, "Reserved Name"},
     };
     const QStringList files = maintenanceListing();
     const QStringList rows = catalogueRows();
