@@ -252,9 +252,8 @@ void SelectDataForm::archiveChosen(const CatalogueEntry& entry) {
 }
 
 void SelectDataForm::deleteChosen(const CatalogueEntry& entry) {
-    const QString shown = (folderWithSlash(rt::Trim(entry.Directory)) + rt::Trim(entry.Prefix) +
-                           QStringLiteral(".DAT"))
-                              .toUpper();
+    // The file as it lies on disk: an upper-cased path names another file on Linux.
+    const QString shown = entry.file();
     prompter().beep();
     const MsgResult answer =
         prompter().msgBox(QStringLiteral("Delete ") + shown +

@@ -249,9 +249,11 @@ TEST_F(DataInfoFormTest, ADatasetThatCannotBeReadLeavesNoEditorAndIdleMenus) {
     EXPECT_EQ(form().openEditor(), nullptr);
     releaseDropped();
     EXPECT_TRUE(form().findChildren<DataInfoForm*>().isEmpty());
-    for (const QString& item : MenuStates::governedItems())
-        if (const auto on = MenuStates::switchFor(MenuState::Idle, item))
+    for (const QString& item : MenuStates::governedItems()) {
+        if (const auto on = MenuStates::switchFor(MenuState::Idle, item)) {
             EXPECT_EQ(form().menuItem(item).isEnabled(), *on) << item.toStdString();
+        }
+    }
     form().LoadData()->Nuclide();
     EXPECT_EQ(form().LoadData()->rsNuclide.recordCount(), 0);
     EXPECT_FALSE(QFile::exists(ErrorLogPath()));

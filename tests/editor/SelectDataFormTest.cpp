@@ -136,7 +136,7 @@ TEST_F(SelectDataFormTest, DeleteRemovesOnlyTheChosenRowFileAndResults) {
     chooser->OKBut->click();
     ASSERT_EQ(prompter.requests.size(), 4u);
     EXPECT_EQ(prompter.requests[2].kind, Kind::Beep);
-    const QString path = (DatasetsDir + "plant2.DAT").toUpper();
+    const QString path = DatasetsDir + "plant2.dat";
     EXPECT_EQ(prompter.requests[3].text,
               "Delete " + path + " and associated Output files permanently?");
     EXPECT_EQ(prompter.requests[3].title, "Delete File");
