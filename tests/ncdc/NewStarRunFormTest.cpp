@@ -179,17 +179,24 @@ TEST_F(NewStarRunFormTest, PreChecksRefuseTheRunAndKeepTheExtensionsAdded) {
     EXPECT_FALSE(BusyGuard::active());
 
     // The right mouse button picks a file; a name without a period gets the box's extension.
-    prompter.fileNames = {"/data/RUN", "", "/data/june.y90"};
+    // The two files the generator writes may be new, the two it reads must exist.
+    prompter.fileNames = {"/data/RUN", "", "/data/june.y90", "/data/REPORT"};
     QTest::mouseClick(w.InText, Qt::RightButton);
     QTest::mouseClick(w.MetText, Qt::RightButton);
     QTest::mouseClick(w.StarText, Qt::RightButton);
+    QTest::mouseClick(w.OutText, Qt::RightButton);
     EXPECT_EQ(w.InText->text(), "/data/RUN.inp");
     EXPECT_EQ(w.MetText->text(), "JUNE90.Y");
     EXPECT_EQ(w.StarText->text(), "/data/june.y90");
+    EXPECT_EQ(w.OutText->text(), "/data/REPORT.out");
     const auto dialogs = prompter.of(ScriptedPrompter::Kind::OpenFile);
-    ASSERT_EQ(dialogs.size(), 3u);
+    ASSERT_EQ(dialogs.size(), 4u);
     EXPECT_EQ(dialogs[0].file.title, "Name of NCDC File Format File To Open");
     EXPECT_EQ(dialogs[2].file.filter, "*.str|*.str|*.*|*.*");
+    EXPECT_EQ(dialogs[3].file.title, "Name of Output File To Use");
+    const bool mustExist[] = {true, true, false, false};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(dialogs[i].file.mustExist, mustExist[i]) << dialogs[i].file.title.toStdString();
 
     // Typed names: letters of either case, digits and path characters; no blank, no hyphen.
     w.OutText->clear();

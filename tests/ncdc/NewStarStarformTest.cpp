@@ -187,6 +187,7 @@ TEST_F(NewStarStarformTest, SaveWritesTheControlFileAndLoadBringsItBack) {
     EXPECT_EQ(bytesOf(file + ".NWO"), bytesOf(golden("run_months.nwo")));
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::OpenFile).at(0).file.filter,
               "*.NWO  NCDC File Format Files|*.NWO|*.*  All Files|*.*");
+    EXPECT_FALSE(prompter.of(ScriptedPrompter::Kind::OpenFile).at(0).file.mustExist);
 
     // An existing file is kept on No.
     prompter.fileNames = {file + ".NWO"};
@@ -220,6 +221,7 @@ TEST_F(NewStarStarformTest, SaveWritesTheControlFileAndLoadBringsItBack) {
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(w.monthck[i]->isChecked(), i == 3 || i == 12) << i;
     EXPECT_EQ(NewStar.NwoFileName, file + ".nwo");
+    EXPECT_TRUE(prompter.of(ScriptedPrompter::Kind::OpenFile).back().file.mustExist);
 }
 
 TEST_F(NewStarStarformTest, TheWritersRefuseBeforeAnyDialogAndTellAFailedWrite) {
@@ -257,6 +259,7 @@ TEST_F(NewStarStarformTest, ProcessWritesAndHandsTheFileToTheRunWindow) {
     prompter.fileNames = {tempDir.filePath("eastern")};
     w.RunButt_Click();
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::OpenFile).at(0).file.fileName, "*.NWO");
+    EXPECT_FALSE(prompter.of(ScriptedPrompter::Kind::OpenFile).at(0).file.mustExist);
     EXPECT_EQ(bytesOf(tempDir.filePath("eastern.NWO")), bytesOf(golden("run_eastern.nwo")));
     EXPECT_EQ(NewStar.NwoFileName, tempDir.filePath("eastern.NWO"));
     EXPECT_FALSE(w.isVisible());
