@@ -5,9 +5,11 @@
 #include "star/core/StarFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +120,41 @@ TEST_F(NewStarStarformTest, ThePositionFollowsTheSelectionAndOrdersLeaveNoneSele
     select(w, "200");
     EXPECT_EQ(w.LatText->text(), "44.2");
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// The list makes its first entry current when it takes the focus with none selected; that is no
+// station the user picked, and only a pick fills the position.
+TEST_F(NewStarStarformTest, TheFocusAlonePicksNoStation) {
+    NewStarStarform& w = withTestCatalogue();
+    select(w, "300");
+    w.StateOpt->click();
+    QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w.StationList, &tabbedIn);
+    ASSERT_EQ(w.StationList->currentRow(), 0);
+    EXPECT_EQ(w.LatText->text(), "41.1");
+    EXPECT_EQ(w.ZoneCombo->currentText(), "075  Eastern");
+    w.Delbutt_Click();
+    EXPECT_EQ(shown(), QStringList({"Error: Delete Station Procedure Aborted.\rNo Station "
+                                    "Selected."}));
+
+    QTest::keyClick(w.StationList, Qt::Key_Down);
+    EXPECT_EQ(w.StationList->selectedItems().value(0)->text(), "MAINE - 200   - ALPHA-BETA");
+    EXPECT_EQ(w.LatText->text(), "44.2");
+}
+
+// A station whose catalogue line has no position leaves the time zone empty; the writers refuse
+// it, as Load would refuse the three blanks written.
+TEST_F(NewStarStarformTest, AStationWithoutATimeZoneIsNotWritten) {
+    NewStarStarform& w = withTestCatalogue();
+    select(w, "100");
+    w.LatText->setText("40.5");
+    w.LongText->setText("80.25");
+    w.YearText->setText("90");
+    w.DescText->setText("NO ZONE");
+    w.SaveOpt_Click();
+    EXPECT_EQ(shown(), QStringList({"Error: The Following Items Need to be Filled out or "
+                                    "selected:\rNo Time Zone Selected\r\rFile Save Aborted"}));
+    EXPECT_TRUE(prompter.of(ScriptedPrompter::Kind::OpenFile).empty());
 }
 
 TEST_F(NewStarStarformTest, DeleteAsksThenRemovesTheStationAtTheSelectedPosition) {
@@ -232,7 +269,8 @@ TEST_F(NewStarStarformTest, TheWritersRefuseBeforeAnyDialogAndTellAFailedWrite) 
     EXPECT_EQ(shown(), QStringList({"Error: The Following Items Need to be Filled out or "
                                     "selected:\rLatitude Not in Proper Format\rLongitude Not in "
                                     "Proper Format\rNo Run Description Entered\rNo Year "
-                                    "Entered\rNo Station Selected\r\rFile Save Aborted"}));
+                                    "Entered\rNo Station Selected\rNo Time Zone "
+                                    "Selected\r\rFile Save Aborted"}));
     EXPECT_TRUE(prompter.of(ScriptedPrompter::Kind::OpenFile).empty());
 
     prompter.requests.clear();
