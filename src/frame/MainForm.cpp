@@ -100,6 +100,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
+    // A frame made smaller than its first size scrolls to the parts of a child it cuts off.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     buildMenus();
     buildToolbar();
