@@ -75,6 +75,7 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     return printer;
 }
 
