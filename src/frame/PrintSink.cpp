@@ -2,6 +2,7 @@
 
 #include "frame/Fonts.h"
 #include "frame/PageModel.h"
+#include "frame/Prompter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -135,7 +136,7 @@ private:
     bool onSheet() {
         if (failed_) return false;
         if (!painter_.isActive()) {
-            if (!painter_.begin(&printer_)) return fail();
+            if (!hasDestination(printer_) || !painter_.begin(&printer_)) return fail();
             fitLines();
             y_ = 0;
         }
@@ -179,12 +180,23 @@ PrintSinkFactory& factory() {
 
 } // namespace
 
+bool hasDestination(const QPrinter& printer) {
+    return printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
 std::unique_ptr<PrintSink> newPrinterSink(QPrinter& printer) {
     return std::make_unique<PrinterSink>(printer);
 }
 
 std::unique_ptr<PrintSink> newPrintJob(QPrinter& printer) {
-    return factory() ? factory()(printer) : newPrinterSink(printer);
+    if (factory()) return factory()(printer);
+    if (!hasDestination(printer)) {
+        prompter().msgBox(QStringLiteral("No printer is set up.\rChoose Print Setup to select a "
+                                         "printer or Print to File (PDF), then print again."),
+                          MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("No Printer"));
+        return nullptr;
+    }
+    return newPrinterSink(printer);
 }
 
 void setPrintSinkFactory(PrintSinkFactory replacement) {

@@ -52,11 +52,19 @@ public:
     virtual void abort() = 0;
 };
 
-// A new job on the printer (QPainter on it); the job begins with the first thing printed.
+// Whether the printer has somewhere to print. A system without printers gives a printer that
+// writes PDF to no file; a job begun on it fails and leaves it stuck as if still printing, so
+// that not even Print Setup can change it, and such a job is never begun.
+bool hasDestination(const QPrinter& printer);
+
+// A new job on the printer (QPainter on it); the job begins with the first thing printed. Every
+// call fails, and the printer stays untouched, when it has no destination.
 std::unique_ptr<PrintSink> newPrinterSink(QPrinter& printer);
 
 // The jobs the windows print go through this factory, so tests can record them.
 using PrintSinkFactory = std::function<std::unique_ptr<PrintSink>(QPrinter&)>;
+// A job on the printer; nullptr when the printer has no destination, after telling the user
+// that no printer is set up and pointing to Print Setup.
 std::unique_ptr<PrintSink> newPrintJob(QPrinter& printer);
 // Replaces the factory; an empty one restores printing on the printer.
 void setPrintSinkFactory(PrintSinkFactory factory);

@@ -129,6 +129,28 @@ TEST(PrintSinkTest, TheFixedWidthFontIsTheOneTheRunNames) {
     EXPECT_EQ(QFontInfo(classicFont("Courier New", 10)).family(), named);
 }
 
+// A printer without a destination is never begun on: beginning would leave it active for good,
+// refusing every later setting. It stays idle and prints once it is given a file.
+TEST(PrintSinkTest, AJobWithoutDestinationFailsAndLeavesThePrinterIdle) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("later.pdf");
+    auto printer = pdfPrinter(path);
+    removeDestination(*printer);
+    EXPECT_FALSE(hasDestination(*printer));
+    {
+        auto sink = newPrinterSink(*printer);
+        EXPECT_FALSE(sink->line("a"));
+        sink->abort();
+    }
+    EXPECT_EQ(printer->printerState(), QPrinter::Idle);
+    printer->setOutputFileName(path);
+    EXPECT_EQ(printer->outputFileName(), path);
+    auto sink = newPrinterSink(*printer);
+    EXPECT_TRUE(sink->line("a"));
+    EXPECT_TRUE(sink->end());
+    EXPECT_EQ(pdfPageCount(path), 1);
+}
+
 TEST(PrintSinkTest, TheFactoryHandsJobsToTheRecorderWhileItLives) {
     QPrinter printer;
     {

@@ -210,6 +210,15 @@ TEST_F(LibraryBrowserTest, PrintPrintsTheCurrentEntrysSheet) {
                               "LibPopMainForm"));
 }
 
+TEST_F(LibraryBrowserTest, WithoutAPrinterPrintSaysSo) {
+    removeDestination(form().printer());
+    population()->prnbutt->click();
+    const auto shown = prompter.of(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "No Printer");
+    EXPECT_FALSE(QFile::exists(ErrorLogPath()));
+}
+
 TEST_F(LibraryBrowserTest, HelpShowsTheLibrarysHelpText) {
     for (LibMainForm* browser : {population(), wind()}) {
         browser->Helpbutt->click();

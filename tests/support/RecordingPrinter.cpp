@@ -79,6 +79,11 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     return printer;
 }
 
+void removeDestination(QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+}
+
 int pdfPageCount(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;

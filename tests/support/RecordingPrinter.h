@@ -37,3 +37,6 @@ public:
 // of 96 characters at 10 points), and the number of pages in such a file.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path);
 int pdfPageCount(const QString& path);
+
+// Makes the printer what a system without printers gives: PDF output to no file.
+void removeDestination(QPrinter& printer);
