@@ -21,7 +21,8 @@ bool reportColumnsHold(const PopGridCells& cells);
 QStringList popReportPieces();
 
 // Builds the report and prints it piece by piece on the printer; "Please Check Printer
-// Status." (critical, "Printer Error") when the printer failed to take any of it.
+// Status." (critical, "Printer Error") when the printer failed to take any of it. Without a
+// printer nothing is printed and the user is told so.
 void PrintData3(QPrinter& printer);
 
 // Prints one piece: a form feed alone ends the sheet, any other piece is a printed line.

@@ -362,6 +362,17 @@ TEST_F(PopReportTest, APrinterThatFailsAnyPieceIsReported) {
     }
 }
 
+TEST_F(PopReportTest, WithoutAPrinterTheReportSaysSoInsteadOfAPrinterError) {
+    prepare(7);
+    removeDestination(form().printer());
+    PrintData3(form().printer());
+    const auto shown = prompter.of(Kind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "No Printer");
+    EXPECT_TRUE(shown[0].text.contains("Print Setup"));
+    EXPECT_EQ(form().printer().printerState(), QPrinter::Idle);
+}
+
 TEST_F(PopReportTest, PrintFromTheGridReportsWhatItShows) {
     RecordingPrinter recording;
     openFile(copyFixture("HALVES.POP")).cmbShow_Click();

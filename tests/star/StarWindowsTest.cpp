@@ -1,4 +1,5 @@
 #include "frame/DE.h"
+#include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
 #include "runtime/Numbers.h"
@@ -378,6 +379,14 @@ TEST_F(StarWindowsTest, TheReportPrintsAPagePerClass) {
     form().printer().setOutputFileName(pdf);
     report->Print_Click();
     EXPECT_EQ(pdfPageCount(pdf), 7);
+
+    // Without a printer the report says so, and nothing is logged.
+    removeDestination(form().printer());
+    prompter.requests.clear();
+    report->Print_Click();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.of(Kind::Message)[0].title, "No Printer");
+    EXPECT_FALSE(QFile::exists(ErrorLogPath()));
 }
 
 TEST_F(StarWindowsTest, AClickQueuedDuringProcessingIsDropped) {
