@@ -34,11 +34,3 @@ QString DecayData::spelling(const QString& nuclide) const {
 QList<DecayData::Branch> DecayData::branchesOf(const QString& parent) const {
     return branches_.value(parent.trimmed().toLower());
 }
-
-double DecayData::fraction(const QString& parent, const QString& daughter) const {
-    double total = 0;
-    const QString wanted = daughter.trimmed().toLower();
-    for (const Branch& b : branches_.value(parent.trimmed().toLower()))
-        if (b.daughter.toLower() == wanted) total += b.fraction;
-    return total;
-}

@@ -26,9 +26,6 @@ public:
     // The branches of a parent, in the file's order; none for a nuclide that does not decay
     // into another one the file names.
     QList<Branch> branchesOf(const QString& parent) const;
-    // The fraction of the decays of `parent` that yields `daughter`: the sum of its branches,
-    // 0 when there is none.
-    double fraction(const QString& parent, const QString& daughter) const;
 
 private:
     QHash<QString, QString> spelling_;       // by lower-cased name

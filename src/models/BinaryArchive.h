@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -41,6 +42,12 @@ public:
             out_ << qint32(value);
         } else if constexpr (IsPlain<T>) {
             out_ << value;
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            // The tables are large: in one block, in the machine's byte order, as the files
+            // are read back on the machine that wrote them.
+            out_ << qint64(value.size());
+            out_.writeRawData(reinterpret_cast<const char*>(value.data()),
+                              int(value.size() * sizeof(double)));
         } else if constexpr (IsOptional<T>::value) {
             out_ << value.has_value();
             if (value) *this&* value;
@@ -73,6 +80,18 @@ public:
             value = T(v);
         } else if constexpr (IsPlain<T>) {
             in_ >> value;
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            qint64 size = 0;
+            in_ >> size;
+            const qint64 bytes = size * qint64(sizeof(double));
+            // A damaged count must not make the reader allocate without end.
+            if (size < 0 || bytes > in_.device()->bytesAvailable()) {
+                in_.setStatus(QDataStream::ReadCorruptData);
+                return *this;
+            }
+            value.resize(size_t(size));
+            if (in_.readRawData(reinterpret_cast<char*>(value.data()), int(bytes)) != bytes)
+                in_.setStatus(QDataStream::ReadPastEnd);
         } else if constexpr (IsOptional<T>::value) {
             bool present = false;
             in_ >> present;

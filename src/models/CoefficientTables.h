@@ -40,9 +40,6 @@ public:
     // The first row of the nuclide and absorption type.
     const InhalationCoefficient* inhalation(const QString& nuclide, const QString& type) const;
 
-    int externalCount() const { return int(external_.size()); }
-    int inhalationCount() const { return int(inhalation_.size()); }
-
 private:
     QHash<QString, ExternalCoefficients> external_;    // by lower-cased name
     QHash<QString, InhalationCoefficient> inhalation_; // by lower-cased name and "|" type

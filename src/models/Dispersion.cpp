@@ -7,6 +7,14 @@
 
 namespace models {
 
+namespace {
+
+// exp(-80) = 2e-35: an image that far from the ground adds nothing, and skipping it spares the
+// slow path of exp near underflow.
+constexpr double NegligibleExponent = 80;
+
+} // namespace
+
 double sigmaZ(int k, double x) {
     switch (k) {
     case 0:
@@ -47,7 +55,8 @@ double verticalTerm(int k, double x, double h, double lid) {
     double sum = 0;
     for (int n = -3; n <= 3; ++n) {
         const double z = h - 2 * n * lid;
-        sum += std::exp(-z * z / twoS2);
+        const double exponent = z * z / twoS2;
+        if (exponent < NegligibleExponent) sum += std::exp(-exponent);
     }
     return sum / s;
 }

@@ -34,6 +34,8 @@ public:
         : d_(input), wind_(wind), population_(population) {}
 
     QStringList run() {
+        if (d_.prefix.isEmpty())
+            add(QStringLiteral("Input.Dat line 2 names no file prefix for the results."));
         plume();
         distances();
         if (population_) populationRings();

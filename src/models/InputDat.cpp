@@ -19,6 +19,9 @@ struct EndsEarly {
     QString what;
 };
 
+// A count that places the lines after it is unusable: the rest cannot be found.
+struct CountUnusable {};
+
 class Lines {
 public:
     explicit Lines(QStringList lines) : lines_(std::move(lines)) {}
@@ -29,6 +32,7 @@ public:
     bool atEnd() const { return at_ >= lines_.size(); }
     const QString& peek() const { return lines_[at_]; }
     int number() const { return int(at_); } // of the line read last
+    const QString& current() const { return lines_[at_ - 1]; }
 
 private:
     QStringList lines_;
@@ -66,6 +70,16 @@ int whole(const QString& text, const QString& what, int line, QStringList& probl
         return 0;
     }
     return int(*value);
+}
+
+// The count on the next line (in its first `width` columns, or all of it) that places the lines
+// after it; one that is no whole number of 0 or more leaves the rest unreadable.
+int count(Lines& in, const QString& what, QStringList& problems, int width = -1) {
+    const QString& line = in.next(QStringLiteral("the ") + what + QStringLiteral(" line"));
+    const qsizetype before = problems.size();
+    const int value = whole(width < 0 ? line : Left(line, width), what, in.number(), problems);
+    if (problems.size() > before || value < 0) throw CountUnusable{};
+    return value;
 }
 
 NuclideLines readNuclide(Lines& in, const QString& what, bool node) {
@@ -159,13 +173,14 @@ void readRunSection(Lines& in, InputDat& d, QStringList& problems) {
     d.locationDistance =
         whole(Mid(location, 11, 10), QStringLiteral("location's distance"), in.number(), problems);
 
-    const int sourceCount = whole(in.next(QStringLiteral("the source count line")),
-                                  QStringLiteral("source count"), in.number(), problems);
-    if (sourceCount < 1 || sourceCount > MaxSources)
+    const int sourceCount = count(in, QStringLiteral("source count"), problems);
+    if (sourceCount < 1 || sourceCount > MaxSources) {
         problems << QStringLiteral("Input.Dat line %1: the source count %2 lies outside 1 to 6.")
                         .arg(in.number())
                         .arg(sourceCount);
-    for (int i = 0; i < std::clamp(sourceCount, 0, MaxSources); ++i) {
+        throw CountUnusable{};
+    }
+    for (int i = 0; i < sourceCount; ++i) {
         const QString& line = in.next(QStringLiteral("the source lines"));
         d.sources << SourceLine{field(line, 1), field(line, 2), field(line, 3), field(line, 4)};
     }
@@ -175,12 +190,10 @@ void readRunSection(Lines& in, InputDat& d, QStringList& problems) {
 }
 
 void readNuclideSections(Lines& in, InputDat& d, QStringList& problems) {
-    const QString& countLine = in.next(QStringLiteral("the nuclide count line"));
-    const int count =
-        whole(Left(countLine, 10), QStringLiteral("nuclide count"), in.number(), problems);
-    d.radonFlag = flag(countLine, 20);
-    d.chainFlag = flag(countLine, 30);
-    for (int i = 1; i <= count; ++i)
+    const int nuclides = count(in, QStringLiteral("nuclide count"), problems, 10);
+    d.radonFlag = flag(in.current(), 20);
+    d.chainFlag = flag(in.current(), 30);
+    for (int i = 1; i <= nuclides; ++i)
         d.nuclides << readNuclide(in, QStringLiteral("nuclide block %1").arg(i), false);
 
     const QString agriculture = QStringLiteral("the agriculture lines");
@@ -199,15 +212,14 @@ void readNuclideSections(Lines& in, InputDat& d, QStringList& problems) {
     d.beefDensity = field(densities, 1);
     d.milkDensity = field(densities, 2);
     d.vegetableDensity = field(densities, 3);
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= nuclides; ++i)
         for (int line = 0; line < 3; ++line)
             in.next(QStringLiteral("element block %1").arg(i));
 
     // The save writes a chain section unless every nuclide is radon-222 alone; the tags follow.
     if (in.atEnd() || in.peek().startsWith(QLatin1String("--"))) return;
     d.hasChainSection = true;
-    const int nodes = whole(in.next(QStringLiteral("the node count line")),
-                            QStringLiteral("node count"), in.number(), problems);
+    const int nodes = count(in, QStringLiteral("node count"), problems);
     for (int i = 1; i <= nodes; ++i)
         d.chainNodes << readNuclide(in, QStringLiteral("chain node %1").arg(i), true);
 }
@@ -235,6 +247,7 @@ InputDat readInputDat(const QString& path, QStringList& problems) {
         readNuclideSections(in, d, problems);
     } catch (const EndsEarly& e) {
         problems << QStringLiteral("Input.Dat ends before line %1 (%2).").arg(e.line).arg(e.what);
+    } catch (const CountUnusable&) { // its problem is noted
     }
     return d;
 }

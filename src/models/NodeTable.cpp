@@ -10,10 +10,6 @@
 
 namespace models {
 
-bool Node::released() const {
-    return std::any_of(release.begin(), release.end(), [](double r) { return r > 0; });
-}
-
 namespace {
 
 Node nodeOf(const NuclideLines& lines, int sourceCount, const CoefficientTables& tables) {

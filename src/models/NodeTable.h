@@ -49,8 +49,6 @@ struct Node {
     double surfaceRemoval = 0;                        // 1/s
     double pastureFactor = 0, cropFactor = 0, milkFactor = 0, meatFactor = 0;
     NodeCoefficients coefficients;
-
-    bool released() const;
 };
 
 struct NodeTable {

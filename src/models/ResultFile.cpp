@@ -65,10 +65,6 @@ void ResultFile::startPage() {
     onPage_ = int(heading_.size());
 }
 
-void ResultFile::newPage() {
-    startPage();
-}
-
 void ResultFile::line(const QString& text) {
     if (text.size() > Width)
         throw RuntimeError(ErrNo::InvalidCall,

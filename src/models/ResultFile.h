@@ -43,14 +43,11 @@ public:
     void paragraph(const QString& text, int indent = 0);
     // Lines that stay on one page: a new page first when they do not fit on this one.
     void keepTogether(const QStringList& texts);
-    void newPage();
     // The table in blocks of at most eight distances, each kept on one page.
     void sectorDistanceTable(const SectorDistanceValues& table);
 
     // Writes the file through a temporary renamed into place; throws RuntimeError when it cannot.
     void write(const QString& path) const;
-
-    const QStringList& text() const { return lines_; }
 
 private:
     void startPage();
