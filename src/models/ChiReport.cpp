@@ -37,9 +37,9 @@ QStringList membersOf(const PreparedInput& p, const Depletion& g) {
 
 void sourceTables(ResultFile& f, const PreparedInput& p, const DispersionTables& t, int i) {
     const QList<Depletion> groups = depositionGroups(p);
-    f.keepTogether({QStringLiteral("SOURCE %1").arg(i + 1), QString()});
     f.sectorDistanceTable(valuesOf(QStringLiteral("Source %1: chi/Q undepleted (s/m3)").arg(i + 1),
-                                   t.distances, t.undepleted[i]));
+                                   t.distances, t.undepleted[i]),
+                          {QStringLiteral("SOURCE %1").arg(i + 1), QString()});
     for (int g = 0; g < groups.size(); ++g) {
         const Depletion& group = groups[g];
         QStringList about =
@@ -54,11 +54,12 @@ void sourceTables(ResultFile& f, const PreparedInput& p, const DispersionTables&
             f.keepTogether(about);
             continue;
         }
-        f.keepTogether(about << QString());
         const DepletedTables& tables = t.depleted[t.groupTables[g]];
-        f.sectorDistanceTable(valuesOf(
-            QStringLiteral("Source %1, group %2: chi/Q depleted (s/m3)").arg(i + 1).arg(g + 1),
-            t.distances, tables.chi[i]));
+        f.sectorDistanceTable(
+            valuesOf(
+                QStringLiteral("Source %1, group %2: chi/Q depleted (s/m3)").arg(i + 1).arg(g + 1),
+                t.distances, tables.chi[i]),
+            about << QString());
         f.sectorDistanceTable(
             valuesOf(QStringLiteral("Source %1, group %2: D/Q (1/m2)").arg(i + 1).arg(g + 1),
                      t.distances, tables.deposition[i]));
@@ -66,10 +67,6 @@ void sourceTables(ResultFile& f, const PreparedInput& p, const DispersionTables&
 }
 
 void weightedTotals(ResultFile& f, const PreparedInput& p, const DispersionTables& t) {
-    f.keepTogether({QStringLiteral("RELEASE-WEIGHTED TOTAL OF ALL SOURCES AND NODES")});
-    f.paragraph(QStringLiteral("chi/Q and D/Q of every node and source, depleted and with decay "
-                               "in transit, weighted by the releases (Ci/y) of the node from the "
-                               "source."));
     const int distances = int(t.distances.size());
     SectorTable chi = SectorTable::zero(distances), deposition = SectorTable::zero(distances);
     double weights = 0;
@@ -85,19 +82,26 @@ void weightedTotals(ResultFile& f, const PreparedInput& p, const DispersionTable
             }
         }
     }
+    QStringList lead =
+        QStringList{QStringLiteral("RELEASE-WEIGHTED TOTAL OF ALL SOURCES AND NODES")} +
+        wrapped(QStringLiteral("chi/Q and D/Q of every node and source, depleted and with decay "
+                               "in transit, weighted by the releases (Ci/y) of the node from the "
+                               "source."),
+                ResultFile::Width);
     if (weights <= 0) {
-        f.line(QStringLiteral("No node has a release: there is no release-weighted total."));
+        f.keepTogether(lead << QStringLiteral("No node has a release: there is no "
+                                              "release-weighted total."));
         return;
     }
     for (size_t v = 0; v < chi.values.size(); ++v) {
         chi.values[v] /= weights;
         deposition.values[v] /= weights;
     }
-    f.lines(labelled(QStringLiteral("Releases in all"),
-                     Format(weights, "0.000E+00") + QStringLiteral(" Ci/y")));
-    f.line();
+    lead << labelled(QStringLiteral("Releases in all"),
+                     Format(weights, "0.000E+00") + QStringLiteral(" Ci/y"))
+         << QString();
     f.sectorDistanceTable(
-        valuesOf(QStringLiteral("Release-weighted chi/Q (s/m3)"), t.distances, chi));
+        valuesOf(QStringLiteral("Release-weighted chi/Q (s/m3)"), t.distances, chi), lead);
     f.sectorDistanceTable(
         valuesOf(QStringLiteral("Release-weighted D/Q (1/m2)"), t.distances, deposition));
 }

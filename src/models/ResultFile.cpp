@@ -91,15 +91,16 @@ void ResultFile::keepTogether(const QStringList& texts) {
     lines(texts);
 }
 
-void ResultFile::sectorDistanceTable(const SectorDistanceValues& table) {
+void ResultFile::sectorDistanceTable(const SectorDistanceValues& table, const QStringList& lead) {
     const int count = int(table.distances.size());
     for (int first = 0; first < count; first += DistancesPerBlock) {
         const int last = std::min(first + DistancesPerBlock, count);
-        QStringList block{table.caption +
-                              (count > DistancesPerBlock
-                                   ? QStringLiteral(", distances %1 to %2").arg(first + 1).arg(last)
-                                   : QString()),
-                          QStringLiteral("Sector  Distance (m)")};
+        QStringList block = first == 0 ? lead : QStringList();
+        block << (table.caption +
+                  (count > DistancesPerBlock
+                       ? QStringLiteral(", distances %1 to %2").arg(first + 1).arg(last)
+                       : QString()))
+              << QStringLiteral("Sector  Distance (m)");
         QString distances = Space(6);
         for (int d = first; d < last; ++d)
             distances += padLeft(Format(table.distances[d], "0"), 10);

@@ -43,8 +43,9 @@ public:
     void paragraph(const QString& text, int indent = 0);
     // Lines that stay on one page: a new page first when they do not fit on this one.
     void keepTogether(const QStringList& texts);
-    // The table in blocks of at most eight distances, each kept on one page.
-    void sectorDistanceTable(const SectorDistanceValues& table);
+    // The table in blocks of at most eight distances, each kept on one page, the lines of `lead`
+    // on the page of the first.
+    void sectorDistanceTable(const SectorDistanceValues& table, const QStringList& lead = {});
 
     // Writes the file through a temporary renamed into place; throws RuntimeError when it cannot.
     void write(const QString& path) const;
