@@ -70,7 +70,7 @@ class NewStarRunFormTest : public NcdcWindowsTest {
 protected:
     void SetUp() override {
         NcdcWindowsTest::SetUp();
-        installStandins();
+        installPrograms();
         QFile::copy(fixture("cards_14821_90.y"), StarDir + "/JUNE90.Y");
         ControlSettings june = columbus();
         june.monthly = true;
