@@ -8,6 +8,12 @@
 // a year, compounded daily: RemovalPerDay ^ n_j.
 struct BuildUpGrid {
     static constexpr double RemovalPerDay = 1 - 0.02 / 365.25;
+    // The steps, in days, between which the arithmetic of the build-up stays finite for every
+    // build-up time the save takes (up to 2^31 days) and every decay constant of the library
+    // (up to 2e11 a day), with room to spare: the number of passes nT / step, the closed form's
+    // inverse, of the order of 1 / (step x the removal rate), and the exponents lambda x step.
+    static constexpr double SmallestStep = 1e-290;
+    static constexpr double LargestStep = 1e290;
 
     double step = 0;
     // The number of passes; a double, as a tiny step gives more than any integer holds.

@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 
 #include <cmath>
+#include <limits>
 
 using namespace rt;
 
@@ -41,9 +42,11 @@ void computeSource(colNuclideChains& chains, const BuildUpGrid& grid, double& st
                 ChainPath path(grid);
                 root->CalculateBateman(path, nullptr, progress);
             });
-            // The days the root's passes stand for, as the total counts them.
+            // The days the root's passes stand for, as the total counts them; the display stops
+            // at the largest total it holds.
             stepTotal = std::nearbyint(stepTotal + grid.passes * grid.step);
-            progress.stepTotal(qint64(stepTotal));
+            progress.stepTotal(stepTotal < 0x1p63 ? qint64(stepTotal)
+                                                  : std::numeric_limits<qint64>::max());
         }
     }
     chains.applyFloor();
@@ -113,6 +116,12 @@ void computeIngrowth(ChainCollections& chains, const DatasetValues& values,
     }
 }
 
-bool isPositiveTimeStep(const QString& txtDataStep) {
-    return timeStepDays(txtDataStep) > 0;
+QString timeStepProblem(const QString& txtDataStep) {
+    const double step = timeStepDays(txtDataStep);
+    if (!(step > 0)) return TimeStepMessage;
+    if (step < BuildUpGrid::SmallestStep || step > BuildUpGrid::LargestStep)
+        return QStringLiteral("Please enter a number of days from ") +
+               CStr(BuildUpGrid::SmallestStep) + QStringLiteral(" to ") +
+               CStr(BuildUpGrid::LargestStep) + QStringLiteral(" for the time step.");
+    return {};
 }

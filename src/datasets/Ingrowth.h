@@ -41,8 +41,9 @@ void lookUpDecayConstants(ChainCollections& chains, DE& de);
 void computeIngrowth(ChainCollections& chains, const DatasetValues& values,
                      ChainProgress& progress);
 
-// The save's check of the time step (txtDataStep): the message when the box holds no number
-// above 0, for which the build-up would run no pass.
+// The save's check of the time step (txtDataStep): the message for a step the build-up cannot
+// use, or the empty text. The step must be a number above 0 and lie between the bounds within
+// which the build-up's arithmetic stays finite.
 inline const QString TimeStepMessage =
     QStringLiteral("Please enter a positive number of days for the time step.");
-bool isPositiveTimeStep(const QString& txtDataStep);
+QString timeStepProblem(const QString& txtDataStep);

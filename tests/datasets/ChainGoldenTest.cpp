@@ -1,10 +1,12 @@
 #include "datasets/ChainFixture.h"
 #include "datasets/ChainProgress.h"
+#include "datasets/PassOver.h"
 #include "frame/DbConnection.h"
 #include "frame/Global.h"
 #include "runtime/TextFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -162,6 +164,49 @@ TEST_F(ChainGoldenTest, WritesTheChainSections) {
         DatasetValues values = c.values();
         EXPECT_EQ(writtenWithChains(values), goldenBytes(c.file)) << c.file;
     }
+}
+
+// A node whose activity is too large for a double fails alone: its block is written whole, the
+// field blank, and the failure passed over; the blocks after it follow, as many as the count says.
+TEST_F(ChainGoldenTest, ANodeWhoseActivityIsNotFiniteFailsAlone) {
+    DatasetValues values = chainDataset("2");
+    values.Nuclides = {listed("Cs-137", "1.0", "F", {"1E+308", "1", "0", "0", "0", "0"}),
+                       listed("U-238", "1.0", "M", {"10", "4", "0", "0", "0", "0"})};
+    const PassedOverFailures passedOver;
+    const QList<QByteArray> lines = writtenWithChains(values).split('\n');
+
+    const QRegularExpression countPattern("^ \\d+ \r$");
+    qsizetype countLine = -1, tags = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (countLine < 0 && countPattern.match(lines[i]).hasMatch()) countLine = i;
+        if (lines[i].startsWith("--DecayStep--")) tags = i;
+    }
+    ASSERT_GE(countLine, 0);
+    const QList<QByteArray> blocks = lines.mid(countLine + 1, tags - countLine - 1);
+    ASSERT_EQ(blocks.size() % 5, 0);
+    EXPECT_EQ(blocks.size() / 5, lines[countLine].trimmed().toInt());
+    EXPECT_EQ(lines.last(), "") << "the file ends with a line end";
+
+    // Header, short-time and build-up activities, factors, chemical form; each ends in CR.
+    const int widths[] = {70, 60, 60, 30, 70};
+    QStringList blanked;
+    for (qsizetype b = 0; b < blocks.size(); b += 5) {
+        const QByteArray name = blocks[b].left(8).trimmed();
+        for (int line = 0; line < 5; ++line)
+            EXPECT_EQ(blocks[b + line], blocks[b + line].left(widths[line]) + '\r')
+                << name.data() << " line " << line + 1;
+        for (int line : {1, 2})
+            for (int field = 0; field < 6; ++field)
+                if (blocks[b + line].mid(field * 10, 10).trimmed().isEmpty())
+                    blanked
+                        << QString("%1 line %2 field %3").arg(name).arg(line + 1).arg(field + 1);
+    }
+    // Source 1 of Cs-137 and of the Ba-137m grown from it; their short times and every other
+    // value stand.
+    EXPECT_EQ(blanked, QStringList({"Cs-137 line 3 field 1", "Ba-137m line 3 field 1"}));
+    ASSERT_EQ(passedOver.failures().size(), 2);
+    EXPECT_TRUE(passedOver.failures()[0].Description.contains("Cs-137"));
+    EXPECT_TRUE(passedOver.failures()[1].Description.contains("Ba-137m"));
 }
 
 } // namespace
