@@ -1,11 +1,11 @@
 #include "datasets/Ingrowth.h"
 
-#include "datasets/BuildUpGrid.h"
-#include "datasets/ChainPath.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/DecayChainExpansion.h"
 #include "datasets/PassOver.h"
+#include "decay/BuildUpGrid.h"
+#include "decay/ChainPath.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
@@ -17,12 +17,6 @@
 using namespace rt;
 
 namespace {
-
-constexpr double DaysPerYear = 365.25;
-
-double timeStepDays(const QString& txtDataStep) {
-    return IsNumeric(txtDataStep) ? ToDouble(txtDataStep) : 0;
-}
 
 // One source: the short-time walk of every root, then the build-up walk of every root, the
 // visited flags cleared in between, so that a node below several roots gets its own term once
@@ -100,7 +94,7 @@ void lookUpDecayConstants(ChainCollections& chains, DE& de) {
 void computeIngrowth(ChainCollections& chains, const DatasetValues& values,
                      ChainProgress& progress) {
     qint32 nT = 0;
-    passOverFailure([&] { nT = CLng(ToDouble(values.txtDecayTime) * DaysPerYear); });
+    passOverFailure([&] { nT = BuildUpGrid::buildUpDays(values.txtDecayTime); });
     const int sources = sourceCount(values);
 
     const auto end = qScopeGuard([&] { progress.finished(); });
@@ -110,14 +104,14 @@ void computeIngrowth(ChainCollections& chains, const DatasetValues& values,
         progress.source(k);
         // Source 1 is computed whatever the count says.
         if (k == 1 || sources >= k) {
-            const BuildUpGrid grid = BuildUpGrid::of(nT, timeStepDays(values.txtDataStep));
+            const BuildUpGrid grid = BuildUpGrid::of(nT, BuildUpGrid::stepDays(values.txtDataStep));
             computeSource(chains[k - 1], grid, stepTotal, progress);
         }
     }
 }
 
 QString timeStepProblem(const QString& txtDataStep) {
-    const double step = timeStepDays(txtDataStep);
+    const double step = BuildUpGrid::stepDays(txtDataStep);
     if (!(step > 0)) return TimeStepMessage;
     if (step < BuildUpGrid::SmallestStep || step > BuildUpGrid::LargestStep)
         return QStringLiteral("Please enter a number of days from ") +

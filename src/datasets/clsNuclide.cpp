@@ -1,11 +1,11 @@
 #include "datasets/clsNuclide.h"
 
-#include "datasets/ChainPath.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/NuclideLines.h"
 #include "datasets/PassOver.h"
 #include "datasets/colNuclideChains.h"
+#include "decay/ChainPath.h"
 #include "frame/DE.h"
 #include "frame/Misc.h"
 #include "runtime/Numbers.h"

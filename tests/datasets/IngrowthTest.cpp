@@ -1,13 +1,10 @@
-#include "datasets/BuildUpGrid.h"
 #include "datasets/ChainFixture.h"
-#include "datasets/ChainPath.h"
 #include "datasets/ChainProgress.h"
+#include "decay/BuildUpGrid.h"
 #include "runtime/Numbers.h"
 #include "support/PerStepWalk.h"
 
 #include <cmath>
-#include <limits>
-#include <vector>
 
 namespace {
 
@@ -186,46 +183,6 @@ TEST_F(IngrowthTest, StepsAtTheBoundsComputeFiniteActivities) {
             EXPECT_GT(node(chains[0], name).nTimeTActivity(), 0) << step << name;
         }
         EXPECT_GE(progress.last, 36525) << step;
-    }
-}
-
-// Between the step bounds the build-up along the library's longest- and shortest-lived members
-// stays finite whatever the build-up time; beyond them it is not, and the computation ends.
-TEST(BuildUpArithmeticTest, TheStepBoundsKeepTheArithmeticFinite) {
-    const std::vector<double> paths[] = {
-        // U-238 to Po-214 and Pb-210
-        {4.24748003874E-13, 0.0287612937992, 853.104222228, 7.73024065706E-09, 2.51760955334E-08,
-         1.18610880082E-06, 0.181286041731, 321.978045163, 37.2437291047, 50.1573839199,
-         364503447.355, 8.54853189778E-05},
-        {0, 2.00294034784E+11}, // Po-212 below a member that does not decay
-        {2.00294034784E+11, 0},
-    };
-    const auto computed = [](const std::vector<double>& lambdas, qint32 nT, double step) {
-        const BuildUpGrid grid = BuildUpGrid::of(nT, step);
-        ChainPath path(grid);
-        std::vector<double> values;
-        for (double lambda : lambdas) {
-            path.append({1, 0.5, lambda, true});
-            values.push_back(path.buildUpActivity());
-            values.push_back(path.shortTimeActivity(500));
-        }
-        return values;
-    };
-    for (const std::vector<double>& lambdas : paths) {
-        for (double step : {BuildUpGrid::SmallestStep, BuildUpGrid::LargestStep}) {
-            for (qint32 nT : {1, 36525, std::numeric_limits<qint32>::max()}) {
-                for (double value : computed(lambdas, nT, step)) {
-                    EXPECT_TRUE(std::isfinite(value)) << step << " days over " << nT;
-                    EXPECT_GE(value, 0) << step << " days over " << nT;
-                }
-            }
-        }
-    }
-    for (double step : {1e-310, 1e300}) {
-        const std::vector<double> values = computed(paths[0], 36525, step);
-        EXPECT_FALSE(std::all_of(values.begin(), values.end(), [](double value) {
-            return std::isfinite(value);
-        })) << step;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "datasets/DecayFactors.h"
+#include "decay/DecayFactors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // The passes of the build-up: pass j releases the rates of `step` days at n_j = nT - j * step
@@ -23,4 +24,13 @@ struct BuildUpGrid {
 
     // A step that is not above 0, or a build-up time without days, gives no passes.
     static BuildUpGrid of(qint32 nT, double step);
+
+    // The build-up time nT in whole days from its text in years, taken as the dataset file's line
+    // 12 writes it (to four decimals), so that the save and a reader of the file count alike:
+    // times 365.25, to the nearest day, a half to the even one. A text that is not a number, or a
+    // time beyond the 32-bit range of days, throws (RuntimeError).
+    static qint32 buildUpDays(const QString& years);
+    // The step in days from its text, as the "--DecayStep--" tag holds it: the number when the
+    // whole text is one, else 0, which gives no passes.
+    static double stepDays(const QString& text);
 };
