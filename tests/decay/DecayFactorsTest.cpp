@@ -1,8 +1,9 @@
-#include "datasets/DecayFactors.h"
+#include "decay/DecayFactors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -62,6 +63,16 @@ TEST(ChainDecayFactor, IsContinuousThroughEqualConstants) {
         EXPECT_NEAR(close, equal, 100 * gap * equal)
             << gap; // the product alone moves by gap / 0.05
     }
+}
+
+// Beyond a double's range (a time step far too small or too large for its build-up time) the
+// factor is not a number, and it is found at once.
+TEST(ChainDecayFactor, IsNotANumberForAnExponentBeyondRange) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const std::vector<double>& lambdas :
+         {std::vector<double>{0.1, 0.2}, {0, 0.2}, {0.2, 0.2, 0.2}, part(0, 14)})
+        EXPECT_TRUE(std::isnan(chainDecayFactor(lambdas, infinity))) << lambdas.size();
+    EXPECT_TRUE(std::isnan(chainDecayFactor(std::vector<double>{1e300, 1e10}, 1e10)));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "datasets/DecayFactors.h"
+#include "decay/DecayFactors.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +69,9 @@ double chainDecayFactor(std::span<const double> lambdas, double days) {
     std::transform(lambdas.begin(), lambdas.end(), z.begin(),
                    [days](double lambda) { return lambda * days; });
     if (z.size() == 1) return std::exp(-z[0]);
+    // The recursion below needs finite nodes; beyond them the factor is not a number.
+    if (!std::all_of(z.begin(), z.end(), [](double x) { return std::isfinite(x); }))
+        return std::numeric_limits<double>::quiet_NaN();
 
     std::vector<double> sorted = z;
     std::sort(sorted.begin(), sorted.end());

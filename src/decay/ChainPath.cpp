@@ -1,7 +1,7 @@
-#include "datasets/ChainPath.h"
+#include "decay/ChainPath.h"
 
-#include "datasets/BuildUpGrid.h"
-#include "datasets/DecayFactors.h"
+#include "decay/BuildUpGrid.h"
+#include "decay/DecayFactors.h"
 
 #include <cmath>
 #include <span>

@@ -1,4 +1,6 @@
-#include "datasets/BuildUpGrid.h"
+#include "decay/BuildUpGrid.h"
+
+#include "runtime/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,4 +22,12 @@ BuildUpGrid BuildUpGrid::of(qint32 nT, double step) {
     grid.passes = passes;
     grid.last = std::max(remaining(passes - 1), 0.0);
     return grid;
+}
+
+qint32 BuildUpGrid::buildUpDays(const QString& years) {
+    return rt::CLng(rt::ToDouble(rt::Format(years, QStringLiteral("0.0000"))) * 365.25);
+}
+
+double BuildUpGrid::stepDays(const QString& text) {
+    return rt::IsNumeric(text) ? rt::ToDouble(text) : 0;
 }
