@@ -80,8 +80,8 @@ protected:
         NewStar.MetFileName = "JUNE90.Y";
     }
     void TearDown() override {
-        qunsetenv("TORIX_STANDIN_WAIT_MS");
-        qunsetenv("TORIX_STANDIN_FAIL");
+        qunsetenv("TORIX_GENERATOR_WAIT_MS");
+        qunsetenv("TORIX_GENERATOR_FAIL");
         NcdcWindowsTest::TearDown();
     }
 
@@ -135,7 +135,7 @@ TEST_F(NewStarRunFormTest, TheGeneratorsStarFileHoldsTheHandWorkedFrequencies) {
 
 TEST_F(NewStarRunFormTest, AStaleStarFileGoesFirstAndAFailedRunSaysWhereToLook) {
     writeLines(StarDir + "/JUNE90.Str", {"1", "2", "3", "4", "5", "6"});
-    qputenv("TORIX_STANDIN_FAIL", "Orvanta");
+    qputenv("TORIX_GENERATOR_FAIL", "Orvanta");
     NewStarRunForm& w = run();
     EXPECT_FALSE(QFile::exists(StarDir + "/JUNE90.Str"));
     EXPECT_EQ(shown(), QStringList({"Error: Operation Not Successful\rSTAR File(JUNE90.Str) Not "
@@ -153,7 +153,7 @@ TEST_F(NewStarRunFormTest, AStaleStarFileGoesFirstAndAFailedRunSaysWhereToLook) 
 }
 
 TEST_F(NewStarRunFormTest, TheProgramIsBusyUntilTheGeneratorEndsYetMayBeClosed) {
-    qputenv("TORIX_STANDIN_WAIT_MS", "400");
+    qputenv("TORIX_GENERATOR_WAIT_MS", "400");
     NewStarRunForm& w = runWindow();
     w.OutText->setText("JUNE90");
     w.StarText->setText("JUNE90");
@@ -167,7 +167,7 @@ TEST_F(NewStarRunFormTest, TheProgramIsBusyUntilTheGeneratorEndsYetMayBeClosed) 
     EXPECT_FALSE(BusyGuard::active());
 
     // Closing the program while the generator waits ends it without a question.
-    qputenv("TORIX_STANDIN_WAIT_MS", "60000");
+    qputenv("TORIX_GENERATOR_WAIT_MS", "60000");
     w.show();
     w.AddButt->click();
     EXPECT_TRUE(BusyGuard::active());

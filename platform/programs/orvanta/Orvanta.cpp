@@ -10,8 +10,8 @@
 // names that name one file are refused with 2 before anything is written, the reason on the
 // standard error: the report would take the STAR file's place.
 //
-// Test switches in the environment: TORIX_STANDIN_WAIT_MS makes it wait that long first;
-// TORIX_STANDIN_FAIL naming "Orvanta" makes it report a fault.
+// Test switches in the environment: TORIX_GENERATOR_WAIT_MS makes it wait that long first;
+// TORIX_GENERATOR_FAIL naming "Orvanta" makes it report a fault.
 #include "NetRadiationIndex.h"
 #include "ObservationCard.h"
 #include "RunSetup.h"
@@ -166,9 +166,9 @@ void run(const Files& files, QStringList& lines) {
           << QString() << labelled("Control file:", files.control)
           << labelled("Meteorological file:", files.cards) << labelled("STAR file:", files.star)
           << QString();
-    if (qEnvironmentVariable("TORIX_STANDIN_FAIL")
+    if (qEnvironmentVariable("TORIX_GENERATOR_FAIL")
             .compare(QLatin1String("Orvanta"), Qt::CaseInsensitive) == 0)
-        throw Stop{Fault, QStringLiteral("Orvanta was told to fail by TORIX_STANDIN_FAIL.")};
+        throw Stop{Fault, QStringLiteral("Orvanta was told to fail by TORIX_GENERATOR_FAIL.")};
 
     QStringList control;
     try {
@@ -205,7 +205,7 @@ void writeOutput(const QString& path, const QStringList& lines) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int waitMs = qEnvironmentVariableIntValue("TORIX_STANDIN_WAIT_MS");
+    const int waitMs = qEnvironmentVariableIntValue("TORIX_GENERATOR_WAIT_MS");
     if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     if (argc != 5) {
         std::fprintf(stderr, "usage: Orvanta output control meteorological star\n");
