@@ -191,6 +191,7 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
 }
 
 void coefficientSection(ResultFile& f, const PreparedInput& p) {
+    const QString none = QStringLiteral("no value");
     f.keepTogether({QStringLiteral("DOSE COEFFICIENTS (adult; program folder tables, else the "
                                    "dataset)"),
                     QStringLiteral("  Node     Type  Inhalation (Sv/Bq)   Air submersion   Ground "
@@ -199,16 +200,21 @@ void coefficientSection(ResultFile& f, const PreparedInput& p) {
                                    "m2/(Bq s))")});
     for (const Node& n : p.nodes.nodes) {
         const NodeCoefficients& c = n.coefficients;
-        const auto external = [](const std::optional<double>& v) {
-            return v ? sci(*v) : padLeft(QStringLiteral("none"), 10);
-        };
-        f.line(
-            QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 4) + sci(c.inhalation) +
-            padRight(c.inhalationFromTable ? QStringLiteral(" table") : QStringLiteral(" dataset"),
-                     11) +
-            QStringLiteral("   ") + external(c.airSubmersion) + QStringLiteral("       ") +
-            external(c.groundSurface));
+        const QString from = !c.inhalation           ? QString()
+                             : c.inhalationFromTable ? QStringLiteral(" table")
+                                                     : QStringLiteral(" dataset");
+        f.line(QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 4) +
+               sci(c.inhalation, none) + padRight(from, 11) + QStringLiteral("   ") +
+               sci(c.airSubmersion, none) + QStringLiteral("       ") + sci(c.groundSurface, none));
     }
+    f.line();
+    f.keepTogether({QStringLiteral("INGESTION AND FOOD-CHAIN VALUES (the dataset's)"),
+                    QStringLiteral("  Node     Ingestion (Sv/Bq)   B_vs (dry)  B_vas (fresh)   F_m "
+                                   "(d/L)  F_f (d/kg)")});
+    for (const Node& n : p.nodes.nodes)
+        f.line(QStringLiteral("  ") + padRight(n.name, 9) + sci(n.ingestionFactor, none) +
+               Space(8) + sci(n.pastureFactor, none) + Space(3) + sci(n.cropFactor, none) +
+               Space(2) + sci(n.milkFactor, none) + Space(2) + sci(n.meatFactor, none));
     f.line();
 }
 

@@ -194,31 +194,42 @@ private:
         }
     }
 
-    // The values of a node's lines the model uses: blanks where the library has no row.
+    // The values of a node's lines the model cannot do without: blanks where the library has
+    // no row. A dose coefficient or transfer factor may be blank (no public source gives one):
+    // the doses that need it are then not computed for the node. None may be negative.
     void nodeValues(const NuclideLines& n) {
         const struct {
             const Value& value;
             const char* name;
-        } values[] = {{n.depositionVelocity, "VD"},
-                      {n.gravitationalVelocity, "VG"},
-                      {n.scavenging, "scavenging"},
-                      {n.decayConstant, "decay constant"},
-                      {n.inhalationFactor, "inhalation"},
-                      {n.ingestionFactor, "ingestion"},
-                      {n.surfaceRemoval, "LAMSUR"},
-                      {n.pastureFactor, "B_vs"},
-                      {n.cropFactor, "B_vas"},
-                      {n.milkFactor, "F_m"},
-                      {n.meatFactor, "F_f"}};
-        QStringList missing;
-        for (const auto& v : values)
-            if (!atLeastZero(v.value)) missing << QLatin1String(v.name);
+            bool required;
+        } values[] = {{n.depositionVelocity, "VD", true},
+                      {n.gravitationalVelocity, "VG", true},
+                      {n.scavenging, "scavenging", true},
+                      {n.decayConstant, "decay constant", true},
+                      {n.inhalationFactor, "inhalation", false},
+                      {n.ingestionFactor, "ingestion", false},
+                      {n.pastureFactor, "B_vs", false},
+                      {n.cropFactor, "B_vas", false},
+                      {n.milkFactor, "F_m", false},
+                      {n.meatFactor, "F_f", false}};
+        QStringList missing, negative;
+        for (const auto& v : values) {
+            if (v.value && *v.value < 0)
+                negative << QLatin1String(v.name);
+            else if (v.required && !v.value)
+                missing << QLatin1String(v.name);
+        }
         if (!missing.isEmpty())
-            add(QStringLiteral("Nuclide %1 (Input.Dat line %2) lacks a value of 0 or more for: "
-                               "%3 (is it in the nuclide library?).")
+            add(QStringLiteral("Nuclide %1 (Input.Dat line %2) lacks a value for: %3 (is it in "
+                               "the nuclide library?).")
                     .arg(n.name)
                     .arg(n.line)
                     .arg(missing.join(QStringLiteral(", "))));
+        if (!negative.isEmpty())
+            add(QStringLiteral("Nuclide %1 (Input.Dat line %2) has a negative value for: %3.")
+                    .arg(n.name)
+                    .arg(n.line)
+                    .arg(negative.join(QStringLiteral(", "))));
     }
 
     void nuclides() {

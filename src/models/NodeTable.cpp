@@ -27,13 +27,12 @@ Node nodeOf(const NuclideLines& lines, int sourceCount, const CoefficientTables&
         lines.depositionVelocity.value_or(0) + lines.gravitationalVelocity.value_or(0);
     n.scavenging = lines.scavenging.value_or(0);
     n.transitDecayConstant = n.decayConstant;
-    n.inhalationFactor = lines.inhalationFactor.value_or(0);
-    n.ingestionFactor = lines.ingestionFactor.value_or(0);
-    n.surfaceRemoval = perDayToPerSecond(lines.surfaceRemoval.value_or(0));
-    n.pastureFactor = lines.pastureFactor.value_or(0);
-    n.cropFactor = lines.cropFactor.value_or(0);
-    n.milkFactor = lines.milkFactor.value_or(0);
-    n.meatFactor = lines.meatFactor.value_or(0);
+    n.inhalationFactor = lines.inhalationFactor;
+    n.ingestionFactor = lines.ingestionFactor;
+    n.pastureFactor = lines.pastureFactor;
+    n.cropFactor = lines.cropFactor;
+    n.milkFactor = lines.milkFactor;
+    n.meatFactor = lines.meatFactor;
 
     if (const InhalationCoefficient* row = tables.inhalation(n.name, n.type)) {
         n.coefficients.inhalation = row->dosePerIntake;

@@ -25,9 +25,9 @@ struct NodeParent {
 
 // The dose coefficients a node's dose uses: the shipped inhalation table's row for the node's
 // absorption type, else the dataset's (library) value; the shipped external table's row, when
-// it has one.
+// it has one. None where neither gives a value.
 struct NodeCoefficients {
-    double inhalation = 0; // Sv/Bq
+    std::optional<double> inhalation; // Sv/Bq
     bool inhalationFromTable = false;
     std::optional<double> airSubmersion; // Sv m3 / (Bq s)
     std::optional<double> groundSurface; // Sv m2 / (Bq s)
@@ -44,10 +44,12 @@ struct Node {
     // smallest constant among its parents, which it then follows in transit.
     double transitDecayConstant = 0; // 1/s
     QList<NodeParent> parents;
-    // The library's values the dose uses.
-    double inhalationFactor = 0, ingestionFactor = 0; // Sv/Bq
-    double surfaceRemoval = 0;                        // 1/s
-    double pastureFactor = 0, cropFactor = 0, milkFactor = 0, meatFactor = 0;
+    // The library's values the dose uses, as the dataset carries them: none where a field is
+    // blank, the library holding no value (no public source gives one); the doses that need it
+    // are then not computed for the node.
+    std::optional<double> inhalationFactor, ingestionFactor; // Sv/Bq
+    // B_vs (pasture, per kg dry), B_vas (crops, per kg fresh), F_m (d/L), F_f (d/kg).
+    std::optional<double> pastureFactor, cropFactor, milkFactor, meatFactor;
     NodeCoefficients coefficients;
 };
 
@@ -57,7 +59,8 @@ struct NodeTable {
 };
 
 // The table of a checked input: parent links from the decay data, coefficients from the
-// shipped tables. Blank values (which the checks refuse) read as 0.
+// shipped tables. The values the checks require (decay constant, deposition) read as 0 when
+// blank.
 NodeTable nodeTableOf(const InputDat& input, const DecayData& decay,
                       const CoefficientTables& coefficients);
 

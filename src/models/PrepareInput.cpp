@@ -1,6 +1,7 @@
 #include "models/PrepareInput.h"
 
 #include "models/Annuli.h"
+#include "models/Pathways.h"
 #include "runtime/Numbers.h"
 
 #include <limits>
@@ -47,19 +48,37 @@ QStringList warningsOf(const PreparedInput& p) {
                                    "taken at %2 m/s.")
                         .arg(raised)
                         .arg(CStr(MinimumWindSpeed));
-    QStringList fromDataset, noExternal;
+    bool radonInRun = false;
+    for (const Node& n : p.nodes.nodes)
+        radonInRun = radonInRun || isRadon222(n.name);
+    QStringList fromDataset, noValue;
     for (const Node& n : p.nodes.nodes) {
-        if (!n.coefficients.inhalationFromTable) fromDataset << n.name + QLatin1Char(' ') + n.type;
-        if (!n.coefficients.airSubmersion) noExternal << n.name;
+        // Radon-222 and, beside it, its short-lived progeny take no inhalation coefficient.
+        const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
+        if (!n.coefficients.inhalationFromTable && n.coefficients.inhalation && !byRadon)
+            fromDataset << n.name + QLatin1Char(' ') + n.type;
+        QStringList values, pathways;
+        for (Pathway pathway : Pathways) {
+            const QStringList missing = missingFor(n, pathway, radonInRun);
+            if (missing.isEmpty()) continue;
+            pathways << pathwayName(pathway);
+            for (const QString& value : missing)
+                if (!values.contains(value)) values << value;
+        }
+        if (!values.isEmpty())
+            noValue << QStringLiteral("%1 (%2: %3)")
+                           .arg(n.name, values.join(QStringLiteral(", ")),
+                                pathways.join(QStringLiteral(", ")));
     }
     if (!fromDataset.isEmpty())
         warnings << QStringLiteral("The inhalation table has no row for %1; the dataset's "
                                    "inhalation factor is used.")
                         .arg(fromDataset.join(QStringLiteral(", ")));
-    if (!noExternal.isEmpty())
-        warnings << QStringLiteral("The external dose table has no row for %1; no external dose "
-                                   "is computed for it.")
-                        .arg(noExternal.join(QStringLiteral(", ")));
+    if (!noValue.isEmpty())
+        warnings << QStringLiteral("No value of these nuclides is given by the nuclide library or "
+                                   "the program folder's tables (no public source was found), so "
+                                   "their doses by the pathways named are not computed: %1.")
+                        .arg(noValue.join(QStringLiteral("; ")));
     const InputDat& d = p.input;
     const bool located = d.locationSector != 0 || d.locationDistance != 0;
     if (!d.populationRun && located &&

@@ -56,8 +56,7 @@ template <class A> void fields(A& a, Is<NodeCoefficients> auto& c) {
 template <class A> void fields(A& a, Is<Node> auto& n) {
     a& n.name& n.type& n.size& n.chemicalForm& n.release& n.buildUp& n.decayConstant& n
         .depositionVelocity& n.scavenging& n.transitDecayConstant& n.parents& n.inhalationFactor& n
-        .ingestionFactor& n.surfaceRemoval& n.pastureFactor& n.cropFactor& n.milkFactor& n
-        .meatFactor& n.coefficients;
+        .ingestionFactor& n.pastureFactor& n.cropFactor& n.milkFactor& n.meatFactor& n.coefficients;
 }
 
 template <class A> void fields(A& a, Is<NodeTable> auto& t) {
@@ -75,7 +74,7 @@ template <class A> void fields(A& a, Is<PreparedInput> auto& p) {
 
 namespace {
 
-const StampedKind Kind{"TORIX prepared input", 1, "The prepared input of Prestep"};
+const StampedKind Kind{"TORIX prepared input", 2, "The prepared input of Prestep"};
 
 } // namespace
 

@@ -132,6 +132,10 @@ QString sci(double value) {
     return padLeft(Format(value, "0.000E+00"), 10);
 }
 
+QString sci(const std::optional<double>& value, const QString& absent) {
+    return value ? sci(*value) : padLeft(absent, 10);
+}
+
 QString fixed(double value, int decimals, int width) {
     return padLeft(Format(value, decimals == 0
                                      ? QStringLiteral("0")

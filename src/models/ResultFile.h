@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // A result file of the run: plain text in Latin-1 with CR LF, lines of at most 90 characters,
@@ -60,6 +61,8 @@ private:
 
 // A number as the result files show it: "0.000E+00" right-aligned in 10 columns.
 QString sci(double value);
+// The same, or `absent` right-aligned in its place when there is no number.
+QString sci(const std::optional<double>& value, const QString& absent);
 // A number with `decimals` decimals right-aligned in `width` columns.
 QString fixed(double value, int decimals, int width);
 // A labelled value: the label indented by 2 and padded to 26 columns, a long value wrapped

@@ -1,7 +1,7 @@
 #include "support/DatabaseFixture.h"
 
 #include "DecayChainFinder.h"
-#include "datasets/BuildUpGrid.h"
+#include "decay/BuildUpGrid.h"
 #include "runtime/Csv.h"
 
 #include <QHash>

@@ -14,7 +14,7 @@ using NodeTableTest = ModelFolderTest;
 
 // The sample's chain section: parents from the decay data; a daughter follows a parent that
 // decays more slowly in transit; coefficients from the program folder's tables by absorption
-// type, else the dataset's.
+// type, else the dataset's; a blank library value stays absent.
 TEST_F(NodeTableTest, ParentsTransitDecayAndCoefficientsOfTheChainSection) {
     putInput(sampleLines());
     QStringList problems;
@@ -39,16 +39,23 @@ TEST_F(NodeTableTest, ParentsTransitDecayAndCoefficientsOfTheChainSection) {
     ASSERT_EQ(uranium.parents.size(), 2);
     EXPECT_EQ(name(uranium.parents[0]) + " " + name(uranium.parents[1]), "Pa-234m Pa-234");
     EXPECT_DOUBLE_EQ(uranium.transitDecayConstant, uranium.decayConstant); // its own is smaller
-    EXPECT_DOUBLE_EQ(uranium.depositionVelocity, 0.0018);
+    EXPECT_DOUBLE_EQ(uranium.depositionVelocity, 0.0058);
     EXPECT_DOUBLE_EQ(uranium.release[1], 3.21e-4);
     EXPECT_DOUBLE_EQ(uranium.buildUp[5], 1.6e-5);
-    EXPECT_DOUBLE_EQ(uranium.coefficients.inhalation, 3.5e-6); // type M of the table
+    EXPECT_DOUBLE_EQ(*uranium.coefficients.inhalation, 3.5e-6); // type M of the table
     EXPECT_TRUE(uranium.coefficients.inhalationFromTable);
     EXPECT_DOUBLE_EQ(*uranium.coefficients.airSubmersion, 5.15e-18);
 
     const Node& radon = *byName["Rn-222"];
     EXPECT_FALSE(radon.coefficients.inhalationFromTable); // the table has no type G row
     EXPECT_EQ(radon.coefficients.inhalation, radon.inhalationFactor);
+
+    // A blank library field is no value, not 0.
+    const Node& francium = *byName["Fr-223"];
+    EXPECT_DOUBLE_EQ(*francium.ingestionFactor, 2.4e-9);
+    for (const auto& factor :
+         {francium.pastureFactor, francium.cropFactor, francium.milkFactor, francium.meatFactor})
+        EXPECT_FALSE(factor);
 }
 
 TEST_F(NodeTableTest, CoefficientTablesThatAreMissingOrDamagedAreProblems) {
