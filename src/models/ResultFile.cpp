@@ -1,5 +1,6 @@
 #include "models/ResultFile.h"
 
+#include "models/DispersionTables.h"
 #include "models/InputDat.h"
 #include "models/Sectors.h"
 #include "runtime/Numbers.h"
@@ -52,6 +53,17 @@ QStringList ReportHeading::lines() const {
                      QStringLiteral(")   Facility ") + facility,
                  ResultFile::Width),
             Left(runType, ResultFile::Width)};
+}
+
+SectorDistanceValues valuesOf(const QString& caption, const QList<double>& distances,
+                              const SectorTable& table) {
+    SectorDistanceValues v{caption, distances, {}};
+    for (int s = 0; s < SectorCount; ++s) {
+        std::vector<double>& row = v.values.emplace_back();
+        for (int d = 0; d < table.distances; ++d)
+            row.push_back(table.at(s, d));
+    }
+    return v;
 }
 
 ResultFile::ResultFile(const ReportHeading& heading, const QString& title)
@@ -129,7 +141,9 @@ void ResultFile::write(const QString& path) const {
 }
 
 QString sci(double value) {
-    return padLeft(Format(value, "0.000E+00"), 10);
+    // A three-digit exponent gives up a decimal, so that a blank still parts the columns.
+    const QString text = Format(value, "0.000E+00");
+    return padLeft(text.size() < 10 ? text : Format(value, "0.00E+00"), 10);
 }
 
 QString sci(const std::optional<double>& value, const QString& absent) {
