@@ -78,40 +78,57 @@ public:
         return c;
     }
 
-    Foods foodsOf(const Node& n, const Concentrations& c) const {
-        Foods f;
+    // How a node reaches the foods: its plants' uptake, or the specific activity models of
+    // tritium and carbon-14; the animals' transfer from pasture.
+    struct FoodModel {
+        bool tritium = false, carbon14 = false;
+        std::optional<Uptake> crops, pasture;
+        std::optional<double> milk, meat; // per Bq/kg dry pasture
+    };
+
+    static FoodModel foodModelOf(const Node& n) {
+        FoodModel m;
+        m.tritium = isTritium(n.name);
+        m.carbon14 = isCarbon14(n.name);
         const double lambda = n.decayConstant * SecondsPerDay;
-        const bool tritium = isTritium(n.name), carbon = isCarbon14(n.name);
-        const auto plant = [&](const Plant& model, const std::optional<double>& transfer,
+        if (n.cropFactor) m.crops = uptake(Crops, lambda, *n.cropFactor);
+        if (n.pastureFactor) m.pasture = uptake(Pasture, lambda, *n.pastureFactor);
+        if (n.milkFactor) m.milk = milkPerPasture(*n.milkFactor, lambda);
+        if (n.meatFactor) m.meat = meatPerPasture(*n.meatFactor, lambda);
+        return m;
+    }
+
+    Foods foodsOf(const FoodModel& m, const Concentrations& c) const {
+        Foods f;
+        const auto plant = [&](const std::optional<Uptake>& model,
                                bool dry) -> std::optional<Values> {
             Values v(cells_);
-            if (tritium || carbon) {
+            if (m.tritium || m.carbon14) {
+                const double humidity = p_.input.humidity.value_or(0);
                 for (size_t cell = 0; cell < cells_; ++cell) {
-                    const double fresh =
-                        tritium ? tritiumInVegetation(c.air[cell], p_.input.humidity.value_or(0))
-                                : carbon14InVegetation(c.air[cell]);
+                    const double fresh = m.tritium ? tritiumInVegetation(c.air[cell], humidity)
+                                                   : carbon14InVegetation(c.air[cell]);
                     v[cell] = dry ? dryPasture(fresh) : fresh;
                 }
                 return v;
             }
-            if (!transfer) return std::nullopt;
+            if (!model) return std::nullopt;
             for (size_t cell = 0; cell < cells_; ++cell)
-                v[cell] = vegetation(model, c.deposition[cell] * SecondsPerDay, c.ground[cell],
-                                     lambda, *transfer);
+                v[cell] = model->of(c.deposition[cell] * SecondsPerDay, c.ground[cell]);
             return v;
         };
-        f.local[size_t(Food::Crops)] = plant(Crops, n.cropFactor, false);
+        f.local[size_t(Food::Crops)] = plant(m.crops, false);
         const std::optional<Values>& pasture = f.local[size_t(Food::Pasture)] =
-            plant(Pasture, n.pastureFactor, true);
-        const auto animal = [&](const std::optional<double>& transfer, auto product, Food food) {
-            if (!pasture || !transfer) return;
+            plant(m.pasture, true);
+        const auto animal = [&](const std::optional<double>& perPasture, Food food) {
+            if (!pasture || !perPasture) return;
             Values v(cells_);
             for (size_t cell = 0; cell < cells_; ++cell)
-                v[cell] = product((*pasture)[cell], *transfer, lambda);
+                v[cell] = *perPasture * (*pasture)[cell];
             f.local[size_t(food)] = std::move(v);
         };
-        animal(n.milkFactor, milk, Food::Milk);
-        animal(n.meatFactor, meat, Food::Meat);
+        animal(m.milk, Food::Milk);
+        animal(m.meat, Food::Meat);
         for (int k = 0; k < FoodCount; ++k)
             if (f.local[size_t(k)]) f.mean[size_t(k)] = weightedMean(*f.local[size_t(k)], weights_);
         return f;
@@ -232,6 +249,7 @@ Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
     }
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         const Node& node = p.nodes.nodes[j];
+        const auto foodModel = Computation::foodModelOf(node);
         Concentrations all{Values(cells), Values(cells), Values(cells)};
         std::array<std::optional<Values>, PathwayCount> dose;
         for (int i = 0; i < p.sourceCount(); ++i) {
@@ -239,7 +257,7 @@ Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
             add(all.air, c.air);
             add(all.deposition, c.deposition);
             add(all.ground, c.ground);
-            const auto fromSource = computation.dosesOf(node, c, computation.foodsOf(node, c));
+            const auto fromSource = computation.dosesOf(node, c, computation.foodsOf(foodModel, c));
             for (int k = 0; k < PathwayCount; ++k) {
                 if (!fromSource[size_t(k)]) continue;
                 if (!dose[size_t(k)]) dose[size_t(k)] = Values(cells);
@@ -248,7 +266,7 @@ Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
             }
         }
         NodeExposure& n = e.nodes.emplace_back();
-        const Foods foods = computation.foodsOf(node, all);
+        const Foods foods = computation.foodsOf(foodModel, all);
         for (int k = 0; k < FoodCount; ++k)
             if (foods.local[size_t(k)])
                 n.food[size_t(k)] = tableOf(*foods.local[size_t(k)], distances);

@@ -10,23 +10,20 @@ constexpr double GramsPerKilogram = 1000;
 
 } // namespace
 
-double vegetation(const Plant& plant, double deposition, double ground, double lambda,
-                  double transfer) {
+Uptake uptake(const Plant& plant, double lambda, double transfer) {
     const double effective = lambda + defaults::WeatheringPerDay;
-    const double intercepted =
-        deposition * plant.interception * -std::expm1(-effective * plant.exposureDays) / effective;
-    const double rootUptake = transfer * ground / plant.soilDensity;
-    return (intercepted + rootUptake) * std::exp(-lambda * plant.holdupDays);
+    const double untilEaten = std::exp(-lambda * plant.holdupDays);
+    return {plant.interception * -std::expm1(-effective * plant.exposureDays) / effective *
+                untilEaten,
+            transfer / plant.soilDensity * untilEaten};
 }
 
-double milk(double pasture, double transfer, double lambda) {
-    return transfer * defaults::CowFeedPerDay * pasture *
-           std::exp(-lambda * defaults::MilkDelayDays);
+double milkPerPasture(double transfer, double lambda) {
+    return transfer * defaults::CowFeedPerDay * std::exp(-lambda * defaults::MilkDelayDays);
 }
 
-double meat(double pasture, double transfer, double lambda) {
-    return transfer * defaults::BeefFeedPerDay * pasture *
-           std::exp(-lambda * defaults::SlaughterDelayDays);
+double meatPerPasture(double transfer, double lambda) {
+    return transfer * defaults::BeefFeedPerDay * std::exp(-lambda * defaults::SlaughterDelayDays);
 }
 
 double tritiumInVegetation(double air, double humidity) {

@@ -23,16 +23,24 @@ constexpr Plant Pasture{defaults::PastureInterception, defaults::PastureExposure
                         defaults::PastureSoilDensity, defaults::PastureHoldupDays};
 
 // C_v = [d alpha (1 - exp(-lambda_E t_e)) / lambda_E + B C_g / rho] exp(-lambda t_h), with
-// lambda_E = lambda + lambda_w: `deposition` d in Bq/(m2 d), `ground` C_g in Bq/m2, `lambda` the
-// decay constant per day, `transfer` B the soil-to-plant factor (crops: per kg fresh, pasture:
-// per kg dry, per Bq/kg dry soil).
-double vegetation(const Plant& plant, double deposition, double ground, double lambda,
-                  double transfer);
+// lambda_E = lambda + lambda_w, for deposition d in Bq/(m2 d) and the ground's C_g in Bq/m2: a
+// plant's concentration per unit of each.
+struct Uptake {
+    double perDeposition = 0; // Bq/kg per Bq/(m2 d)
+    double perGround = 0;     // Bq/kg per Bq/m2
+    double of(double deposition, double ground) const {
+        return perDeposition * deposition + perGround * ground;
+    }
+};
 
-// Milk in Bq/L: F_m Q_m C_pasture exp(-lambda t_m), `pasture` in Bq/kg dry, F_m in d/L.
-double milk(double pasture, double transfer, double lambda);
-// Meat in Bq/kg: F_f Q_f C_pasture exp(-lambda t_s), F_f in d/kg.
-double meat(double pasture, double transfer, double lambda);
+// The uptake of a nuclide of decay constant `lambda` per day and soil-to-plant factor
+// `transfer` B (crops: per kg fresh, pasture: per kg dry, per Bq/kg dry soil).
+Uptake uptake(const Plant& plant, double lambda, double transfer);
+
+// Milk, Bq/L per Bq/kg dry pasture: F_m Q_m exp(-lambda t_m), F_m in d/L.
+double milkPerPasture(double transfer, double lambda);
+// Meat, Bq/kg per Bq/kg dry pasture: F_f Q_f exp(-lambda t_s), F_f in d/kg.
+double meatPerPasture(double transfer, double lambda);
 
 // Tritium in vegetation, Bq/kg fresh: 1000 x 0.75 x 0.5 x chi / H, `air` chi in Bq/m3,
 // `humidity` H the absolute humidity in g/m3.

@@ -15,7 +15,14 @@ namespace models {
 
 ReportedDoses::ReportedDoses(const PreparedInput& prepared, const Exposure& exposure,
                              bool atThePlace)
-    : p_(prepared), e_(exposure), collective_(prepared.population && !atThePlace) {}
+    : p_(prepared), e_(exposure), collective_(prepared.population && !atThePlace) {
+    for (const NodeExposure& n : e_.nodes) {
+        auto& doses = byNode_.emplace_back();
+        for (Pathway p : Pathways)
+            if (const std::optional<SectorTable>& dose = n.dose[size_t(p)])
+                doses[size_t(p)] = of(*dose);
+    }
+}
 
 QString ReportedDoses::unit() const {
     return collective_ ? QStringLiteral("person-Sv/y") : QStringLiteral("Sv/y");
@@ -27,9 +34,7 @@ double ReportedDoses::of(const SectorTable& dose) const {
 }
 
 std::optional<double> ReportedDoses::of(int node, Pathway p) const {
-    const std::optional<SectorTable>& dose = e_.nodes[node].dose[size_t(p)];
-    if (!dose) return std::nullopt;
-    return of(*dose);
+    return byNode_[node][size_t(p)];
 }
 
 double ReportedDoses::ofNode(int node) const {

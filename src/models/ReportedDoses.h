@@ -52,6 +52,7 @@ private:
     const PreparedInput& p_;
     const Exposure& e_;
     bool collective_;
+    QList<std::array<std::optional<double>, PathwayCount>> byNode_; // the reported doses
 };
 
 // A share of a total as "45.1 %", or "-" when the total is 0.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,9 +59,10 @@ public:
 
 private:
     void startPage();
+    void append(const QString& line);
 
     QStringList heading_;
-    QStringList lines_;
+    QByteArray text_; // Latin-1, each line ended by CR LF
     int onPage_ = 0;
 };
 

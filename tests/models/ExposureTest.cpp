@@ -84,8 +84,8 @@ TEST(ExposureTest, ConcentrationsAndDosesOfEachPathwayByHand) {
     const double air = Rate * ChiOverQ * 3, deposition = Rate * DOverQ * 3;
     const double ground = BqPerCi * DOverQ * 3 * g;
     const double lambda = cs.decayConstant * SecondsPerDay;
-    const double crops = vegetation(Crops, deposition * 86400, ground, lambda, 0.04);
-    const double pasture = vegetation(Pasture, deposition * 86400, ground, lambda, 1);
+    const double crops = uptake(Crops, lambda, 0.04).of(deposition * 86400, ground);
+    const double pasture = uptake(Pasture, lambda, 1).of(deposition * 86400, ground);
     const struct {
         const char* what;
         double value, expected;
@@ -95,8 +95,8 @@ TEST(ExposureTest, ConcentrationsAndDosesOfEachPathwayByHand) {
         {"deposition, Bq/(m2 s)", n.deposition.at(s, k), 3.517378e-5},
         {"ground, Bq/m2", n.ground.at(s, k), 1110 * g},
         {"crops", n.food[size_t(Food::Crops)]->at(s, k), crops},
-        {"milk", n.food[size_t(Food::Milk)]->at(s, k), milk(pasture, 0.01, lambda)},
-        {"meat", n.food[size_t(Food::Meat)]->at(s, k), meat(pasture, 0.05, lambda)},
+        {"milk", n.food[size_t(Food::Milk)]->at(s, k), milkPerPasture(0.01, lambda) * pasture},
+        {"meat", n.food[size_t(Food::Meat)]->at(s, k), meatPerPasture(0.05, lambda) * pasture},
         {"inhaled", n.dose[size_t(Pathway::Inhalation)]->at(s, k), air * 8400 * 4.6e-9},
         {"air submersion", n.dose[size_t(Pathway::AirSubmersion)]->at(s, k),
          air * 3.89e-16 * SecondsPerYear},
@@ -104,9 +104,9 @@ TEST(ExposureTest, ConcentrationsAndDosesOfEachPathwayByHand) {
          ground * 7.85e-18 * SecondsPerYear},
         {"vegetables", n.dose[size_t(Pathway::Vegetables)]->at(s, k), 410 * crops * 1.3e-8},
         {"milk eaten", n.dose[size_t(Pathway::Milk)]->at(s, k),
-         250 * milk(pasture, 0.01, lambda) * 1.3e-8},
+         250 * milkPerPasture(0.01, lambda) * pasture * 1.3e-8},
         {"meat eaten", n.dose[size_t(Pathway::Meat)]->at(s, k),
-         100 * meat(pasture, 0.05, lambda) * 1.3e-8},
+         100 * meatPerPasture(0.05, lambda) * pasture * 1.3e-8},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.value, c.expected, 1e-6 * c.expected) << c.what;

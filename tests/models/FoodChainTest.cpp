@@ -20,21 +20,21 @@ TEST(FoodChainTest, VegetationMilkAndMeatByHand) {
         double value, expected;
     } cases[] = {
         // (100 x 0.3 (1 - e^-3) / 0.05 + 0.1 x 1E+04 / 260) e^0
-        {"crops, stable", vegetation(Crops, 100, 1e4, 0, 0.1), 573.973913},
+        {"crops, stable", uptake(Crops, 0, 0.1).of(100, 1e4), 573.973913},
         // (100 x 0.3 (1 - e^-(0.05 + l) 60) / (0.05 + l) + 0.1 x 1E+04 / 260) e^-14 l
-        {"crops, I-131", vegetation(Crops, 100, 1e4, Iodine, 0.1), 66.702576},
+        {"crops, I-131", uptake(Crops, Iodine, 0.1).of(100, 1e4), 66.702576},
         // 100 x 3 (1 - e^-1.5) / 0.05 + 0.1 x 1E+04 / 130
-        {"pasture, stable", vegetation(Pasture, 100, 1e4, 0, 0.1), stablePasture},
-        {"pasture, I-131", vegetation(Pasture, 100, 1e4, Iodine, 0.1), iodinePasture},
+        {"pasture, stable", uptake(Pasture, 0, 0.1).of(100, 1e4), stablePasture},
+        {"pasture, I-131", uptake(Pasture, Iodine, 0.1).of(100, 1e4), iodinePasture},
         // 0.01 x 16 x C_pasture e^-l
-        {"milk, stable", milk(stablePasture, 0.01, 0), 747.025815},
-        {"milk, I-131", milk(iodinePasture, 0.01, Iodine), 318.446695},
+        {"milk, stable", milkPerPasture(0.01, 0) * stablePasture, 747.025815},
+        {"milk, I-131", milkPerPasture(0.01, Iodine) * iodinePasture, 318.446695},
         // 0.05 x 12 x C_pasture e^-20 l
-        {"meat, stable", meat(stablePasture, 0.05, 0), 2801.346808},
-        {"meat, I-131", meat(iodinePasture, 0.05, Iodine), 231.155740},
+        {"meat, stable", meatPerPasture(0.05, 0) * stablePasture, 2801.346808},
+        {"meat, I-131", meatPerPasture(0.05, Iodine) * iodinePasture, 231.155740},
         // Deposition alone, and the ground alone.
-        {"crops, deposition only", vegetation(Crops, 100, 0, 0, 0.1), 570.127760},
-        {"crops, root uptake only", vegetation(Crops, 0, 1e4, 0, 0.1), 3.846154},
+        {"crops, deposition only", uptake(Crops, 0, 0.1).of(100, 0), 570.127760},
+        {"crops, root uptake only", uptake(Crops, 0, 0.1).of(0, 1e4), 3.846154},
         // 1000 x 0.75 x 0.5 x 1 Bq/m3 / 8 g/m3; per kg dry / 0.2
         {"tritium, fresh", tritiumInVegetation(1, 8), 46.875},
         {"tritium, dry pasture", dryPasture(tritiumInVegetation(1, 8)), 234.375},
