@@ -92,10 +92,6 @@ TEST(ResultFileTest, TextIsWrappedAtBlanks) {
         EXPECT_EQ(wrapped(c.text, c.width, c.indent), c.expected) << c.text.toStdString();
 }
 
-} // namespace
-
-namespace {
-
 // The result files' numbers are formatted without the runtime's pattern parser; they must read
 // as Format(value, "0.000E+00") does, rounding half up on 15 significant digits, over values of
 // every size, the halves and the carries (9.9995E-03) included.
