@@ -1,8 +1,8 @@
 #include "datasets/SampleDataset.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/PassOver.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MainForm.h"

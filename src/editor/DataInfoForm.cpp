@@ -1,5 +1,6 @@
 #include "editor/DataInfoForm.h"
 
+#include "database/DE.h"
 #include "datasets/ChainLookup.h"
 #include "datasets/ChainProgressWindow.h"
 #include "datasets/DatasetReader.h"
@@ -14,7 +15,6 @@
 #include "editor/NuclideTab.h"
 #include "editor/RunOptionsTab.h"
 #include "editor/SourceDataTab.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
 #include "frame/Global.h"

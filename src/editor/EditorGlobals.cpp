@@ -1,11 +1,11 @@
 #include "editor/EditorGlobals.h"
 
+#include "database/DE.h"
 #include "datasets/PassOver.h"
 #include "editor/DataInfoForm.h"
 #include "editor/FileLists.h"
 #include "editor/NuclideTab.h"
 #include "editor/SourceDataTab.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpTopics.h"

@@ -1,12 +1,12 @@
 #include "editor/NewdataForm.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetNames.h"
 #include "datasets/PassOver.h"
 #include "datasets/TitleLine.h"
 #include "editor/EntryRuleWidgets.h"
 #include "editor/FolderLists.h"
-#include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"

@@ -1,11 +1,11 @@
 #include "editor/NuclideTab.h"
 
+#include "database/DE.h"
 #include "datasets/PassOver.h"
 #include "editor/DataInfoForm.h"
 #include "editor/EditorControls.h"
 #include "editor/EditorGlobals.h"
 #include "editor/NuclideList.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/HelpTopics.h"
 #include "frame/Icons.h"

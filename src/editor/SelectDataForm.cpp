@@ -1,10 +1,10 @@
 #include "editor/SelectDataForm.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetNames.h"
 #include "datasets/ExecuteStep.h"
 #include "datasets/PassOver.h"
-#include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"

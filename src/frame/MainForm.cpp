@@ -1,10 +1,10 @@
 #include "frame/MainForm.h"
 
+#include "database/DE.h"
 #include "datasets/SampleDataset.h"
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
 #include "frame/BusyGuard.h"
-#include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"

@@ -2,12 +2,12 @@
 // create-once, recreate or create-hidden policy.
 #include "frame/MainForm.h"
 
+#include "database/DE.h"
 #include "editor/DataInfoForm.h"
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
 #include "editor/frmMaxIndividual.h"
 #include "editor/frmNuclideEntry.h"
-#include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
@@ -43,7 +43,11 @@ constexpr const char* Module = "MainForm";
 
 DE* MainForm::LoadData() {
     return handled("LoadData", Module, [&] {
-        if (!de_) de_ = std::make_unique<DE>(DataDir);
+        if (!de_) {
+            de_ = std::make_unique<DE>();
+            // A failure to set up is logged; the object stays, and its commands fail.
+            handled("DataEnvironment_Initialize", "DE", [&] { de_->setUp(DataDir); });
+        }
         return de_.get();
     });
 }

@@ -1,6 +1,6 @@
 #include "popwind/EditPopFrm.h"
 
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
 #include "frame/MainForm.h"

@@ -1,7 +1,7 @@
 #include "popwind/LibMainForm.h"
 
+#include "database/DE.h"
 #include "editor/EditorControls.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"

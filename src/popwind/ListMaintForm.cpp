@@ -1,8 +1,8 @@
 #include "popwind/ListMaintForm.h"
 
+#include "database/DE.h"
 #include "editor/EditorControls.h"
 #include "editor/EditorGlobals.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
 #include "frame/HelpTopics.h"

@@ -1,7 +1,7 @@
 #include "star/NewStarSpreadForm.h"
 
+#include "database/DE.h"
 #include "frame/BusyGuard.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
 #include "frame/MainForm.h"

@@ -1,8 +1,8 @@
 #include "EditorFixture.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetFixture.h"
-#include "frame/DE.h"
 #include "frame/Global.h"
 #include "runtime/PathCase.h"
 

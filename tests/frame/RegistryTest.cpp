@@ -1,5 +1,5 @@
+#include "database/DE.h"
 #include "frame/ChildForm.h"
-#include "frame/DE.h"
 #include "frame/HelpForm.h"
 #include "frame/IntroForm.h"
 #include "frame/RecordsetModel.h"
