@@ -5,7 +5,6 @@
 #include "datasets/PassOver.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
 #include "runtime/TextFile.h"
 
 namespace {
@@ -45,7 +44,7 @@ void writeSampleDataset(DE& de) {
     rs.update();
 }
 
-bool createNewDATFile(MainForm& controller) {
-    handled("createNewDATFile", "Globals", [&] { writeSampleDataset(controller.dataAccess()); });
+bool createNewDATFile(const std::function<DE&()>& dataAccess) {
+    handled("createNewDATFile", "Globals", [&] { writeSampleDataset(dataAccess()); });
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Controller.h"
 #include "frame/FormRegistry.h"
 
 #include <QHash>
@@ -8,31 +9,17 @@
 #include <functional>
 #include <memory>
 
-class DE;
-class DatasetEditor;
-class EditPopFrm;
-class GetPopWndForm;
-class HelpForm;
-class LibMainForm;
-class LibSetDirForm;
 class ListMaintForm;
-class NamingStep;
-class NewStarCalcInfoForm;
-class NewStarStarform;
-class PreviewForm;
 class QAction;
 class QMdiArea;
 class QMenu;
-class QPrinter;
 class QToolBar;
-class SelectDataForm;
-class dlgProgress;
-class frmNuclideEntry;
 
 // The main window: the multiple-document frame in which every other window opens. Its menus and
 // toolbar start every top-level command; it holds the one reference to each child window (the
-// registry), the data-access object and the progress window.
-class MainForm : public QMainWindow {
+// registry), the data-access object and the progress window, and is the controller through
+// which the windows reach each other.
+class MainForm : public QMainWindow, public Controller {
     Q_OBJECT
 
 public:
@@ -55,90 +42,73 @@ public:
     QAction& menuItem(const QString& name) const;
     QAction& toolbarButton(const QString& key) const;
 
-    // The printer the user set up with Print Setup; every printout goes to it.
-    QPrinter& printer();
-
     // The registry. Each child window has one load procedure here, built from the registry's
     // create-once, recreate or create-hidden policy; a failure is logged under the procedure's
     // name and the procedure returns nullptr.
     FormRegistry& registry() { return registry_; }
     // The one data-access object, created at the first call on DataDir.
     DE* LoadData();
-    // The same for callers that cannot go on without it: a failure (error 424) when it could not
-    // be made, which LoadData has logged.
-    DE& dataAccess();
-    // The one progress window, created hidden; its user shows and hides it.
-    dlgProgress* LoadDlgProgress();
     // The splash (`enableTimer` true) or the About window.
     void LoadIntroForm(bool enableTimer);
-    HelpForm* LoadHelpForm();
-    // The population file editor, created once.
-    void LoadEditPopMainFrm();
-    // The population grid window, created anew at every request; nullptr when it failed.
-    EditPopFrm* LoadEditPopFrm();
-    // The dataset editor, created on the first call for the open dataset and shown again as it
-    // was left; nullptr when the new editor could not read the dataset (its reader has said
-    // why and the menus are back in the idle state).
-    DatasetEditor* LoadDataInfoForm();
-    // The location dialog of the maximally exposed individual.
-    void LoadMaxIndividual();
-    // The Add/Edit Nuclide dialog, created once; with `indisplay` shown modally at once.
-    frmNuclideEntry* LoadFrmNuclideEntry(bool indisplay);
-    // Drops the dataset editor (when opening a dataset failed); nothing when there is none.
-    void AbortLoad();
-    // A new dataset chooser. When it has nothing to show, the naming dialog opens in mode "New"
-    // instead and the result is nullptr.
-    SelectDataForm* LoadSelectDataForm();
     // The dataset naming dialog, created once.
     void LoadNewdataForm();
-    // File maintenance, created once.
-    QWidget* LoadMaintenForm();
-    // The naming step of an archive, restore or rename, created once.
-    NamingStep* LoadNewPopWndForm();
-    // The population and wind file chooser, created once.
-    GetPopWndForm* LoadGetPopWndForm();
     // Catalogue entry descriptions, created once.
     ListMaintForm* LoadListMaintForm();
-    // The windows of the population and wind libraries, each created once: the browser, the
-    // add window, the extraction window and its folder window.
-    LibMainForm* LoadLibPopMainForm();
-    LibMainForm* LoadLibWindMAINForm();
-    void LoadLibPopAddStaForm();
-    void LoadLibWindAddStaForm();
-    LibSetDirForm* LoadLibPopSetDirForm();
-    LibSetDirForm* LoadLibWindSetDirForm();
-    void LoadLibPopGetDirForm();
-    void LoadLibWindGetDirForm();
-    // Replace a library browser by a new one, which starts in its load state; a failure goes
-    // to the caller.
-    void RecycleLibPopMainForm();
-    void RecycleLibWindMainForm();
-    // A new result preview of the open dataset, replacing the one before.
-    PreviewForm* LoadPreviewForm();
-    // The NCDC windows, each created once: the run set-up window (returned), the add-station
-    // dialog and the generator run window.
-    NewStarStarform* LoadNewStarStarform();
-    void LoadNewStarAddForm();
-    void LoadNewStarRunForm();
+    // The menu state while a dialog is up (see MenuStates.h); the windows restore the others.
+    void ResetMenu4();
+    // Copies each menu item's enabled state onto its toolbar button; the Help button is always
+    // on.
+    void setButtons();
 
-    // The STAR tool's windows and its report, each created once and shown again as it was left;
-    // the hourly data window is also returned (nullptr when it could not be opened).
-    void LoadNewStarMAINForm();
-    NewStarCalcInfoForm* LoadNewStarCalcInfoForm();
-    void LoadNewStarScanForm();
-    void LoadNewStarScan2Form();
-    void LoadNewStarSpreadForm();
-    void LoadNewStarSpreadNCDCForm();
-    void LoadNewStarSpreadRpt();
-    // The registry's dataset editor without showing it; nullptr while no dataset is open.
-    DatasetEditor* openEditor() const;
+    // What the windows reach (Controller.h).
+    DE& dataAccess() override;
+    QPrinter& printer() override;
+    void ResetMenu1() override;
+    void ResetMenu2() override;
+    void ResetMenu3() override;
+    dlgProgress* LoadDlgProgress() override;
+    HelpForm* LoadHelpForm() override;
+    SelectDataForm* LoadSelectDataForm() override;
+    DatasetEditor* LoadDataInfoForm() override;
+    DatasetEditor* openEditor() const override;
+    void AbortLoad() override;
+    void LoadMaxIndividual() override;
+    frmNuclideEntry* LoadFrmNuclideEntry(bool indisplay) override;
+    PreviewForm* LoadPreviewForm() override;
+    QWidget* LoadMaintenForm() override;
+    NamingStep* LoadNewPopWndForm() override;
+    GetPopWndForm* LoadGetPopWndForm() override;
+    void LoadEditPopMainFrm() override;
+    EditPopFrm* LoadEditPopFrm() override;
+    EditPopFrm* findEditPopFrm() const override;
+    void dropEditPopFrm() override;
+    LibMainForm* LoadLibPopMainForm() override;
+    LibMainForm* LoadLibWindMAINForm() override;
+    void LoadLibPopAddStaForm() override;
+    void LoadLibWindAddStaForm() override;
+    LibSetDirForm* LoadLibPopSetDirForm() override;
+    LibSetDirForm* LoadLibWindSetDirForm() override;
+    void LoadLibPopGetDirForm() override;
+    void LoadLibWindGetDirForm() override;
+    void RecycleLibPopMainForm() override;
+    void RecycleLibWindMainForm() override;
+    void LoadNewStarMAINForm() override;
+    NewStarCalcInfoForm* LoadNewStarCalcInfoForm() override;
+    void LoadNewStarScanForm() override;
+    void LoadNewStarScan2Form() override;
+    void LoadNewStarSpreadForm() override;
+    void LoadNewStarSpreadNCDCForm() override;
+    void LoadNewStarSpreadRpt() override;
+    NewStarStarform* LoadNewStarStarform() override;
+    void LoadNewStarAddForm() override;
+    void LoadNewStarRunForm() override;
 
 public slots:
     void NewDataOpt_Click();
     void OpenDataOPt_Click();
     void CloseDataOpt_Click();
     void SaveDataOpt_Click();
-    void menuSaveAndClose_Click();
+    void menuSaveAndClose_Click() override;
     void SaveAsOpt_Click();
     void PsetupOpt_Click();
     void PreviewOpt_Click();
@@ -170,7 +140,7 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, bool enabled = true);
     void runCommand(const QString& item);
 
-    void runDialogCommand(void (*state)(MainForm&), const std::function<QWidget*()>& open);
+    void runDialogCommand(void (MainForm::*state)(), const std::function<QWidget*()>& open);
     void chooseDataset(const QString& mode);
     void scanFiles(const QString& kind);
     QWidget* shownNamingDialog() const;

@@ -103,6 +103,14 @@ EditPopFrm* MainForm::LoadEditPopFrm() {
     return handled("LoadEditPopFrm", Module, [&] { return registry_.recreate<EditPopFrm>(); });
 }
 
+EditPopFrm* MainForm::findEditPopFrm() const {
+    return registry_.find<EditPopFrm>();
+}
+
+void MainForm::dropEditPopFrm() {
+    registry_.drop(FormRegistry::nameOf<EditPopFrm>());
+}
+
 PreviewForm* MainForm::LoadPreviewForm() {
     return handled("LoadPreviewForm", Module, [&] { return registry_.recreate<PreviewForm>(); });
 }

@@ -1,4 +1,6 @@
-#include "frame/ResetMenu.h"
+// The menu-state procedures (MenuStates.h holds the states): each switches the governed menu
+// items as its state says and then copies them onto the toolbar. Windows that end restore a state
+// through them.
 
 #include "frame/ErrorLog.h"
 #include "frame/MainForm.h"
@@ -13,31 +15,30 @@ void resetMenu(MainForm& controller, MenuState state, const char* procedure) {
         for (const QString& item : MenuStates::governedItems())
             if (const auto on = MenuStates::switchFor(state, item))
                 controller.menuItem(item).setEnabled(*on);
-        setButtons(controller);
+        controller.setButtons();
     });
 }
 
 } // namespace
 
-void ResetMenu1(MainForm& controller) {
-    resetMenu(controller, MenuState::DatasetOpen, "ResetMenu1");
+void MainForm::ResetMenu1() {
+    resetMenu(*this, MenuState::DatasetOpen, "ResetMenu1");
 }
-void ResetMenu2(MainForm& controller) {
-    resetMenu(controller, MenuState::Idle, "ResetMenu2");
+void MainForm::ResetMenu2() {
+    resetMenu(*this, MenuState::Idle, "ResetMenu2");
 }
-void ResetMenu3(MainForm& controller) {
-    resetMenu(controller, MenuState::BackToDataset, "ResetMenu3");
+void MainForm::ResetMenu3() {
+    resetMenu(*this, MenuState::BackToDataset, "ResetMenu3");
 }
-void ResetMenu4(MainForm& controller) {
-    resetMenu(controller, MenuState::DialogUp, "ResetMenu4");
+void MainForm::ResetMenu4() {
+    resetMenu(*this, MenuState::DialogUp, "ResetMenu4");
 }
 
-void setButtons(MainForm& controller) {
+void MainForm::setButtons() {
     handled("setButtons", "Globals", [&] {
         for (const MenuStates::ToolbarButton& b : MenuStates::toolbarButtons()) {
             if (b.isSeparator()) continue;
-            controller.toolbarButton(b.key).setEnabled(b.alwaysEnabled ||
-                                                       controller.menuItem(b.item).isEnabled());
+            toolbarButton(b.key).setEnabled(b.alwaysEnabled || menuItem(b.item).isEnabled());
         }
     });
 }

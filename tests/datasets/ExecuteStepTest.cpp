@@ -99,7 +99,7 @@ protected:
 // The first-run sample, a population run that asks for neither concentration nor chi/Q
 // tables.
 TEST_F(ExecuteStepTest, RunsTheThreeProgramsOnTheStampedSample) {
-    createNewDATFile(form());
+    createNewDATFile([&]() -> DE& { return form().dataAccess(); });
     DatasetName = "Sample Facility";
     DatasetDir = DatasetsDir;
     DatasetPrefix = "TORIX";
@@ -352,7 +352,7 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
     const QStringList idle = enabledItems();
     writeFile(OutputDir + "TORIX.TXT", "not a result");
     QDir().mkpath(OutputDir + "TORIX.SYN");
-    ResetMenu4(form());
+    form().ResetMenu4();
     EXPECT_FALSE(LoadPreview(form()));
     const auto message = prompter.of(ScriptedPrompter::Kind::Message).at(0);
     EXPECT_EQ(message.text, "There are no Output Files Associated with This Dataset\rPlease Choose "
@@ -363,7 +363,7 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
     EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
 
     writeFile(OutputDir + "torix.chi", "chi");
-    ResetMenu4(form());
+    form().ResetMenu4();
     EXPECT_TRUE(LoadPreview(form()));
     PreviewForm* preview = form().registry().find<PreviewForm>();
     ASSERT_NE(preview, nullptr);
