@@ -1,3 +1,4 @@
+#include "app/MainForm.h"
 #include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "editor/DataInfoForm.h"
@@ -6,7 +7,6 @@
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
 #include "runtime/TextFile.h"
 #include "support/ProgramFolderFixture.h"
 

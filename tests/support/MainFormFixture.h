@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/MainForm.h"
+#include "app/MenuStates.h"
 #include "frame/DatasetEditor.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
-#include "frame/MenuStates.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
-#include "frame/MainForm.h"
+#include "app/MainForm.h"
 
+#include "app/MenuStates.h"
 #include "database/DE.h"
 #include "datasets/SampleDataset.h"
 #include "editor/NewdataForm.h"
@@ -11,7 +12,6 @@
 #include "frame/HelpForm.h"
 #include "frame/HelpTopics.h"
 #include "frame/Icons.h"
-#include "frame/MenuStates.h"
 #include "frame/Prompter.h"
 #include "popwind/EditPopMainFrm.h"
 #include "popwind/GetPopWndForm.h"

@@ -1,7 +1,8 @@
 // The main window's load procedures: one per child window, each built from the registry's
 // create-once, recreate or create-hidden policy.
-#include "frame/MainForm.h"
+#include "app/MainForm.h"
 
+#include "app/IntroForm.h"
 #include "database/DE.h"
 #include "editor/DataInfoForm.h"
 #include "editor/NewdataForm.h"
@@ -12,7 +13,6 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
-#include "frame/IntroForm.h"
 #include "frame/NamingStep.h"
 #include "frame/PreviewForm.h"
 #include "frame/dlgProgress.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/FormRegistry.h"
 #include "frame/Controller.h"
-#include "frame/FormRegistry.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
+#include "app/IntroForm.h"
 #include "database/DE.h"
 #include "frame/ChildForm.h"
 #include "frame/HelpForm.h"
-#include "frame/IntroForm.h"
 #include "frame/RecordsetModel.h"
 #include "frame/dlgProgress.h"
 #include "support/MainFormFixture.h"

@@ -1,4 +1,4 @@
-#include "frame/IntroForm.h"
+#include "app/IntroForm.h"
 
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"

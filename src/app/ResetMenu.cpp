@@ -2,9 +2,9 @@
 // items as its state says and then copies them onto the toolbar. Windows that end restore a state
 // through them.
 
+#include "app/MainForm.h"
+#include "app/MenuStates.h"
 #include "frame/ErrorLog.h"
-#include "frame/MainForm.h"
-#include "frame/MenuStates.h"
 
 #include <QAction>
 
