@@ -6,12 +6,12 @@
 //   - the closed form at 0.01 day against 1 day;
 //   - the largest relative difference between their activities and whether the activity lines
 //     of the chain section they give are identical.
+#include "database/DE.h"
 #include "datasets/ChainLookup.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/Ingrowth.h"
 #include "datasets/NuclideLines.h"
-#include "frame/DE.h"
 #include "frame/Global.h"
 #include "frame/Misc.h"
 #include "frame/ProgramFolder.h"

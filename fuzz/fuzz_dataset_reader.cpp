@@ -4,10 +4,10 @@
 
 #include "FuzzCheck.h"
 #include "FuzzProgramFolder.h"
+#include "database/DE.h"
 #include "datasets/DatasetReader.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/DatasetWriter.h"
-#include "frame/DE.h"
 #include "frame/Global.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "datasets/DatasetCatalogue.h"
 
+#include "database/Recordset.h"
 #include "frame/Misc.h"
-#include "frame/Recordset.h"
 #include "runtime/PathCase.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "datasets/DatasetReader.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/PassOver.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/Misc.h"

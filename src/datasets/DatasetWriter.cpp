@@ -1,12 +1,12 @@
 #include "datasets/DatasetWriter.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/FixedColumns.h"
 #include "datasets/NuclideLines.h"
 #include "datasets/PassOver.h"
 #include "datasets/TitleLine.h"
 #include "frame/Clock.h"
-#include "frame/DE.h"
 #include "frame/Global.h"
 #include "frame/Misc.h"
 #include "runtime/Dates.h"

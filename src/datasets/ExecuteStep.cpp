@@ -2,13 +2,12 @@
 
 #include "frame/BusyGuard.h"
 #include "frame/Clock.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/ExecCmd.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
-#include "frame/ResetMenu.h"
 #include "frame/ResultFiles.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
@@ -172,7 +171,7 @@ bool ExecuteChosenDataset() {
     return ExecProgs(deleteOldResults);
 }
 
-bool LoadPreview(MainForm& controller) {
+bool LoadPreview(Controller& controller) {
     return handled("LoadPreview", Module, [&] {
         if (ResultFiles::anyExists()) return controller.LoadPreviewForm() != nullptr;
         prompter().beep();
@@ -180,7 +179,7 @@ bool LoadPreview(MainForm& controller) {
                               CR + QStringLiteral("Please Choose Another Dataset"),
                           MsgButtons::OKOnly, MsgIcon::Information,
                           QStringLiteral("No Output Files"));
-        ResetMenu2(controller);
+        controller.ResetMenu2();
         return false;
     });
 }

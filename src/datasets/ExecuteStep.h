@@ -1,6 +1,6 @@
 #pragma once
 
-class MainForm;
+class Controller;
 
 // Running the open dataset (DatasetName, DatasetDir, DatasetPrefix) and previewing its results.
 
@@ -23,4 +23,4 @@ bool ExecuteChosenDataset();
 // Opens the result preview when the dataset has any of its seven result files and returns
 // true; otherwise says so ("No Output Files"), switches the menus to the idle state and returns
 // false. A failure is logged as "LoadPreview" in "Globals" and returns false.
-bool LoadPreview(MainForm& controller);
+bool LoadPreview(Controller& controller);

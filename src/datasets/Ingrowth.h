@@ -20,7 +20,7 @@ using ChainCollections = std::array<colNuclideChains, 6>;
 // step that fails is passed over. The arguments must outlive the writer.
 //
 // SaveData hands it to writeDataset along with the same values:
-//   ChainProgressWindow progress(mainForm.LoadDlgProgress());
+//   ChainProgressWindow progress(controller.LoadDlgProgress());
 //   writeDataset(out, values, de, chainSectionWriter(values, de, editor, progress));
 // with the editor (or a DecayChainLookup where there is none) as the lookup.
 ChainSectionWriter chainSectionWriter(const DatasetValues& values, DE& de, ChainLookup& lookup,

@@ -1,7 +1,7 @@
 #include "datasets/NuclideLines.h"
 
+#include "database/DE.h"
 #include "datasets/FixedColumns.h"
-#include "frame/DE.h"
 #include "frame/Misc.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"

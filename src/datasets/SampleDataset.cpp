@@ -1,11 +1,10 @@
 #include "datasets/SampleDataset.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/PassOver.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
 #include "runtime/TextFile.h"
 
 namespace {
@@ -45,7 +44,7 @@ void writeSampleDataset(DE& de) {
     rs.update();
 }
 
-bool createNewDATFile(MainForm& controller) {
-    handled("createNewDATFile", "Globals", [&] { writeSampleDataset(controller.dataAccess()); });
+bool createNewDATFile(const std::function<DE&()>& dataAccess) {
+    handled("createNewDATFile", "Globals", [&] { writeSampleDataset(dataAccess()); });
     return true;
 }

@@ -1,12 +1,12 @@
 #include "datasets/SaveData.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/DatasetWriter.h"
 #include "datasets/Ingrowth.h"
 #include "datasets/PassOver.h"
 #include "frame/BusyGuard.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"

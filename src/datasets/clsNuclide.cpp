@@ -1,12 +1,12 @@
 #include "datasets/clsNuclide.h"
 
+#include "database/DE.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/NuclideLines.h"
 #include "datasets/PassOver.h"
 #include "datasets/colNuclideChains.h"
 #include "decay/ChainPath.h"
-#include "frame/DE.h"
 #include "frame/Misc.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"

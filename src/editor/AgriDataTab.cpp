@@ -1,9 +1,9 @@
 #include "editor/AgriDataTab.h"
 
+#include "database/DE.h"
 #include "editor/DataInfoForm.h"
 #include "editor/EditorControls.h"
 #include "editor/FocusHandlers.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Misc.h"
 #include "runtime/Text.h"

@@ -1,5 +1,6 @@
 #include "editor/DataInfoForm.h"
 
+#include "database/DE.h"
 #include "datasets/ChainLookup.h"
 #include "datasets/ChainProgressWindow.h"
 #include "datasets/DatasetReader.h"
@@ -14,13 +15,11 @@
 #include "editor/NuclideTab.h"
 #include "editor/RunOptionsTab.h"
 #include "editor/SourceDataTab.h"
-#include "frame/DE.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
 #include "frame/Global.h"
 #include "frame/HelpTopics.h"
-#include "frame/MainForm.h"
-#include "frame/ResetMenu.h"
 #include "runtime/PathCase.h"
 
 #include <QAbstractItemDelegate>
@@ -117,7 +116,7 @@ DataInfoForm::DataInfoForm(QWidget* parent)
     watchInput(contents);
 }
 
-void DataInfoForm::ShowForm(MainForm* inController) {
+void DataInfoForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] {
         showWith(inController);
         // A failed read has dropped the editor; it stays hidden until it is released.
@@ -159,12 +158,12 @@ void DataInfoForm::Form_Load() {
             readFailed_ = true;
             passOverFailure([&] { data.clearNuclideTable(); });
             controller()->AbortLoad();
-            ResetMenu2(*controller());
+            controller()->ResetMenu2();
             return;
         }
         resetNucGrid(*this, *controller());
         nuclides->showFirstRow();
-        ResetMenu1(*controller());
+        controller()->ResetMenu1();
         nuclides->DeleteNuclideBut->setEnabled(false);
         nuclides->cmdEditNuclide->setEnabled(false);
         nuclides->NuclideGridCaption->setText(

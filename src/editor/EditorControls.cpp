@@ -1,7 +1,7 @@
 #include "editor/EditorControls.h"
 
+#include "database/Recordset.h"
 #include "frame/Misc.h"
-#include "frame/Recordset.h"
 #include "runtime/RuntimeError.h"
 
 #include <QButtonGroup>

@@ -1,15 +1,15 @@
 #include "editor/EditorGlobals.h"
 
+#include "database/DE.h"
 #include "datasets/PassOver.h"
 #include "editor/DataInfoForm.h"
 #include "editor/FileLists.h"
 #include "editor/NuclideTab.h"
 #include "editor/SourceDataTab.h"
-#include "frame/DE.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpTopics.h"
-#include "frame/MainForm.h"
 #include "runtime/Numbers.h"
 
 #include <QComboBox>
@@ -109,7 +109,7 @@ void layOutPlumeGrid(DataInfoForm& editor) {
 
 // The grid shows the table's rows as they are after the reopening; adding rows in the grid
 // itself is never offered, so the table's limit of 120 rows needs nothing here.
-void resetNucGrid(DataInfoForm& editor, MainForm& controller) {
+void resetNucGrid(DataInfoForm& editor, Controller& controller) {
     handled("resetNucGrid", Module, [&] {
         DE& de = controller.dataAccess();
         passOverFailure([&] { de.rsNuclide.close(); });
@@ -118,14 +118,14 @@ void resetNucGrid(DataInfoForm& editor, MainForm& controller) {
     });
 }
 
-void loadPopCombo(QComboBox* list, bool details, MainForm& controller) {
+void loadPopCombo(QComboBox* list, bool details, Controller& controller) {
     handled("loadPopCombo", Module, [&] {
         loadFileList(list, details, PopFilesDir, QStringLiteral("*.Pop"), controller.dataAccess(),
                      &DE::rsPOPs, &DE::POPs);
     });
 }
 
-void loadWindCombo(QComboBox* list, bool details, MainForm& controller) {
+void loadWindCombo(QComboBox* list, bool details, Controller& controller) {
     handled("loadWindCombo", Module, [&] {
         loadFileList(list, details, WndFilesDir, QStringLiteral("*.wnd"), controller.dataAccess(),
                      &DE::rsWND, &DE::WND);

@@ -2,7 +2,7 @@
 
 class DE;
 class DataInfoForm;
-class MainForm;
+class Controller;
 class QComboBox;
 
 // The dataset editor's shared procedures (the "Globals" module): the layouts of the exit and
@@ -26,10 +26,10 @@ void SetPlumeGridtoPasqual(DataInfoForm& editor);
 void layOutPlumeGrid(DataInfoForm& editor);
 
 // Reopens the working nuclide table and binds the nuclide grid to it.
-void resetNucGrid(DataInfoForm& editor, MainForm& controller);
+void resetNucGrid(DataInfoForm& editor, Controller& controller);
 
 // Fill `list` with the population files of PopFilesDir ("*.Pop") or the wind files of
 // WndFilesDir ("*.wnd") that their catalogue (POPs, WND) holds, as detailed entries or bare
 // names, and show the first file of the folder. An empty folder gives an empty list and text.
-void loadPopCombo(QComboBox* list, bool details, MainForm& controller);
-void loadWindCombo(QComboBox* list, bool details, MainForm& controller);
+void loadPopCombo(QComboBox* list, bool details, Controller& controller);
+void loadWindCombo(QComboBox* list, bool details, Controller& controller);

@@ -1,9 +1,9 @@
 #include "editor/FacilityTab.h"
 
+#include "database/DE.h"
 #include "editor/AgriDataTab.h"
 #include "editor/DataInfoForm.h"
 #include "editor/EditorControls.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Misc.h"
 #include "frame/Prompter.h"

@@ -1,7 +1,7 @@
 #include "editor/FileLists.h"
 
+#include "database/Recordset.h"
 #include "frame/Misc.h"
-#include "frame/Recordset.h"
 #include "runtime/Text.h"
 
 #include <QDir>

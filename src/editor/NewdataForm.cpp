@@ -1,19 +1,18 @@
 #include "editor/NewdataForm.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetNames.h"
 #include "datasets/PassOver.h"
 #include "datasets/TitleLine.h"
 #include "editor/EntryRuleWidgets.h"
 #include "editor/FolderLists.h"
-#include "frame/DE.h"
+#include "frame/Controller.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
-#include "frame/ResetMenu.h"
 #include "runtime/Text.h"
 
 #include <QComboBox>
@@ -102,7 +101,7 @@ NewdataForm::NewdataForm(QWidget* parent)
     setFixedContents(contents, QSize(twips(7800), twips(4800)));
 }
 
-void NewdataForm::ShowForm(MainForm* inController) {
+void NewdataForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 
@@ -193,11 +192,11 @@ void NewdataForm::createNew(const Entries& entries) {
     if (!MhCopyFile(ProgDir + QStringLiteral("Blank.Dat"), file)) return;
     registerEntries(entries);
     ChangeDataSetName(entries.title, entries.prefix, file);
-    ResetMenu1(*controller());
+    controller()->ResetMenu1();
     DatasetEditor* editor = controller()->LoadDataInfoForm();
     hide();
     if (!editor) {
-        ResetMenu2(*controller()); // the editor said why it could not open the file
+        controller()->ResetMenu2(); // the editor said why it could not open the file
         return;
     }
     editor->setComments({rt::Trim(entries.comment1), rt::Trim(entries.comment2)});
@@ -213,15 +212,15 @@ void NewdataForm::saveAs(const Entries& entries) {
     const bool saved = editor->SaveDataInfo(entries.file());
     hide();
     if (!saved) editor->selectFirstTab();
-    ResetMenu1(*controller());
+    controller()->ResetMenu1();
 }
 
 void NewdataForm::CancelBut_Click() {
     handled("CancelBut_Click", Module, [&] {
         if (isSaveAs())
-            ResetMenu3(*controller());
+            controller()->ResetMenu3();
         else
-            ResetMenu2(*controller());
+            controller()->ResetMenu2();
         hide();
     });
 }

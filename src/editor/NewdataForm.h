@@ -21,7 +21,7 @@ class NewdataForm : public ChildForm {
 public:
     explicit NewdataForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // The folder the dataset goes to, as the user last chose it in Drive1 or Dir1.
     const QString& dir1Path() const;

@@ -1,6 +1,6 @@
 #include "editor/NuclideLibrary.h"
 
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "frame/Misc.h"
 #include "runtime/RuntimeError.h"
 

@@ -1,11 +1,11 @@
 #include "editor/NuclideList.h"
 
+#include "database/DE.h"
 #include "datasets/ChainLookup.h"
 #include "datasets/ChainMembers.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/PassOver.h"
 #include "editor/NuclideLibrary.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Misc.h"
 #include "frame/Prompter.h"

@@ -1,15 +1,15 @@
 #include "editor/NuclideTab.h"
 
+#include "database/DE.h"
 #include "datasets/PassOver.h"
 #include "editor/DataInfoForm.h"
 #include "editor/EditorControls.h"
 #include "editor/EditorGlobals.h"
 #include "editor/NuclideList.h"
-#include "frame/DE.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/HelpTopics.h"
 #include "frame/Icons.h"
-#include "frame/MainForm.h"
 #include "frame/RecordsetModel.h"
 #include "runtime/RuntimeError.h"
 
@@ -192,7 +192,7 @@ int NuclideTab::source() const {
     return sourceShown_;
 }
 
-MainForm& NuclideTab::controller() const {
+Controller& NuclideTab::controller() const {
     if (!editor_.controller())
         throw RuntimeError(ErrNo::ObjectRequired, QStringLiteral("Object required"));
     return *editor_.controller();

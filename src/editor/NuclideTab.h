@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class DataInfoForm;
-class MainForm;
+class Controller;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -75,7 +75,7 @@ private:
     int source() const;
     // The dialog, asked of the main window when the tab holds none.
     frmNuclideEntry& nuclideDialog();
-    MainForm& controller() const;
+    Controller& controller() const;
     void enableList(bool enabled);
 
     DataInfoForm& editor_;

@@ -5,9 +5,9 @@
 #include "editor/FieldRules.h"
 #include "editor/FileChoice.h"
 #include "editor/FocusHandlers.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "runtime/Text.h"
 

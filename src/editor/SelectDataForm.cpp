@@ -1,19 +1,18 @@
 #include "editor/SelectDataForm.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetNames.h"
 #include "datasets/ExecuteStep.h"
 #include "datasets/PassOver.h"
-#include "frame/DE.h"
+#include "frame/Controller.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
-#include "frame/MainForm.h"
 #include "frame/Misc.h"
 #include "frame/NamingStep.h"
 #include "frame/Prompter.h"
-#include "frame/ResetMenu.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/PathCase.h"
 #include "runtime/Text.h"
@@ -105,7 +104,7 @@ SelectDataForm::SelectDataForm(QWidget* parent)
     setFixedContents(contents, QSize(twips(6600), twips(3000)));
 }
 
-void SelectDataForm::ShowForm(MainForm* inController) {
+void SelectDataForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] {
         showWith(inController);
         const bool open = SelectMode == QLatin1String("Open");
@@ -206,7 +205,7 @@ void SelectDataForm::OKBut_Click() {
 
 void SelectDataForm::openChosen() {
     const Hourglass hourglass;
-    ResetMenu1(*controller());
+    controller()->ResetMenu1();
     hide();
     openEditor();
 }
@@ -214,7 +213,7 @@ void SelectDataForm::openChosen() {
 // The editor on the identity just set; the menus go idle when none came up (it said why).
 DatasetEditor* SelectDataForm::openEditor() {
     DatasetEditor* editor = controller()->LoadDataInfoForm();
-    if (!editor) ResetMenu2(*controller());
+    if (!editor) controller()->ResetMenu2();
     return editor;
 }
 
@@ -228,7 +227,7 @@ void SelectDataForm::previewChosen() {
 void SelectDataForm::executeChosen() {
     ExecuteChosenDataset();
     hide();
-    ResetMenu2(*controller());
+    controller()->ResetMenu2();
 }
 
 // Asks where to archive to, then hands the dataset to the naming step, which copies it.
@@ -280,7 +279,7 @@ void SelectDataForm::renameChosen(const CatalogueEntry& entry) {
 }
 
 void SelectDataForm::createInputFile(const CatalogueEntry& entry) {
-    ResetMenu2(*controller());
+    controller()->ResetMenu2();
     const bool copied = MhCopyFile(entry.file(), ProgDir + QStringLiteral("Input.Dat"));
     prompter().beep();
     if (copied)
@@ -295,7 +294,7 @@ void SelectDataForm::createInputFile(const CatalogueEntry& entry) {
 
 // File maintenance goes on in the dialog state; the menus go idle only when it cannot open.
 void SelectDataForm::backToMaintenance() {
-    if (!controller()->LoadMaintenForm()) ResetMenu2(*controller());
+    if (!controller()->LoadMaintenForm()) controller()->ResetMenu2();
 }
 
 void SelectDataForm::CancelBut_Click() {
@@ -306,7 +305,7 @@ void SelectDataForm::CancelBut_Click() {
             mode == QLatin1String("Rename"))
             backToMaintenance();
         else
-            ResetMenu2(*controller());
+            controller()->ResetMenu2();
     });
 }
 
@@ -318,7 +317,7 @@ void SelectDataForm::cmdOpenFile_Click() {
     });
     if (completed) return;
     hide();
-    ResetMenu2(*controller());
+    controller()->ResetMenu2();
     controller()->AbortLoad();
 }
 
@@ -345,7 +344,7 @@ void SelectDataForm::openFromFile() {
     DatasetEditor* editor;
     {
         const Hourglass hourglass;
-        ResetMenu1(*controller());
+        controller()->ResetMenu1();
         hide();
         const QString registered = LookupDatasetName();
         if (!registered.isEmpty()) {
@@ -354,7 +353,7 @@ void SelectDataForm::openFromFile() {
                                "select ") +
                 registered +
                 QStringLiteral(" from the drop down list on the select dataset form."));
-            ResetMenu2(*controller());
+            controller()->ResetMenu2();
             controller()->AbortLoad();
             return;
         }
@@ -365,7 +364,7 @@ void SelectDataForm::openFromFile() {
     const QString name = askDatasetName();
     if (name.isEmpty()) {
         controller()->AbortLoad();
-        ResetMenu2(*controller());
+        controller()->ResetMenu2();
         return;
     }
     DE& de = dataAccess();

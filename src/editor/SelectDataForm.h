@@ -22,7 +22,7 @@ public:
 
     // Keeps the main window and shows the chooser, which runs its load step; "Open From File"
     // is offered in mode "Open" only.
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Set by the load step: true when the chooser is to stay, false when it has nothing to show
     // (the catalogue is empty and the user declined a file from disk, or the load failed).

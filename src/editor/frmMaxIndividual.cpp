@@ -2,9 +2,9 @@
 
 #include "editor/DataInfoForm.h"
 #include "editor/FieldRules.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/HelpTopics.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 
 #include <QEvent>
@@ -79,7 +79,7 @@ frmMaxIndividual::frmMaxIndividual(QWidget* parent)
     connect(CancelBut, &QPushButton::clicked, this, &frmMaxIndividual::CancelBut_Click);
 }
 
-void frmMaxIndividual::ShowForm(MainForm* inController) {
+void frmMaxIndividual::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] {
         showWith(inController);
         DataInfoForm* editor = openEditor();

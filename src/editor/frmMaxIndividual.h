@@ -22,7 +22,7 @@ public:
     // Keeps the controller and shows the dialog; the boxes show the editor's pair when the
     // dialog is new or the open dataset's editor is another than the one it was loaded from,
     // otherwise what they were left with.
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     QLineEdit* const ILOCText;
     QLineEdit* const JLOCText;

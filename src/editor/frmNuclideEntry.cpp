@@ -4,9 +4,9 @@
 #include "editor/NuclideEntryChecks.h"
 #include "editor/NuclideLibrary.h"
 #include "frame/ChildForm.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -109,7 +109,7 @@ frmNuclideEntry::frmNuclideEntry(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmNuclideEntry::cmdCancel_Click);
 }
 
-void frmNuclideEntry::ShowForm(MainForm* inFormController, bool bShow) {
+void frmNuclideEntry::ShowForm(Controller* inFormController, bool bShow) {
     handled("ShowForm", Module, [&] {
         controller_ = inFormController;
         if (!loaded_) {

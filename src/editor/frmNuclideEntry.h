@@ -9,7 +9,7 @@
 #include <optional>
 
 class DE;
-class MainForm;
+class Controller;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -44,7 +44,7 @@ public:
 
     // Keeps the main window, builds the nuclide list on the first call, and with `bShow` shows
     // the dialog modally.
-    void ShowForm(MainForm* inFormController, bool bShow);
+    void ShowForm(Controller* inFormController, bool bShow);
     // Shows the dialog modally to add nuclides for `inDataEntry`; returns when it has ended.
     void ControlFormAdd(NuclideDataEntry* inDataEntry);
     // Shows the dialog modally on one row's values (the nuclide cannot change); returns when it
@@ -94,7 +94,7 @@ private:
     NuclideDataEntry& dataEntry() const;
     DE& de() const;
 
-    MainForm* controller_ = nullptr;
+    Controller* controller_ = nullptr;
     NuclideDataEntry* dataEntry_ = nullptr; // while shown
     int m_nMode = AddMode;
     bool loaded_ = false;

@@ -1,7 +1,7 @@
 #include "frame/ChildForm.h"
 
+#include "frame/Controller.h"
 #include "frame/Icons.h"
-#include "frame/MainForm.h"
 #include "runtime/RuntimeError.h"
 
 #include <QLayout>
@@ -11,7 +11,7 @@ ChildForm::ChildForm(QWidget* parent) : QMdiSubWindow(parent) {
     setWindowIcon(programIcon());
 }
 
-void ChildForm::showWith(MainForm* inController) {
+void ChildForm::showWith(Controller* inController) {
     controller_ = inController;
     if (!loaded_) {
         loaded_ = true;

@@ -3,14 +3,14 @@
 #include <QMdiSubWindow>
 
 class DE;
-class MainForm;
+class Controller;
 
 // Window geometry is given in twips: 15 to a pixel at 96 dpi.
 constexpr int twips(int value) {
     return value / 15;
 }
 
-// A child window of the main frame. It keeps the main window that opened it (its controller) and
+// A child window of the main frame. It keeps the controller that opened it (Controller.h) and
 // reaches the data-access object, the other windows and the menu states through it. The window
 // is its own frame in the main window's document area, so hiding and showing it hides and shows
 // the whole child window.
@@ -20,12 +20,12 @@ class ChildForm : public QMdiSubWindow {
 public:
     explicit ChildForm(QWidget* parent = nullptr);
 
-    MainForm* controller() const { return controller_; }
+    Controller* controller() const { return controller_; }
 
 protected:
     // Keeps the controller, then shows and activates the window; the first showing runs
     // Form_Load. A hidden window is shown again as it was left.
-    void showWith(MainForm* inController);
+    void showWith(Controller* inController);
 
     // What the window does when it is first shown.
     virtual void Form_Load() {}
@@ -45,6 +45,6 @@ protected:
     DE& dataAccess() const;
 
 private:
-    MainForm* controller_ = nullptr;
+    Controller* controller_ = nullptr;
     bool loaded_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class MainForm;
+class Controller;
 
 // The registry holds the dataset editor under this name.
 inline const QString DatasetEditorName = QStringLiteral("DataInfoForm");
@@ -21,7 +21,7 @@ public:
     virtual ~DatasetEditor() = default;
 
     // Keeps the controller, shows the editor and brings it to the front.
-    virtual void ShowForm(MainForm* inController) = 0;
+    virtual void ShowForm(Controller* inController) = 0;
     // Checks the dataset and, when it passes, writes it to `infile`; false when a check refused
     // it (the check has shown its message).
     virtual bool SaveDataInfo(const QString& infile) = 0;

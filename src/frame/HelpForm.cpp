@@ -55,7 +55,7 @@ HelpForm::HelpForm(QWidget* parent)
     setFixedContents(contents, QSize(twips(7530), twips(3975)));
 }
 
-void HelpForm::ShowForm(MainForm* inController) {
+void HelpForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 

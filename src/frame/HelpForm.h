@@ -15,7 +15,7 @@ class HelpForm : public ChildForm {
 public:
     explicit HelpForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     QLineEdit* const PassedDataText; // hidden: the path of the file to show
     QPlainTextEdit* const HelpText;

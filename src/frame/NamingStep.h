@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class MainForm;
+class Controller;
 
 // The registry holds the naming step under this name.
 inline const QString NamingStepName = QStringLiteral("NewPopWndForm");
@@ -16,7 +16,7 @@ public:
     virtual ~NamingStep() = default;
 
     // Keeps the controller and shows the step.
-    virtual void ShowForm(MainForm* inController) = 0;
+    virtual void ShowForm(Controller* inController) = 0;
     virtual void setActionLab(const QString& caption) = 0;  // "Archive", "Rename", ...
     virtual void setTypeLab(const QString& caption) = 0;    // "Dataset", ...
     virtual void setFromLab(const QString& caption) = 0;    // the source file

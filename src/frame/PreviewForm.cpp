@@ -1,11 +1,10 @@
 #include "frame/PreviewForm.h"
 
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
-#include "frame/ResetMenu.h"
 #include "frame/ResultPrinting.h"
 #include "runtime/TextFile.h"
 
@@ -98,7 +97,7 @@ QWidget* PreviewForm::buildPrintPanel() {
     return panel;
 }
 
-void PreviewForm::ShowForm(MainForm* inController) {
+void PreviewForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 
@@ -147,7 +146,7 @@ void PreviewForm::PrintBut_Click() {
 
 void PreviewForm::CancelBut_Click() {
     handled("CancelBut_Click", Module, [&] {
-        ResetMenu2(*controller());
+        controller()->ResetMenu2();
         hide();
     });
 }

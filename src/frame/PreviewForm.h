@@ -20,7 +20,7 @@ class PreviewForm : public ChildForm {
 public:
     explicit PreviewForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Prints one result file as one job on the main window's printer. False when there is no
     // printer to print on (the user has been told); a failure is logged and counts as printed.

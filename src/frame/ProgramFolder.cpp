@@ -1,6 +1,6 @@
 #include "frame/ProgramFolder.h"
 
-#include "frame/ProgramDatabase.h"
+#include "database/ProgramDatabase.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDir>

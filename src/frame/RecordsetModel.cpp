@@ -1,7 +1,7 @@
 #include "frame/RecordsetModel.h"
 
+#include "database/Recordset.h"
 #include "frame/ErrorLog.h"
-#include "frame/Recordset.h"
 #include "runtime/RuntimeError.h"
 
 #include <QItemSelectionModel>

@@ -2,9 +2,9 @@
 
 #include "editor/EntryRuleWidgets.h"
 #include "frame/BusyGuard.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
-#include "frame/MainForm.h"
 #include "ncdc/NamedControls.h"
 #include "ncdc/NewStarStarform.h"
 #include "ncdc/Refusals.h"
@@ -81,7 +81,7 @@ NewStarAddForm::NewStarAddForm(QWidget* parent)
     connect(Savebutt, &QPushButton::clicked, this, &NewStarAddForm::SaveButt_Click);
 }
 
-void NewStarAddForm::ShowForm(MainForm* inController) {
+void NewStarAddForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 

@@ -15,7 +15,7 @@ class NewStarAddForm : public ChildForm {
 public:
     explicit NewStarAddForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     QLineEdit* const NewSNumtext;
     QLineEdit* const NewSNameText;

@@ -1,9 +1,9 @@
 #include "ncdc/NewStarRunForm.h"
 
 #include "frame/BusyGuard.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "ncdc/GeneratorRun.h"
 #include "ncdc/NamedControls.h"
@@ -103,7 +103,7 @@ NewStarRunForm::~NewStarRunForm() {
     }
 }
 
-void NewStarRunForm::ShowForm(MainForm* inController) {
+void NewStarRunForm::ShowForm(Controller* inController) {
     handled(Procedure, Module, [&] {
         InText->setText(NewStar.NwoFileName);
         MetText->setText(NewStar.MetFileName);

@@ -22,7 +22,7 @@ public:
     explicit NewStarRunForm(QWidget* parent = nullptr);
     ~NewStarRunForm() override;
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     QLineEdit* const OutText;
     QLineEdit* const InText;

@@ -2,9 +2,9 @@
 
 #include "editor/EntryRuleWidgets.h"
 #include "frame/BusyGuard.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "ncdc/NamedControls.h"
 #include "ncdc/Refusals.h"
@@ -191,7 +191,7 @@ NewStarStarform::NewStarStarform(QWidget* parent)
     connect(HelpOpt, &QAction::triggered, this, &NewStarStarform::Helpopt_Click);
 }
 
-void NewStarStarform::ShowForm(MainForm* inController) {
+void NewStarStarform::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 

@@ -28,7 +28,7 @@ class NewStarStarform : public ChildForm {
 public:
     explicit NewStarStarform(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Fills the station list in the order chosen by the order options.
     void listStationsInChosenOrder();

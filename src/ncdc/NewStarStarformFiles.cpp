@@ -1,7 +1,7 @@
 // The set-up window's control file commands: Save File Format, Process and Load File Format.
 #include "frame/BusyGuard.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "ncdc/ControlFile.h"
 #include "ncdc/NewStarStarform.h"

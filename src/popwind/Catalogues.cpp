@@ -1,9 +1,9 @@
 #include "popwind/Catalogues.h"
 
+#include "database/Recordset.h"
 #include "datasets/DatasetNames.h"
 #include "frame/Global.h"
 #include "frame/Prompter.h"
-#include "frame/Recordset.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDir>

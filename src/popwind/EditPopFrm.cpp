@@ -1,9 +1,9 @@
 #include "popwind/EditPopFrm.h"
 
-#include "frame/DE.h"
+#include "database/DE.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "popwind/Catalogues.h"
 #include "popwind/EditPopFunctions.h"
@@ -105,7 +105,7 @@ EditPopFrm::EditPopFrm(QWidget* parent)
     connect(cmbExit, &QPushButton::clicked, this, &EditPopFrm::cmbExit_Click);
 }
 
-void EditPopFrm::ShowForm(MainForm* inController) {
+void EditPopFrm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] {
         // Typed values are kept to the fields; a file's value may be too wide to go back.
         if (!cellsFitTheirFields(wholePopulationCells(), PopFieldWidth,

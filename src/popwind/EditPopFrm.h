@@ -18,7 +18,7 @@ public:
 
     // Fills pop from the editor's direction rows (whole numbers), then shows the window; a
     // failure while filling is logged and the window stays hidden.
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Return's copy: the shown values back into the editor's direction rows.
     void copyBack();

@@ -1,9 +1,9 @@
 #include "popwind/EditPopMainFrm.h"
 
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopFunctions.h"
@@ -141,7 +141,7 @@ EditPopMainFrm::EditPopMainFrm(QWidget* parent)
         watched->installEventFilter(this);
 }
 
-void EditPopMainFrm::ShowForm(MainForm* inController) {
+void EditPopMainFrm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 
@@ -292,7 +292,7 @@ void EditPopMainFrm::cmbCancel_Click() {
 bool EditPopMainFrm::queryEnd() {
     return handled("QueryUnload", Module, [&] {
         if (EditPop.PopDirty != -1) return true;
-        if (auto* grid = controller()->registry().find<EditPopFrm>(); grid && grid->isVisible())
+        if (auto* grid = controller()->findEditPopFrm(); grid && grid->isVisible())
             grid->copyBack();
         return confirmClose();
     });
@@ -433,7 +433,7 @@ void EditPopMainFrm::numberTest(QLineEdit* box, const char* procedure) {
 // ---- Other windows ---------------------------------------------------------------------------
 
 void EditPopMainFrm::dropGrid() {
-    controller()->registry().drop(FormRegistry::nameOf<EditPopFrm>());
+    controller()->dropEditPopFrm();
 }
 
 void EditPopMainFrm::cmbShow_Click() {

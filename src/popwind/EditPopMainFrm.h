@@ -17,7 +17,7 @@ class EditPopMainFrm : public ChildForm {
 public:
     explicit EditPopMainFrm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Before the program ends: when the open file has unsaved changes, copies an open grid window
     // back and asks Cancel's question. False when the program must not end (Cancel, or the

@@ -1,7 +1,7 @@
 #include "popwind/FileMaintenance.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetNames.h"
-#include "frame/DE.h"
 #include "frame/Global.h"
 #include "frame/Prompter.h"
 #include "runtime/PathCase.h"

@@ -3,10 +3,10 @@
 #include "datasets/PassOver.h"
 #include "editor/EditorControls.h"
 #include "editor/EditorGlobals.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpTopics.h"
-#include "frame/MainForm.h"
 #include "frame/NamingStep.h"
 #include "frame/Prompter.h"
 #include "popwind/Catalogues.h"
@@ -100,7 +100,7 @@ GetPopWndForm::GetPopWndForm(QWidget* parent)
     connect(CancelBut, &QPushButton::clicked, this, &GetPopWndForm::CancelBut_Click);
 }
 
-void GetPopWndForm::ShowForm(MainForm* inController) {
+void GetPopWndForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 

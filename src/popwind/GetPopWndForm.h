@@ -17,7 +17,7 @@ class GetPopWndForm : public ChildForm {
 public:
     explicit GetPopWndForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
     // Each setter runs the label's change handler, also for the text it already holds.
     void setActionLab(const QString& caption);
     void setTypeLab(const QString& caption);

@@ -1,8 +1,8 @@
 #include "popwind/LibAddStaForm.h"
 
 #include "editor/EditorControls.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "popwind/LibMainForm.h"
 #include "popwind/LibraryCatalogue.h"
@@ -121,7 +121,7 @@ QLineEdit* LibAddStaForm::box(const QString& name) const {
     return nullptr;
 }
 
-void LibAddStaForm::ShowForm(MainForm* inController) {
+void LibAddStaForm::ShowForm(Controller* inController) {
     handled("ShowForm", windows_.kind.addModule, [&] { showWith(inController); });
 }
 

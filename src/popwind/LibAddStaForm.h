@@ -18,7 +18,7 @@ class LibAddStaForm : public ChildForm {
     Q_OBJECT
 
 public:
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     QLabel* const heading;
     // The entry's boxes from top to bottom, the name box among them, each named as its control

@@ -3,9 +3,9 @@
 #include "datasets/DatasetCatalogue.h"
 #include "editor/EditorControls.h"
 #include "editor/FolderLists.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
 #include "popwind/LibSetDirForm.h"
 #include "popwind/LibraryWindows.h"
 #include "runtime/RuntimeError.h"
@@ -58,7 +58,7 @@ LibGetDirForm::LibGetDirForm(const LibraryWindows& windows, QWidget* parent)
     connect(CanButt, &QPushButton::clicked, this, &LibGetDirForm::CanButt_Click);
 }
 
-void LibGetDirForm::ShowForm(MainForm* inController) {
+void LibGetDirForm::ShowForm(Controller* inController) {
     handled("ShowForm", windows_.kind.getDirModule, [&] { showWith(inController); });
 }
 

@@ -17,7 +17,7 @@ class LibGetDirForm : public ChildForm {
     Q_OBJECT
 
 public:
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     QLabel* const Label2;
     QLineEdit* const DirText; // shows the folder chosen in the tree; what is typed is not used

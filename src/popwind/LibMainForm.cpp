@@ -1,11 +1,11 @@
 #include "popwind/LibMainForm.h"
 
+#include "database/DE.h"
 #include "editor/EditorControls.h"
-#include "frame/DE.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
-#include "frame/MainForm.h"
 #include "frame/Misc.h"
 #include "frame/PrintSink.h"
 #include "frame/Prompter.h"
@@ -149,7 +149,7 @@ void LibMainForm::layOut() {
     setFixedContents(contents, QSize(twips(kind.browserWidth), twips(kind.browserHeight)));
 }
 
-void LibMainForm::ShowForm(MainForm* inController) {
+void LibMainForm::ShowForm(Controller* inController) {
     handled("ShowForm", windows_.kind.browserModule, [&] { showWith(inController); });
 }
 

@@ -19,7 +19,7 @@ class LibMainForm : public ChildForm {
     Q_OBJECT
 
 public:
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // The order options; the first is chosen when the browser loads.
     QRadioButton* const IDOpt;

@@ -2,8 +2,8 @@
 
 #include "datasets/DatasetCatalogue.h"
 #include "editor/EditorControls.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
-#include "frame/MainForm.h"
 #include "popwind/LibraryWindows.h"
 
 #include <QGridLayout>
@@ -66,7 +66,7 @@ LibSetDirForm::LibSetDirForm(const LibraryWindows& windows, QWidget* parent)
     connect(CanButt, &QPushButton::clicked, this, &LibSetDirForm::CanButt_Click);
 }
 
-void LibSetDirForm::ShowForm(MainForm* inController) {
+void LibSetDirForm::ShowForm(Controller* inController) {
     handled("ShowForm", windows_.kind.setDirModule, [&] { showWith(inController); });
 }
 

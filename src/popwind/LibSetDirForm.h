@@ -14,7 +14,7 @@ class LibSetDirForm : public ChildForm {
     Q_OBJECT
 
 public:
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Extract opened the window on this entry: its name and location are shown and it is the
     // entry copied, whatever the browser shows later.

@@ -1,6 +1,6 @@
 #include "popwind/LibraryCatalogue.h"
 
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "frame/Prompter.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"

@@ -1,23 +1,23 @@
 #include "popwind/LibraryWindows.h"
 
-#include "frame/MainForm.h"
+#include "frame/Controller.h"
 
 const LibraryWindows& populationWindows() {
     static const LibraryWindows windows{populationLibrary(),
-                                        &MainForm::LoadLibPopMainForm,
-                                        &MainForm::RecycleLibPopMainForm,
-                                        &MainForm::LoadLibPopAddStaForm,
-                                        &MainForm::LoadLibPopSetDirForm,
-                                        &MainForm::LoadLibPopGetDirForm};
+                                        &Controller::LoadLibPopMainForm,
+                                        &Controller::RecycleLibPopMainForm,
+                                        &Controller::LoadLibPopAddStaForm,
+                                        &Controller::LoadLibPopSetDirForm,
+                                        &Controller::LoadLibPopGetDirForm};
     return windows;
 }
 
 const LibraryWindows& windWindows() {
     static const LibraryWindows windows{windLibrary(),
-                                        &MainForm::LoadLibWindMAINForm,
-                                        &MainForm::RecycleLibWindMainForm,
-                                        &MainForm::LoadLibWindAddStaForm,
-                                        &MainForm::LoadLibWindSetDirForm,
-                                        &MainForm::LoadLibWindGetDirForm};
+                                        &Controller::LoadLibWindMAINForm,
+                                        &Controller::RecycleLibWindMainForm,
+                                        &Controller::LoadLibWindAddStaForm,
+                                        &Controller::LoadLibWindSetDirForm,
+                                        &Controller::LoadLibWindGetDirForm};
     return windows;
 }

@@ -4,17 +4,17 @@
 
 class LibMainForm;
 class LibSetDirForm;
-class MainForm;
+class Controller;
 
-// The windows of one library as the main window's registry reaches them: the browser, the add
-// window, the extraction window and the folder window.
+// The windows of one library as a window reaches them through its controller: the browser, the
+// add window, the extraction window and the folder window.
 struct LibraryWindows {
     const LibraryKind& kind;
-    LibMainForm* (MainForm::*loadBrowser)();
-    void (MainForm::*recycleBrowser)();
-    void (MainForm::*loadAddForm)();
-    LibSetDirForm* (MainForm::*loadSetDirForm)();
-    void (MainForm::*loadGetDirForm)();
+    LibMainForm* (Controller::*loadBrowser)();
+    void (Controller::*recycleBrowser)();
+    void (Controller::*loadAddForm)();
+    LibSetDirForm* (Controller::*loadSetDirForm)();
+    void (Controller::*loadGetDirForm)();
 };
 
 const LibraryWindows& populationWindows();

@@ -1,14 +1,13 @@
 #include "popwind/ListMaintForm.h"
 
+#include "database/DE.h"
 #include "editor/EditorControls.h"
 #include "editor/EditorGlobals.h"
-#include "frame/DE.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
 #include "frame/HelpTopics.h"
-#include "frame/MainForm.h"
 #include "frame/Misc.h"
-#include "frame/ResetMenu.h"
 #include "popwind/Catalogues.h"
 #include "popwind/TypingRuleFilter.h"
 
@@ -81,7 +80,7 @@ ListMaintForm::ListMaintForm(QWidget* parent)
     setFixedContents(contents, QSize(twips(8700), twips(2700)));
 }
 
-void ListMaintForm::ShowForm(MainForm* inController) {
+void ListMaintForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 
@@ -154,7 +153,7 @@ void ListMaintForm::OKBut_Click() {
 
 void ListMaintForm::CancelBut_Click() {
     handled("CancelBut_Click", Module, [&] {
-        ResetMenu2(*controller());
+        controller()->ResetMenu2();
         hide();
     });
 }

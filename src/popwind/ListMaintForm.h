@@ -18,7 +18,7 @@ class ListMaintForm : public ChildForm {
 public:
     explicit ListMaintForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     QRadioButton* const PopDirRadBut;
     QRadioButton* const CusPopRadBut;

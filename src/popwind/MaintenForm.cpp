@@ -1,12 +1,11 @@
 #include "popwind/MaintenForm.h"
 
 #include "editor/EditorControls.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
 #include "frame/NamingStep.h"
 #include "frame/Prompter.h"
-#include "frame/ResetMenu.h"
 #include "popwind/FileMaintenance.h"
 #include "popwind/GetPopWndForm.h"
 
@@ -87,7 +86,7 @@ MaintenForm::MaintenForm(QWidget* parent)
     setFixedContents(contents, QSize(twips(4800), twips(2700)));
 }
 
-void MaintenForm::ShowForm(MainForm* inController) {
+void MaintenForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 
@@ -186,6 +185,6 @@ void MaintenForm::restoreDataset() {
 void MaintenForm::CancelBut_Click() {
     handled("CancelBut_Click", Module, [&] {
         hide();
-        ResetMenu2(*controller());
+        controller()->ResetMenu2();
     });
 }

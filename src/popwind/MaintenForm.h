@@ -15,7 +15,7 @@ class MaintenForm : public ChildForm {
 public:
     explicit MaintenForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     QRadioButton* const ArcRadBut;
     QRadioButton* const DelRadBut;

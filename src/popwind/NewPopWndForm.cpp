@@ -1,9 +1,9 @@
 #include "popwind/NewPopWndForm.h"
 
 #include "editor/EditorControls.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/HelpTopics.h"
-#include "frame/MainForm.h"
 #include "popwind/FileMaintenance.h"
 #include "popwind/TypingRuleFilter.h"
 #include "runtime/Text.h"
@@ -102,7 +102,7 @@ NewPopWndForm::NewPopWndForm(QWidget* parent)
     connect(CancelBut, &QPushButton::clicked, this, &NewPopWndForm::CancelBut_Click);
 }
 
-void NewPopWndForm::ShowForm(MainForm* inController) {
+void NewPopWndForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 

@@ -16,7 +16,7 @@ class NewPopWndForm : public ChildForm, public NamingStep {
 public:
     explicit NewPopWndForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController) override;
+    void ShowForm(Controller* inController) override;
     // Each setter runs the label's change handler, also for the text it already holds.
     void setActionLab(const QString& caption) override;
     void setTypeLab(const QString& caption) override;

@@ -1,6 +1,6 @@
 #include "star/DistributionReport.h"
 
-#include "frame/DE.h"
+#include "database/DE.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The buttons and menu items of the hourly data window: each hands the window's values to the
 // STAR core or its prompted commands and shows the outcome.
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "star/DisplayFile.h"
 #include "star/FileFormatDialogs.h"

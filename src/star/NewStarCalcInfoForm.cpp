@@ -352,7 +352,7 @@ QWidget* NewStarCalcInfoForm::buildMenus() {
     return bar;
 }
 
-void NewStarCalcInfoForm::ShowForm(MainForm* inController) {
+void NewStarCalcInfoForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 

@@ -27,7 +27,7 @@ class NewStarCalcInfoForm : public ChildForm {
 public:
     explicit NewStarCalcInfoForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // The labels of the method value and its missing code, the Delta T fields (solar radiation
     // only) and the roughness and height fields (sigma methods only) follow MetMethod; Heighttext

@@ -1,8 +1,8 @@
 #include "star/NewStarMAINForm.h"
 
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "runtime/Text.h"
 #include "star/CreateWindFile.h"
@@ -55,7 +55,7 @@ NewStarMAINForm::NewStarMAINForm(QWidget* parent) : ChildForm(parent) {
     setFixedContents(contents, contents->sizeHint().expandedTo(QSize(twips(4800), 0)));
 }
 
-void NewStarMAINForm::ShowForm(MainForm* inController) {
+void NewStarMAINForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] { showWith(inController); });
 }
 

@@ -13,7 +13,7 @@ class NewStarMAINForm : public ChildForm {
 public:
     explicit NewStarMAINForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Asks for the hourly meteorological file; true when one was chosen and accepted, its path
     // (as the dialog gave it) then in MetFileName. Refusals say why.

@@ -1,9 +1,9 @@
 #include "star/NewStarScan2Form.h"
 
-#include "frame/DE.h"
+#include "database/DE.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
-#include "frame/MainForm.h"
 #include "runtime/Numbers.h"
 #include "star/DesignedGridModel.h"
 #include "star/DisplayFile.h"
@@ -89,7 +89,7 @@ NewStarScan2Form::NewStarScan2Form(QWidget* parent)
     setFixedContents(contents, QSize(twips(9600), twips(5400)));
 }
 
-void NewStarScan2Form::ShowForm(MainForm* inController) {
+void NewStarScan2Form::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] {
         setUp();
         showWith(inController);

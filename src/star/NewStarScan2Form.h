@@ -25,7 +25,7 @@ public:
     explicit NewStarScan2Form(QWidget* parent = nullptr);
     ~NewStarScan2Form() override;
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Fills the table and the grid from the file.
     void Form_Activate();

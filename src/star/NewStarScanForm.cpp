@@ -1,8 +1,8 @@
 #include "star/NewStarScanForm.h"
 
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
-#include "frame/MainForm.h"
 #include "star/DisplayFile.h"
 #include "star/NewStarCalcInfoForm.h"
 #include "star/StarHelp.h"
@@ -126,7 +126,7 @@ NewStarScanForm::NewStarScanForm(QWidget* parent)
     setFixedContents(contents, QSize(twips(9600), twips(6000)));
 }
 
-void NewStarScanForm::ShowForm(MainForm* inController) {
+void NewStarScanForm::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] {
         setUp();
         showWith(inController);

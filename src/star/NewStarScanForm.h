@@ -20,7 +20,7 @@ class NewStarScanForm : public ChildForm {
 public:
     explicit NewStarScanForm(QWidget* parent = nullptr);
 
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     // Saves the selection's columns for the chosen option.
     void SaveButt_Click();

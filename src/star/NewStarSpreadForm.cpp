@@ -1,10 +1,10 @@
 #include "star/NewStarSpreadForm.h"
 
+#include "database/DE.h"
 #include "frame/BusyGuard.h"
-#include "frame/DE.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Fonts.h"
-#include "frame/MainForm.h"
 #include "frame/Prompter.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -121,7 +121,7 @@ const char* NewStarSpreadForm::module() const {
     return mode_ == Mode::Counts ? "NewStarSpreadForm" : "NewStarSpreadNCDCForm";
 }
 
-void NewStarSpreadForm::ShowForm(MainForm* inController) {
+void NewStarSpreadForm::ShowForm(Controller* inController) {
     handled("ShowForm", module(), [&] { showWith(inController); });
     handled("Form_Load", module(), [&] {
         if (!controller()) return;

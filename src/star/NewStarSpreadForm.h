@@ -23,7 +23,7 @@ public:
     explicit NewStarSpreadForm(QWidget* parent = nullptr);
 
     // Fills the table from the array, selects class A and shows the view.
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     void Initialize_Spread();
     // Shows class 1 to 6 (A to F), or AllClasses.

@@ -1,9 +1,9 @@
 #include "star/NewStarSpreadRpt.h"
 
 #include "frame/ChildForm.h"
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Icons.h"
-#include "frame/MainForm.h"
 #include "frame/PrintSink.h"
 #include "star/DistributionReport.h"
 
@@ -85,7 +85,7 @@ NewStarSpreadRpt::NewStarSpreadRpt(QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void NewStarSpreadRpt::ShowForm(MainForm* inController) {
+void NewStarSpreadRpt::ShowForm(Controller* inController) {
     handled("ShowForm", Module, [&] {
         controller_ = inController;
         pages_ = distributionReportPages(inController->dataAccess());

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QWidget>
 
-class MainForm;
+class Controller;
 class QLabel;
 class QPushButton;
 
@@ -21,7 +21,7 @@ public:
 
     // Reads the report's pages and shows the first; when they cannot be read the failure is
     // logged and the window stays closed.
-    void ShowForm(MainForm* inController);
+    void ShowForm(Controller* inController);
 
     const QList<PageModel>& pages() const { return pages_; }
     int currentPage() const { return current_; }
@@ -32,7 +32,7 @@ public:
 private:
     class PageView;
 
-    MainForm* controller_ = nullptr;
+    Controller* controller_ = nullptr;
     QList<PageModel> pages_;
     int current_ = 0;
     PageView* view_;

@@ -1,6 +1,6 @@
 #include "star/SpreadTable.h"
 
-#include "frame/Recordset.h"
+#include "database/Recordset.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 

@@ -1,9 +1,9 @@
 #include "star/StarHelp.h"
 
+#include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
-#include "frame/MainForm.h"
 
 #include <QLineEdit>
 
@@ -23,7 +23,7 @@ QString starHelpFile(const QString& key) {
     return {};
 }
 
-void Print_Help(MainForm& controller, const QString& key) {
+void Print_Help(Controller& controller, const QString& key) {
     handled("Print_Help", "NewStarGlobal", [&] {
         HelpForm* help = controller.LoadHelpForm();
         const QString file = starHelpFile(key);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class MainForm;
+class Controller;
 
 // The help texts of the STAR tool: plain-text files in StarDir, one per topic key.
 
@@ -11,7 +11,7 @@ class MainForm;
 // "NewStarRunForm", "NewStarMAINForm", "HELPVIEW", "Space" and "Delimited".
 QString starHelpFile(const QString& key);
 
-// Shows the help text of the topic: brings up the help-text window through the main window and,
+// Shows the help text of the topic: brings up the help-text window through the controller and,
 // when the key names a topic, has it show StarDir + "/" + the topic's file. Any window of the
 // tool may call it at any time.
-void Print_Help(MainForm& controller, const QString& key);
+void Print_Help(Controller& controller, const QString& key);

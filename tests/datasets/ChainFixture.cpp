@@ -1,7 +1,7 @@
 #include "datasets/ChainFixture.h"
 
+#include "database/DbConnection.h"
 #include "datasets/ChainProgress.h"
-#include "frame/DbConnection.h"
 #include "frame/Global.h"
 #include "runtime/Numbers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "database/DE.h"
 #include "datasets/DatasetValues.h"
-#include "frame/DE.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QByteArray>

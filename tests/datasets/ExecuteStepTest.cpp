@@ -1,8 +1,8 @@
 #include "datasets/ExecuteStep.h"
+#include "database/DE.h"
 #include "datasets/SampleDataset.h"
 #include "datasets/TitleLine.h"
 #include "frame/BusyGuard.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/PreviewForm.h"
 #include "frame/ResultFiles.h"
@@ -99,7 +99,7 @@ protected:
 // The first-run sample, a population run that asks for neither concentration nor chi/Q
 // tables.
 TEST_F(ExecuteStepTest, RunsTheThreeProgramsOnTheStampedSample) {
-    createNewDATFile(form());
+    createNewDATFile([&]() -> DE& { return form().dataAccess(); });
     DatasetName = "Sample Facility";
     DatasetDir = DatasetsDir;
     DatasetPrefix = "TORIX";
@@ -354,7 +354,7 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
     const QStringList idle = enabledItems();
     writeFile(OutputDir + "TORIX.TXT", "not a result");
     QDir().mkpath(OutputDir + "TORIX.SYN");
-    ResetMenu4(form());
+    form().ResetMenu4();
     EXPECT_FALSE(LoadPreview(form()));
     const auto message = prompter.of(ScriptedPrompter::Kind::Message).at(0);
     EXPECT_EQ(message.text, "There are no Output Files Associated with This Dataset\rPlease Choose "
@@ -365,7 +365,7 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
     EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
 
     writeFile(OutputDir + "torix.chi", "chi");
-    ResetMenu4(form());
+    form().ResetMenu4();
     EXPECT_TRUE(LoadPreview(form()));
     PreviewForm* preview = form().registry().find<PreviewForm>();
     ASSERT_NE(preview, nullptr);

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "app/MenuStates.h"
 #include "datasets/DatasetFixture.h"
 #include "datasets/DatasetWriter.h"
 #include "editor/AgriDataTab.h"
@@ -13,7 +14,6 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpTopics.h"
-#include "frame/MenuStates.h"
 #include "runtime/TextFile.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "frame/NamingStep.h"
 #include "support/MainFormFixture.h"
 
@@ -91,7 +91,7 @@ public:
     QStringList calls;
     int shows = 0;
 
-    void ShowForm(MainForm*) override { ++shows; }
+    void ShowForm(Controller*) override { ++shows; }
     void setActionLab(const QString& caption) override { calls << "ActionLab=" + caption; }
     void setTypeLab(const QString& caption) override { calls << "TypeLab=" + caption; }
     void setFromLab(const QString& caption) override { calls << "FromLab=" + caption; }

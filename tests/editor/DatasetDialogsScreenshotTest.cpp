@@ -1,6 +1,6 @@
+#include "database/DE.h"
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
-#include "frame/DE.h"
 #include "support/MainFormFixture.h"
 
 #include <QComboBox>

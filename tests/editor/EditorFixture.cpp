@@ -1,8 +1,8 @@
 #include "EditorFixture.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetFixture.h"
-#include "frame/DE.h"
 #include "frame/Global.h"
 #include "runtime/PathCase.h"
 
@@ -42,7 +42,7 @@ DataInfoForm* EditorTest::open(const QByteArray& bytes, const char* prefix, cons
 }
 
 DataInfoForm* EditorTest::reopen() {
-    ResetMenu1(form());
+    form().ResetMenu1();
     auto* editor = dynamic_cast<DataInfoForm*>(form().LoadDataInfoForm());
     QCoreApplication::processEvents();
     return editor;

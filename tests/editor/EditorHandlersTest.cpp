@@ -1,11 +1,11 @@
 #include "EditorFixture.h"
 
+#include "database/DE.h"
 #include "editor/AgriDataTab.h"
 #include "editor/FacilityTab.h"
 #include "editor/MetDataTab.h"
 #include "editor/NuclideTab.h"
 #include "editor/RunOptionsTab.h"
-#include "frame/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "runtime/TextFile.h"

@@ -1,11 +1,11 @@
 #include "EditorFixture.h"
 
+#include "database/DE.h"
 #include "datasets/DatasetFixture.h"
 #include "editor/EditorGlobals.h"
 #include "editor/FileLists.h"
 #include "editor/MetDataTab.h"
 #include "editor/RunOptionsTab.h"
-#include "frame/DE.h"
 #include "frame/Global.h"
 #include "frame/Misc.h"
 

@@ -167,7 +167,7 @@ TEST_F(NewdataFormTest, NewCreatesTheDatasetFromTheTemplateAndOpensIt) {
 
     // Reopened, the dialog shows the entries of its last use.
     form().AbortLoad();
-    ResetMenu2(form());
+    form().ResetMenu2();
     EXPECT_EQ(naming(), d);
     EXPECT_EQ(d->DatasetNameText->text(), " River Plant ");
     EXPECT_EQ(d->PrefixText->text(), "river1");
@@ -221,7 +221,7 @@ TEST_F(NewdataFormTest, NewReusesTheRowOfTheFileItReplacesOnly) {
         const QString onDisk = QDir(DatasetsDir).entryList(QDir::Files).value(0);
         EXPECT_EQ(readFile(DatasetsDir + onDisk).left(20), blankDat().left(20));
         EXPECT_EQ(QDir(DatasetsDir).entryList(QDir::Files).size(), 1);
-        ResetMenu2(form());
+        form().ResetMenu2();
     }
 }
 
@@ -293,7 +293,7 @@ public:
         addDataset("Old", "old1");
         editor = holdEditor();
         DatasetName = "Old", DatasetDir = DatasetsDir, DatasetPrefix = "old1";
-        ResetMenu1(form());
+        form().ResetMenu1();
         form().SaveAsOpt_Click();
         dialog = form().registry().find<NewdataForm>();
     }

@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 #include "NuclideDialogFixture.h"
 
+#include "database/DE.h"
+#include "database/DbConnection.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetReader.h"
 #include "datasets/DatasetWriter.h"
@@ -8,8 +10,6 @@
 #include "editor/EditorGlobals.h"
 #include "editor/NuclideTab.h"
 #include "editor/SourceDataTab.h"
-#include "frame/DE.h"
-#include "frame/DbConnection.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpTopics.h"

@@ -17,7 +17,7 @@ class SelectDataFormTest : public DatasetDialogTest {
 public:
     // Opens the chooser for `mode` as the commands do.
     SelectDataForm* choose(const char* mode) {
-        ResetMenu4(form());
+        form().ResetMenu4();
         SelectMode = mode;
         return form().LoadSelectDataForm();
     }

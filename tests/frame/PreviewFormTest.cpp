@@ -80,7 +80,7 @@ protected:
     PreviewForm& open(const QStringList& extensions) {
         for (const QString& extension : extensions)
             writeResult(extension);
-        ResetMenu4(form());
+        form().ResetMenu4();
         PreviewForm* preview = form().LoadPreviewForm();
         EXPECT_NE(preview, nullptr);
         return *preview;

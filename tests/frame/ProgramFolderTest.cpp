@@ -1,5 +1,5 @@
 #include "frame/ProgramFolder.h"
-#include "frame/DbConnection.h"
+#include "database/DbConnection.h"
 #include "frame/Global.h"
 
 #include <QDir>

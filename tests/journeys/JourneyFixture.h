@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/MainForm.h"
+#include "app/MainForm.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QString>

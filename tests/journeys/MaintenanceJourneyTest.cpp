@@ -1,6 +1,6 @@
 #include "journeys/JourneyFixture.h"
 
-#include "frame/DbConnection.h"
+#include "database/DbConnection.h"
 #include "frame/Global.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "PopEditorFixture.h"
 
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopMainFrm.h"
 #include "popwind/PopGridModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "popwind/LibraryGlobals.h"
 #include "popwind/PopWindFixture.h"
 #include "support/DatabaseFixture.h"

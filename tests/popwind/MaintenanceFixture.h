@@ -1,8 +1,8 @@
 #pragma once
 
+#include "database/DE.h"
+#include "database/DbConnection.h"
 #include "datasets/TitleLine.h"
-#include "frame/DE.h"
-#include "frame/DbConnection.h"
 #include "frame/Global.h"
 #include "popwind/FileSteps.h"
 #include "popwind/PopWindFixture.h"

@@ -1,4 +1,4 @@
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "runtime/TextFile.h"
 #include "star/NewStarScan2Form.h"
 #include "star/NewStarScanForm.h"

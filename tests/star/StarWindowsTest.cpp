@@ -1,4 +1,4 @@
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/DE.h"
+#include "database/DE.h"
 #include "frame/Global.h"
 #include "support/ProgramFolderFixture.h"
 

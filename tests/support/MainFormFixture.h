@@ -1,10 +1,9 @@
 #pragma once
 
+#include "app/MainForm.h"
+#include "app/MenuStates.h"
 #include "frame/DatasetEditor.h"
 #include "frame/Global.h"
-#include "frame/MainForm.h"
-#include "frame/MenuStates.h"
-#include "frame/ResetMenu.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QAction>
@@ -29,7 +28,7 @@ public:
     // The comment boxes as each save found them.
     QList<DatasetComments> savedComments;
 
-    void ShowForm(MainForm*) override { ++shows; }
+    void ShowForm(Controller*) override { ++shows; }
     bool SaveDataInfo(const QString& infile) override {
         savedFiles << infile;
         savedComments << commentBoxes;
@@ -56,7 +55,7 @@ public:
         form().registry().hold(QStringLiteral("DataInfoForm"), editor);
         DatasetDir = ProgDir + "Datasets/";
         DatasetPrefix = "SAMPLE";
-        ResetMenu1(form());
+        form().ResetMenu1();
         return editor;
     }
 

@@ -11,6 +11,7 @@
 // "ready" is printed once everything is set up, before the first save; SAVES < 0 saves until the
 // process is killed. Any message or failure ends the program with exit code 2.
 
+#include "database/DE.h"
 #include "datasets/ChainLookup.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetReader.h"
@@ -18,7 +19,6 @@
 #include "datasets/SampleDataset.h"
 #include "datasets/SaveData.h"
 #include "frame/Clock.h"
-#include "frame/DE.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
 #include "frame/ProgramFolder.h"

@@ -13,9 +13,9 @@ class MainForm;
 
 // The main window's references to its child windows: each window exists at most once and is held
 // under its class name. The main window's load procedures are built from the three policies
-// below; a window class needs Q_OBJECT, a `ShowForm(MainForm* inController, ...)` and, unless it is
-// a modal dialog or a window of its own (constructed with the main window as parent), derives from
-// QMdiSubWindow (usually through ChildForm) so that it opens inside the main frame.
+// below; a window class needs Q_OBJECT, a `ShowForm(Controller* inController, ...)` and, unless it
+// is a modal dialog or a window of its own (constructed with the main window as parent), derives
+// from QMdiSubWindow (usually through ChildForm) so that it opens inside the main frame.
 class FormRegistry {
 public:
     explicit FormRegistry(MainForm& controller) : controller_(controller) {}

@@ -1,6 +1,6 @@
-#include "frame/FormRegistry.h"
+#include "app/FormRegistry.h"
 
-#include "frame/MainForm.h"
+#include "app/MainForm.h"
 
 #include <QMdiArea>
 

@@ -1,4 +1,4 @@
-#include "frame/Recordset.h"
+#include "database/Recordset.h"
 
 #include "runtime/RuntimeError.h"
 

@@ -1,19 +1,18 @@
-#include "frame/MainForm.h"
+#include "app/MainForm.h"
 
+#include "app/MenuStates.h"
+#include "database/DE.h"
 #include "datasets/SampleDataset.h"
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
 #include "frame/BusyGuard.h"
-#include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
 #include "frame/HelpTopics.h"
 #include "frame/Icons.h"
-#include "frame/MenuStates.h"
 #include "frame/Prompter.h"
-#include "frame/ResetMenu.h"
 #include "popwind/EditPopMainFrm.h"
 #include "popwind/GetPopWndForm.h"
 #include "popwind/ListMaintForm.h"
@@ -220,7 +219,9 @@ void MainForm::MDIForm_Load() {
         const QString marker = rt::resolveCase(ProgDir + QStringLiteral("Config.Me"));
         // The marker goes once the sample was written, also when writing it failed and was
         // logged; a program without a sample yet keeps it for the first start that has one.
-        if (QFileInfo(marker).isFile() && createNewDATFile(*this)) QFile::remove(marker);
+        if (QFileInfo(marker).isFile() &&
+            createNewDATFile([this]() -> DE& { return dataAccess(); }))
+            QFile::remove(marker);
 
         // The menu items start in the idle state; the toolbar buttons follow them.
         toolbarButton(QStringLiteral("Button_Save")).setEnabled(false);
@@ -238,7 +239,7 @@ void MainForm::MDIForm_Load() {
 // Runs a command that puts a dialog up: switches to its menu state, then `open` sets the mode
 // word and opens the dialog. When no dialog came up (its load procedure failed and logged why),
 // the menus go back to the states they had, so the user is never left with every command off.
-void MainForm::runDialogCommand(void (*state)(MainForm&), const std::function<QWidget*()>& open) {
+void MainForm::runDialogCommand(void (MainForm::*state)(), const std::function<QWidget*()>& open) {
     QHash<QString, bool> before;
     for (const QString& item : MenuStates::governedItems())
         before.insert(item, menuItem(item).isEnabled());
@@ -247,15 +248,15 @@ void MainForm::runDialogCommand(void (*state)(MainForm&), const std::function<QW
         if (opened) return;
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             menuItem(it.key()).setEnabled(it.value());
-        setButtons(*this);
+        setButtons();
     });
-    state(*this);
+    (this->*state)();
     opened = open() != nullptr;
 }
 
 void MainForm::NewDataOpt_Click() {
     handled("NewDataOpt_Click", Module, [&] {
-        runDialogCommand(ResetMenu4, [&]() -> QWidget* {
+        runDialogCommand(&MainForm::ResetMenu4, [&]() -> QWidget* {
             NewDataMode = QStringLiteral("New");
             LoadNewdataForm();
             return shownNamingDialog();
@@ -265,7 +266,7 @@ void MainForm::NewDataOpt_Click() {
 
 // Opens the dataset chooser for an operation on a catalogued dataset.
 void MainForm::chooseDataset(const QString& mode) {
-    runDialogCommand(ResetMenu4, [&]() -> QWidget* {
+    runDialogCommand(&MainForm::ResetMenu4, [&]() -> QWidget* {
         SelectMode = mode;
         if (QWidget* chooser = LoadSelectDataForm()) return chooser;
         return shownNamingDialog(); // with nothing to choose from, the naming dialog came up
@@ -296,12 +297,12 @@ void MainForm::ExecOpt_Click() {
 
 void MainForm::FMainOpt_Click() {
     handled("FMainOpt_Click", Module,
-            [&] { runDialogCommand(ResetMenu4, [&] { return LoadMaintenForm(); }); });
+            [&] { runDialogCommand(&MainForm::ResetMenu4, [&] { return LoadMaintenForm(); }); });
 }
 
 void MainForm::LMainOPt_Click() {
     handled("LMainOPt_Click", Module, [&] {
-        runDialogCommand(ResetMenu4, [&]() -> QWidget* { return LoadListMaintForm(); });
+        runDialogCommand(&MainForm::ResetMenu4, [&]() -> QWidget* { return LoadListMaintForm(); });
     });
 }
 
@@ -348,14 +349,14 @@ void MainForm::CloseDataOpt_Click() {
 
 void MainForm::dropEditor() {
     registry_.drop(DatasetEditorName);
-    ResetMenu2(*this);
+    ResetMenu2();
 }
 
 void MainForm::SaveAsOpt_Click() {
     handled("SaveAsOpt_Click", Module, [&] {
         // Everything but Help is off while the dialog is up; its Cancel brings back the
         // open dataset's items alone.
-        runDialogCommand(ResetMenu4, [&]() -> QWidget* {
+        runDialogCommand(&MainForm::ResetMenu4, [&]() -> QWidget* {
             if (DatasetEditor* editor = openEditor()) editor->selectFirstTab();
             NewDataMode = QStringLiteral("SaveAs");
             LoadNewdataForm();

@@ -45,33 +45,33 @@ void closeAnswering(MainFormTest& t, MsgResult answer, bool saves) {
 
 const Transition Transitions[] = {
     {"StartUp", [](MainFormTest&) {}, IdleItems, IdleButtons},
-    {"ResetMenu1", [](MainFormTest& t) { ResetMenu1(t.form()); }, OpenItems, OpenButtons},
+    {"ResetMenu1", [](MainFormTest& t) { t.form().ResetMenu1(); }, OpenItems, OpenButtons},
     {"ResetMenu2AfterResetMenu1",
      [](MainFormTest& t) {
-         ResetMenu1(t.form());
-         ResetMenu2(t.form());
+         t.form().ResetMenu1();
+         t.form().ResetMenu2();
      },
      IdleItems, IdleButtons},
-    {"ResetMenu4FromIdle", [](MainFormTest& t) { ResetMenu4(t.form()); }, {}, DialogButtons},
+    {"ResetMenu4FromIdle", [](MainFormTest& t) { t.form().ResetMenu4(); }, {}, DialogButtons},
     {"ResetMenu4FromOpenDataset",
      [](MainFormTest& t) {
-         ResetMenu1(t.form());
-         ResetMenu4(t.form());
+         t.form().ResetMenu1();
+         t.form().ResetMenu4();
      },
      {},
      DialogButtons},
     // Save As passes through ResetMenu2 while its naming dialog is up; Cancel gives ResetMenu3.
     {"SaveAsCancelled",
      [](MainFormTest& t) {
-         ResetMenu1(t.form());
-         ResetMenu2(t.form());
-         ResetMenu3(t.form());
+         t.form().ResetMenu1();
+         t.form().ResetMenu2();
+         t.form().ResetMenu3();
      },
      BackItems, BackButtons},
     {"ResetMenu3AfterADialog",
      [](MainFormTest& t) {
-         ResetMenu4(t.form());
-         ResetMenu3(t.form());
+         t.form().ResetMenu4();
+         t.form().ResetMenu3();
      },
      OpenItems, OpenButtons},
     {"CloseDatasetNo", [](MainFormTest& t) { closeAnswering(t, MsgResult::No, true); }, IdleItems,

@@ -1,18 +1,18 @@
 // The main window's load procedures: one per child window, each built from the registry's
 // create-once, recreate or create-hidden policy.
-#include "frame/MainForm.h"
+#include "app/MainForm.h"
 
+#include "app/IntroForm.h"
+#include "database/DE.h"
 #include "editor/DataInfoForm.h"
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
 #include "editor/frmMaxIndividual.h"
 #include "editor/frmNuclideEntry.h"
-#include "frame/DE.h"
 #include "frame/DatasetEditor.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
-#include "frame/IntroForm.h"
 #include "frame/NamingStep.h"
 #include "frame/PreviewForm.h"
 #include "frame/dlgProgress.h"
@@ -43,7 +43,11 @@ constexpr const char* Module = "MainForm";
 
 DE* MainForm::LoadData() {
     return handled("LoadData", Module, [&] {
-        if (!de_) de_ = std::make_unique<DE>(DataDir);
+        if (!de_) {
+            de_ = std::make_unique<DE>();
+            // A failure to set up is logged; the object stays, and its commands fail.
+            handled("DataEnvironment_Initialize", "DE", [&] { de_->setUp(DataDir); });
+        }
         return de_.get();
     });
 }
@@ -97,6 +101,14 @@ void MainForm::LoadEditPopMainFrm() {
 
 EditPopFrm* MainForm::LoadEditPopFrm() {
     return handled("LoadEditPopFrm", Module, [&] { return registry_.recreate<EditPopFrm>(); });
+}
+
+EditPopFrm* MainForm::findEditPopFrm() const {
+    return registry_.find<EditPopFrm>();
+}
+
+void MainForm::dropEditPopFrm() {
+    registry_.drop(FormRegistry::nameOf<EditPopFrm>());
 }
 
 PreviewForm* MainForm::LoadPreviewForm() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Recordset.h"
+#include "database/Recordset.h"
 
 #include <QList>
 #include <QString>
@@ -58,8 +58,16 @@ private:
     DbConnection cnn_; // declared first: every recordset runs on it
 
 public:
+    // The commands on a connection that names no database yet; setUp names it.
+    DE();
+    // DE() and setUp(dataDir) at once.
     explicit DE(const QString& dataDir);
     ~DE();
+
+    // Names the program database dataDir + "Data.db"; a database an earlier version of the
+    // program built is brought up to date when it opens. Throws RuntimeError when SQLite is not
+    // available.
+    void setUp(const QString& dataDir);
     DE(const DE&) = delete;
     DE& operator=(const DE&) = delete;
 

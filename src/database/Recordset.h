@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/DbConnection.h"
+#include "database/DbConnection.h"
 #include "runtime/RuntimeError.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "frame/DbConnection.h"
+#include "database/DbConnection.h"
 
 #include "runtime/RuntimeError.h"
 

@@ -1,7 +1,7 @@
+#include "app/IntroForm.h"
+#include "database/DE.h"
 #include "frame/ChildForm.h"
-#include "frame/DE.h"
 #include "frame/HelpForm.h"
-#include "frame/IntroForm.h"
 #include "frame/RecordsetModel.h"
 #include "frame/dlgProgress.h"
 #include "support/MainFormFixture.h"
@@ -19,7 +19,7 @@ class CountingForm : public ChildForm {
 public:
     using ChildForm::ChildForm;
     static inline int loads = 0;
-    void ShowForm(MainForm* inController) { showWith(inController); }
+    void ShowForm(Controller* inController) { showWith(inController); }
 
 protected:
     void Form_Load() override { ++loads; }
@@ -31,14 +31,14 @@ class GridForm : public ChildForm {
 
 public:
     using ChildForm::ChildForm;
-    void ShowForm(MainForm* inController) { showWith(inController); }
+    void ShowForm(Controller* inController) { showWith(inController); }
 
 protected:
     void Form_Load() override {
-        DE* de = controller()->LoadData();
-        de->POINTER();
+        DE& de = dataAccess();
+        de.POINTER();
         auto* grid = new QTableView;
-        grid->setModel(new RecordsetModel(de->rsPOINTER, grid));
+        grid->setModel(new RecordsetModel(de.rsPOINTER, grid));
         setWidget(grid);
     }
 };

@@ -1,6 +1,6 @@
-#include "frame/ProgramDatabase.h"
+#include "database/ProgramDatabase.h"
 
-#include "frame/DbConnection.h"
+#include "database/DbConnection.h"
 #include "runtime/Csv.h"
 #include "runtime/RuntimeError.h"
 

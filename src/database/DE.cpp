@@ -1,7 +1,6 @@
-#include "frame/DE.h"
+#include "database/DE.h"
 
-#include "frame/ErrorLog.h"
-#include "frame/ProgramDatabase.h"
+#include "database/ProgramDatabase.h"
 #include "runtime/RuntimeError.h"
 
 #define TORIX_DE_TABLE(name, table)                                                                \
@@ -10,15 +9,18 @@
     rs##name(QStringLiteral(#name), cnn_, QStringLiteral(#name), QStringLiteral(#base)),
 #define TORIX_DE_QUERY(name, sql) rs##name(QStringLiteral(#name), cnn_, QStringLiteral(sql)),
 
-DE::DE(const QString& dataDir)
+DE::DE()
     : TORIX_DE_COMMANDS(TORIX_DE_TABLE, TORIX_DE_VIEW, TORIX_DE_QUERY, TORIX_DE_QUERY)
           rsStabilityArray2_Grouping(QStringLiteral("StabilityArray2_Grouping"),
                                      [this] { return groupStabilityArray(); }),
-      chapter_(QStringLiteral("StabilityArray2"), [this] { return currentStabilityGroup(); }) {
-    // A database an earlier version of the program built is brought up to date when it opens.
-    handled("DataEnvironment_Initialize", "DE", [&] {
-        cnn_.setUp(dataDir + "Data.db", [](DbConnection& db) { upgradeProgramDatabase(db); });
-    });
+      chapter_(QStringLiteral("StabilityArray2"), [this] { return currentStabilityGroup(); }) {}
+
+DE::DE(const QString& dataDir) : DE() {
+    setUp(dataDir);
+}
+
+void DE::setUp(const QString& dataDir) {
+    cnn_.setUp(dataDir + "Data.db", [](DbConnection& db) { upgradeProgramDatabase(db); });
 }
 
 #undef TORIX_DE_TABLE

@@ -1,4 +1,4 @@
-#include "frame/IntroForm.h"
+#include "app/IntroForm.h"
 #include "support/MainFormFixture.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
+#include "app/IntroForm.h"
+#include "app/MainForm.h"
 #include "frame/Global.h"
-#include "frame/IntroForm.h"
-#include "frame/MainForm.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QAction>

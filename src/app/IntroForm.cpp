@@ -1,4 +1,4 @@
-#include "frame/IntroForm.h"
+#include "app/IntroForm.h"
 
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
@@ -126,7 +126,7 @@ IntroForm::IntroForm(QWidget* parent)
     setAboutMode(false);
 }
 
-void IntroForm::ShowForm(MainForm* inController, bool enableTimer) {
+void IntroForm::ShowForm(Controller* inController, bool enableTimer) {
     handled("ShowForm", Module, [&] {
         showWith(inController);
         if (enableTimer)

@@ -1,4 +1,4 @@
-#include "frame/MenuStates.h"
+#include "app/MenuStates.h"
 
 #include <array>
 

@@ -15,7 +15,7 @@ public:
     explicit IntroForm(QWidget* parent = nullptr);
 
     // `enableTimer` true makes the window the splash, false the About window.
-    void ShowForm(MainForm* inController, bool enableTimer);
+    void ShowForm(Controller* inController, bool enableTimer);
 
     QPushButton* const OKButt;
     QTimer* const Timer1;

@@ -1,4 +1,4 @@
-#include "frame/MainForm.h"
+#include "app/MainForm.h"
 
 #include <QApplication>
 

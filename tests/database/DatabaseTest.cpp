@@ -1,4 +1,4 @@
-#include "frame/ProgramDatabase.h"
+#include "database/ProgramDatabase.h"
 #include "frame/ProgramFolder.h"
 #include "support/DatabaseFixture.h"
 
