@@ -1,5 +1,6 @@
 #include "models/InputDat.h"
 
+#include "models/InputLines.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -242,15 +243,9 @@ std::optional<PlumeType> InputDat::plumeType() const {
 
 InputDat readInputDat(const QString& path, QStringList& problems) {
     InputDat d;
-    QStringList lines;
-    try {
-        lines = readLines(path);
-    } catch (const RuntimeError& e) {
-        problems << QStringLiteral("The model input Input.Dat cannot be read: ") + e.description() +
-                        QLatin1Char('.');
-        return d;
-    }
-    Lines in(lines);
+    const auto lines = readInputLines(path, QStringLiteral("The model input Input.Dat"), problems);
+    if (!lines) return d;
+    Lines in(*lines);
     try {
         readRunSection(in, d, problems);
         readNuclideSections(in, d, problems);

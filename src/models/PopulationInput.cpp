@@ -1,10 +1,9 @@
 #include "models/PopulationInput.h"
 
+#include "models/InputLines.h"
 #include "models/Sectors.h"
 #include "runtime/Numbers.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
-#include "runtime/TextFile.h"
 
 using namespace rt;
 
@@ -32,14 +31,10 @@ double value(const QString& text, const QString& what, QStringList& problems) {
 
 PopulationInput readPopulationInput(const QString& path, QStringList& problems) {
     PopulationInput pop;
-    QStringList lines;
-    try {
-        lines = readLines(path);
-    } catch (const RuntimeError& e) {
-        problems << QStringLiteral("The population file INPUT.POP cannot be read: ") +
-                        e.description() + QLatin1Char('.');
-        return pop;
-    }
+    const auto read =
+        readInputLines(path, QStringLiteral("The population file INPUT.POP"), problems);
+    if (!read) return pop;
+    const QStringList& lines = *read;
     if (lines.isEmpty()) {
         problems << QStringLiteral("The population file INPUT.POP is empty.");
         return pop;

@@ -1,10 +1,9 @@
 #include "models/WindInput.h"
 
+#include "models/InputLines.h"
 #include "models/Sectors.h"
 #include "runtime/Numbers.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
-#include "runtime/TextFile.h"
 
 #include <cmath>
 #include <numeric>
@@ -65,14 +64,9 @@ private:
 
 WindInput readWindInput(const QString& path, QStringList& problems) {
     WindInput wind;
-    QStringList lines;
-    try {
-        lines = readLines(path);
-    } catch (const RuntimeError& e) {
-        problems << QStringLiteral("The wind file INPUT.WND cannot be read: ") + e.description() +
-                        QLatin1Char('.');
-        return wind;
-    }
+    const auto read = readInputLines(path, QStringLiteral("The wind file INPUT.WND"), problems);
+    if (!read) return wind;
+    const QStringList& lines = *read;
     if (lines.size() < 33) {
         problems << QStringLiteral("INPUT.WND holds %1 lines, not the 33 of a wind file.")
                         .arg(lines.size());
