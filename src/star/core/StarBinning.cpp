@@ -101,9 +101,14 @@ Frequencies Determine_Freq_In_Array(NewStarGlobal& state) {
         for (size_t j = 1; j <= 16; ++j)
             s += counts[1][j][k] + counts[2][j][k];
         if (s > 0) {
+            // The sector's share of the calms is added to its hours before the one division by N:
+            // neither part exceeds its whole (hours <= valid hours, share <= calms), so the cell
+            // never rounds above 1, as the sum of two rounded quotients can.
+            const double calms = double(state.CalmsByStab[k]);
             for (size_t j = 1; j <= 16; ++j)
-                freq[1][j][k] += (double(state.CalmsByStab[k]) / total) / double(s) *
-                                 double(counts[1][j][k] + counts[2][j][k]);
+                freq[1][j][k] = (double(counts[1][j][k]) +
+                                 calms * double(counts[1][j][k] + counts[2][j][k]) / double(s)) /
+                                total;
         } else {
             result.undistributedCalms[k] = state.CalmsByStab[k];
         }
