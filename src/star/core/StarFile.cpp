@@ -4,11 +4,29 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "star/core/FastNumbers.h"
 
 namespace {
 
 constexpr int LineCount = 96;
 const QString CellFormat = QStringLiteral("0.00000");
+
+// Appends a frequency as Format(value, "0.00000") writes it; a value from 0 to below 10 (every
+// frequency) without building a text through the runtime.
+void appendCell(QString& line, double value) {
+    const std::optional<std::int64_t> scaled =
+        value >= 0 ? scaledRounded(value, 5) : std::optional<std::int64_t>();
+    if (!scaled || *scaled >= 1'000'000) {
+        line += rt::Format(value, CellFormat);
+        return;
+    }
+    char cell[7] = {'0', '.', '0', '0', '0', '0', '0'};
+    std::int64_t rest = *scaled;
+    for (int place = 6; place >= 2; --place, rest /= 10)
+        cell[place] = char('0' + rest % 10);
+    cell[0] = char('0' + rest);
+    line += QLatin1StringView(cell, 7);
+}
 
 } // namespace
 
@@ -18,7 +36,7 @@ QStringList starFileLines(const StarFreqArray& freq) {
         for (size_t j = 1; j <= 16; ++j) {
             QString line = rt::padLeft(Compass(int(j)), 4) + u' ' + stabLetter(int(k)) + u' ';
             for (size_t i = 1; i <= 6; ++i)
-                line += rt::Format(freq[i][j][k], CellFormat);
+                appendCell(line, freq[i][j][k]);
             lines << line;
         }
     return lines;
