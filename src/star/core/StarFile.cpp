@@ -6,6 +6,8 @@
 #include "runtime/TextFile.h"
 #include "star/core/FastNumbers.h"
 
+#include <array>
+
 namespace {
 
 constexpr int LineCount = 96;
@@ -26,6 +28,18 @@ void appendCell(QString& line, double value) {
         cell[place] = char('0' + rest % 10);
     cell[0] = char('0' + rest);
     line += QLatin1StringView(cell, 7);
+}
+
+// Val of the 7 characters of a cell: a Latin-1 cell is read as the processing run reads a field,
+// without a text built for it.
+double cellValue(QStringView cell) {
+    std::array<char, 7> bytes;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const char16_t c = cell[i].unicode();
+        if (c > 0xFF) return rt::Val(cell.toString());
+        bytes[size_t(i)] = char(c);
+    }
+    return readFieldNumber({bytes.data(), size_t(cell.size())}).value;
 }
 
 } // namespace
@@ -55,9 +69,9 @@ std::optional<StarFreqArray> parseStarLines(const QStringList& lines) {
     try {
         for (size_t k = 1; k <= 6; ++k)
             for (size_t j = 1; j <= 16; ++j) {
-                const QString& line = lines[qsizetype((k - 1) * 16 + j - 1)];
+                const QStringView line = lines[qsizetype((k - 1) * 16 + j - 1)];
                 for (size_t i = 1; i <= 6; ++i)
-                    freq[i][j][k] = rt::Val(rt::Mid(line, qsizetype(8 + 7 * (i - 1)), 7));
+                    freq[i][j][k] = cellValue(line.mid(qsizetype(7 + 7 * (i - 1)), 7));
             }
     } catch (const RuntimeError&) {
         return std::nullopt;
