@@ -98,7 +98,7 @@ private:
     double methodValue_ = 0;
 };
 
-const ReadResult Failed{ReadStatus::OutOfRange, 0};
+const ReadResult FieldOutOfRange{ReadStatus::OutOfRange, 0};
 
 // The parameter a field number feeds, or -1.
 int paramOfField(const RunPlan& plan, qsizetype field) {
@@ -176,7 +176,7 @@ ReadResult PullNumbersByColumn(NewStarGlobal& state, const RunPlan& plan, std::s
         // Columns start to end, both included; the part beyond the line's end is absent.
         const std::string_view text =
             test.first < line.size() ? line.substr(test.first, test.width) : std::string_view();
-        if (!fields.pass(state, test, text, readFieldNumber(text))) return Failed;
+        if (!fields.pass(state, test, text, readFieldNumber(text))) return FieldOutOfRange;
     }
     fields.store(state);
     return {};
@@ -198,7 +198,7 @@ ReadResult PullNumbersByDelimiter(NewStarGlobal& state, const RunPlan& plan,
             cut.read & (1u << p)
                 ? FieldNumber{cut.value[size_t(p)], bool(cut.blank & (1u << p)), true}
                 : readFieldNumber(text);
-        if (!fields.pass(state, test, text, number)) return Failed;
+        if (!fields.pass(state, test, text, number)) return FieldOutOfRange;
     }
     fields.store(state);
     return {};
