@@ -29,12 +29,11 @@ bool sameRows(QList<NuclideRow> table, QList<NuclideRow> read) {
 // The data-access object of the program folder; its connection is opened once and relaxed.
 DE& programDatabase() {
     static DE de(DataDir);
-    static const bool relaxed = [] {
+    [[maybe_unused]] static const bool relaxed = [] {
         readNuclideTable(de); // opens the connection
         fuzz::relaxOpenDatabases();
         return true;
     }();
-    (void)relaxed;
     return de;
 }
 
