@@ -3,7 +3,7 @@
 -- is missing is created, the views are made anew, the shipped library tables are reloaded from
 -- their seed rows and every row the user made is kept. Raise the version whenever a table, a
 -- field or a shipped row changes.
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 --
 -- Text keys compare without regard to letter case (COLLATE NOCASE), as names typed by the user
 -- and names read from files were always matched that way. Tables without a natural key are

@@ -1,6 +1,6 @@
 #include "DecayChainFinder.h"
 
-#include "runtime/Csv.h"
+#include "decay/DecayData.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
@@ -12,37 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-struct Branch {
-    QString daughter; // the library's spelling
-    double fraction;
-};
-
-// The decay data: every parent's branches, looked up by the lower-cased name.
-struct DecayData {
-    QHash<QString, QString> spelling;
-    QHash<QString, QList<Branch>> branches;
-};
-
-DecayData readDecayData(const QString& path) {
-    const QList<QStringList> records = readCsvFile(path);
-    DecayData data;
-    for (qsizetype r = 1; r < records.size(); ++r) { // the first record is the header
-        const QStringList& record = records[r];
-        if (record.size() < 3) continue;
-        const QString parent = record[0].trimmed();
-        const QString daughter = record[1].trimmed();
-        bool ok = false;
-        const double fraction = record[2].trimmed().toDouble(&ok);
-        if (parent.isEmpty() || daughter.isEmpty() || !ok)
-            throw RuntimeError(ErrNo::TypeMismatch,
-                               path + QStringLiteral(": bad record ") + QString::number(r + 1));
-        data.spelling.insert(parent.toLower(), parent);
-        data.spelling.insert(daughter.toLower(), daughter);
-        data.branches[parent.toLower()].append(Branch{daughter, fraction});
-    }
-    return data;
-}
 
 // The data file is read once and kept while it stays unchanged: a dataset save asks for a
 // chain for every nuclide and source.
@@ -59,7 +28,7 @@ const DecayData& decayData(const QString& progDir) {
     if (!info.isFile())
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
     if (cache.path != path || cache.modified != info.lastModified() || cache.size != info.size()) {
-        cache.data = readDecayData(path);
+        cache.data = DecayData::read(path);
         cache.path = path;
         cache.modified = info.lastModified();
         cache.size = info.size();
@@ -73,19 +42,19 @@ public:
                       BranchingMatrix& matrix) override {
         const DecayData& data = decayData(progDir);
         const QString start = nuclide.trimmed().toLower();
-        if (!data.spelling.contains(start)) return nuclide;
+        if (!data.holds(start)) return nuclide;
 
         // Every nuclide the start decays into, in the order they are first reached.
         QStringList members{start};
         for (qsizetype i = 0; i < members.size(); ++i)
-            for (const Branch& b : data.branches.value(members[i]))
+            for (const DecayData::Branch& b : data.branchesOf(members[i]))
                 if (!members.contains(b.daughter.toLower())) members << b.daughter.toLower();
 
         // Parents before progeny: a member is placed once all of its parents in the chain
         // are placed; among the ready ones the first reached goes first.
         QHash<QString, int> parentsLeft;
         for (const QString& m : std::as_const(members))
-            for (const Branch& b : data.branches.value(m))
+            for (const DecayData::Branch& b : data.branchesOf(m))
                 ++parentsLeft[b.daughter.toLower()];
         // A member that decays back into the start (or into itself) is placed once all the same.
         QStringList order;
@@ -96,7 +65,7 @@ public:
             });
             const QString next = ready.takeFirst();
             order << next;
-            for (const Branch& b : data.branches.value(next)) {
+            for (const DecayData::Branch& b : data.branchesOf(next)) {
                 const QString daughter = b.daughter.toLower();
                 if (--parentsLeft[daughter] == 0 && !order.contains(daughter)) ready << daughter;
             }
@@ -106,8 +75,8 @@ public:
         order = order.mid(0, count);
         QStringList names;
         for (int i = 0; i < count; ++i) {
-            names << data.spelling.value(order[i]);
-            for (const Branch& b : data.branches.value(order[i])) {
+            names << data.spelling(order[i]);
+            for (const DecayData::Branch& b : data.branchesOf(order[i])) {
                 const int j = int(order.indexOf(b.daughter.toLower()));
                 if (j >= 0) matrix[i][j] = b.fraction;
             }

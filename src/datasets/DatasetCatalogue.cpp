@@ -38,6 +38,10 @@ QString folderWithSlash(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+bool sameFolder(const QString& a, const QString& b) {
+    return folderKey(a) == folderKey(b);
+}
+
 bool findRecID(Recordset& rs, const QVariant& recID) {
     if (rs.recordCount() == 0) return false;
     rs.moveFirst();

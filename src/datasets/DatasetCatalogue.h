@@ -28,6 +28,10 @@ CatalogueEntry currentEntry(const Recordset& rs);
 // `folder` ending in "/".
 QString folderWithSlash(const QString& folder);
 
+// True when both texts name the same folder (a missing trailing "/" added, letter case and "."
+// or ".." steps resolved, links followed).
+bool sameFolder(const QString& a, const QString& b);
+
 // Moves `rs` to the row with that RecID; false (at the end) when there is none.
 bool findRecID(Recordset& rs, const QVariant& recID);
 

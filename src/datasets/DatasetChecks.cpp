@@ -239,8 +239,8 @@ Failure stageTwo(DatasetValues& v, bool& bRadonOnly) {
     if (Failure f = testChainLength(v)) return f;
 
     // The ingrowth computation steps by this many days; the box keeps what the user typed.
-    if (!isPositiveTimeStep(v.txtDataStep))
-        return failing(TimeStepMessage, QStringLiteral("txtDataStep"), MsgIcon::Exclamation);
+    if (const QString problem = timeStepProblem(v.txtDataStep); !problem.isEmpty())
+        return failing(problem, QStringLiteral("txtDataStep"), MsgIcon::Exclamation);
     return {};
 }
 

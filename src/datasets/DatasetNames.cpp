@@ -1,5 +1,9 @@
 #include "datasets/DatasetNames.h"
 
+#include "datasets/DatasetCatalogue.h"
+#include "frame/Global.h"
+#include "frame/Prompter.h"
+
 bool isPrefixCharacter(QChar c) {
     const char16_t u = c.unicode();
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
@@ -18,4 +22,19 @@ QString prefixOfDatasetFile(const QString& fileName) {
     if (!fileName.endsWith(extension, Qt::CaseInsensitive)) return {};
     const QString prefix = fileName.chopped(extension.size());
     return isDatasetPrefix(prefix) ? prefix : QString();
+}
+
+bool isProgramFileName(const QString& folder, const QString& prefix) {
+    const bool reserved = prefix.compare(QLatin1String("Input"), Qt::CaseInsensitive) == 0 ||
+                          prefix.compare(QLatin1String("Blank"), Qt::CaseInsensitive) == 0;
+    return reserved && sameFolder(folder, ProgDir);
+}
+
+void sayProgramFileName() {
+    prompter().beep();
+    prompter().msgBox(QStringLiteral("A dataset in the program folder cannot be named Input or "
+                                     "Blank: those are the program's own files, the model input "
+                                     "and the template of new datasets.\rPlease choose another "
+                                     "file name or folder."),
+                      MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reserved Name"));
 }

@@ -18,3 +18,12 @@ bool isDatasetPrefix(const QString& text);
 // The prefix of a dataset file's name ("Site_1.DAT" gives "Site_1"): a prefix followed by ".dat"
 // in any letter case; the empty text for any other name.
 QString prefixOfDatasetFile(const QString& fileName);
+
+// The program folder keeps two files of the dataset format for itself: the model input
+// "Input.Dat", which every run replaces, and the template "Blank.Dat", from which every new
+// dataset starts. True when a dataset `prefix` in `folder` would be one of them: the folder is
+// the program folder and the prefix "Input" or "Blank", letter case ignored as file names are.
+bool isProgramFileName(const QString& folder, const QString& prefix);
+
+// Tells the user that a dataset cannot take such a name.
+void sayProgramFileName();

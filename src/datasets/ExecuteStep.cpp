@@ -142,9 +142,9 @@ bool ExecProgs(bool deleteOldResults) {
             stamped.writeLine(line);
         stamped.commit();
 
-        const QString input = ProgDir + QStringLiteral("Input.Dat");
-        MhKillfiles(input);
-        if (!MhCopyFile(datasetFile(), input)) return false;
+        // The copy replaces the model input only when complete, and a dataset that is the
+        // model input itself (catalogued before such names were refused) stays as it is.
+        if (!MhCopyFile(datasetFile(), ProgDir + QStringLiteral("Input.Dat"))) return false;
         MhKillfiles(ProgDir + QStringLiteral("Error.Fil"));
         if (deleteOldResults) MhKillfiles(OutputDir + DatasetPrefix + QStringLiteral(".*"));
 

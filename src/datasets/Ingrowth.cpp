@@ -1,27 +1,22 @@
 #include "datasets/Ingrowth.h"
 
-#include "datasets/BuildUpGrid.h"
-#include "datasets/ChainPath.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/DecayChainExpansion.h"
 #include "datasets/PassOver.h"
+#include "decay/BuildUpGrid.h"
+#include "decay/ChainPath.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 #include <QScopeGuard>
 
 #include <cmath>
+#include <limits>
 
 using namespace rt;
 
 namespace {
-
-constexpr double DaysPerYear = 365.25;
-
-double timeStepDays(const QString& txtDataStep) {
-    return IsNumeric(txtDataStep) ? ToDouble(txtDataStep) : 0;
-}
 
 // One source: the short-time walk of every root, then the build-up walk of every root, the
 // visited flags cleared in between, so that a node below several roots gets its own term once
@@ -41,9 +36,11 @@ void computeSource(colNuclideChains& chains, const BuildUpGrid& grid, double& st
                 ChainPath path(grid);
                 root->CalculateBateman(path, nullptr, progress);
             });
-            // The days the root's passes stand for, as the total counts them.
+            // The days the root's passes stand for, as the total counts them; the display stops
+            // at the largest total it holds.
             stepTotal = std::nearbyint(stepTotal + grid.passes * grid.step);
-            progress.stepTotal(qint64(stepTotal));
+            progress.stepTotal(stepTotal < 0x1p63 ? qint64(stepTotal)
+                                                  : std::numeric_limits<qint64>::max());
         }
     }
     chains.applyFloor();
@@ -97,7 +94,7 @@ void lookUpDecayConstants(ChainCollections& chains, DE& de) {
 void computeIngrowth(ChainCollections& chains, const DatasetValues& values,
                      ChainProgress& progress) {
     qint32 nT = 0;
-    passOverFailure([&] { nT = CLng(ToDouble(values.txtDecayTime) * DaysPerYear); });
+    passOverFailure([&] { nT = BuildUpGrid::buildUpDays(values.txtDecayTime); });
     const int sources = sourceCount(values);
 
     const auto end = qScopeGuard([&] { progress.finished(); });
@@ -107,12 +104,18 @@ void computeIngrowth(ChainCollections& chains, const DatasetValues& values,
         progress.source(k);
         // Source 1 is computed whatever the count says.
         if (k == 1 || sources >= k) {
-            const BuildUpGrid grid = BuildUpGrid::of(nT, timeStepDays(values.txtDataStep));
+            const BuildUpGrid grid = BuildUpGrid::of(nT, BuildUpGrid::stepDays(values.txtDataStep));
             computeSource(chains[k - 1], grid, stepTotal, progress);
         }
     }
 }
 
-bool isPositiveTimeStep(const QString& txtDataStep) {
-    return timeStepDays(txtDataStep) > 0;
+QString timeStepProblem(const QString& txtDataStep) {
+    const double step = BuildUpGrid::stepDays(txtDataStep);
+    if (!(step > 0)) return TimeStepMessage;
+    if (step < BuildUpGrid::SmallestStep || step > BuildUpGrid::LargestStep)
+        return QStringLiteral("Please enter a number of days from ") +
+               CStr(BuildUpGrid::SmallestStep) + QStringLiteral(" to ") +
+               CStr(BuildUpGrid::LargestStep) + QStringLiteral(" for the time step.");
+    return {};
 }

@@ -35,14 +35,16 @@ void buildChains(ChainCollections& chains, const DatasetValues& values, ChainLoo
 void lookUpDecayConstants(ChainCollections& chains, DE& de);
 
 // The short-time and build-up activities of every node of source 1 and of sources 2 to 6 up to
-// the source count, over the build-up time txtDecayTime (years, made whole days) at the time
-// step txtDataStep; a step that is not a number above 0 gives no build-up. Activities below
+// the source count, over the build-up time txtDecayTime (years as line 12 writes them, made
+// whole days) at the time step txtDataStep; a step that is not a number above 0 gives no
+// build-up. Activities below
 // 1e-9 end as 0. Reports to `progress` as it goes, and always reports the end.
 void computeIngrowth(ChainCollections& chains, const DatasetValues& values,
                      ChainProgress& progress);
 
-// The save's check of the time step (txtDataStep): the message when the box holds no number
-// above 0, for which the build-up would run no pass.
+// The save's check of the time step (txtDataStep): the message for a step the build-up cannot
+// use, or the empty text. The step must be a number above 0 and lie between the bounds within
+// which the build-up's arithmetic stays finite.
 inline const QString TimeStepMessage =
     QStringLiteral("Please enter a positive number of days for the time step.");
-bool isPositiveTimeStep(const QString& txtDataStep);
+QString timeStepProblem(const QString& txtDataStep);

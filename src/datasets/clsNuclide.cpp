@@ -1,15 +1,18 @@
 #include "datasets/clsNuclide.h"
 
-#include "datasets/ChainPath.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/NuclideLines.h"
+#include "datasets/PassOver.h"
 #include "datasets/colNuclideChains.h"
+#include "decay/ChainPath.h"
 #include "frame/DE.h"
 #include "frame/Misc.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextFile.h"
+
+#include <cmath>
 
 using namespace rt;
 
@@ -28,6 +31,16 @@ double numberOf(const QVariant& value) {
 
 double floored(double activity) {
     return activity < ActivityFloor ? 0 : activity;
+}
+
+// An activity as the chain section writes it; one too large for a number fails.
+QString activityText(double activity, const char* what, const QString& nuclide, size_t source) {
+    if (!std::isfinite(activity))
+        throw RuntimeError(ErrNo::Overflow, QStringLiteral("Overflow in the ") +
+                                                QLatin1String(what) + QStringLiteral(" of ") +
+                                                nuclide + QStringLiteral(" for source ") +
+                                                CStr(qint64(source)));
+    return CStr(activity);
 }
 
 } // namespace
@@ -151,14 +164,23 @@ void clsNuclide::PrintAllChains(DE& de, const QString& annPrecText, LineWriter& 
         std::array<const clsNuclide*, 6> equal{this};
         for (size_t s = 0; s < others.size(); ++s)
             equal[s + 1] = others[s]->SearchNulcides(*this);
-        const auto activityLine = [&](double (clsNuclide::*activity)() const) {
-            for (const clsNuclide* node : equal)
-                PrintEField(out, node ? CStr((node->*activity)()) : QStringLiteral("0"));
+        const auto activityLine = [&](double (clsNuclide::*activity)() const, const char* what) {
+            for (size_t s = 0; s < equal.size(); ++s) {
+                // A value that fails leaves its field blank and the line whole.
+                QString text = QStringLiteral("0");
+                if (equal[s]) {
+                    text.clear();
+                    passOverFailure([&] {
+                        text = activityText((equal[s]->*activity)(), what, sNuclideName_, s + 1);
+                    });
+                }
+                PrintEField(out, text);
+            }
             out.writeLine();
         };
         PrintNuclideHeader(de, sNuclideName_, sType_, CStr(nSize_), out, QString());
-        activityLine(&clsNuclide::nTime500SecondsActivity);
-        activityLine(&clsNuclide::nTimeTActivity);
+        activityLine(&clsNuclide::nTime500SecondsActivity, "short-time activity");
+        activityLine(&clsNuclide::nTimeTActivity, "build-up activity");
         PrintNuclideFactors(annPrecText, de, sChemicalForm_, out);
         bPrinted500_ = true;
     }

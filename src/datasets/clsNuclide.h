@@ -80,7 +80,8 @@ public:
 
     // Writes this node, unless written before, and then its descendants as node blocks of the
     // chain section; the activities of sources 2 to 6 come from the equal node of each of
-    // `others` (0 where a source has none).
+    // `others` (0 where a source has none). An activity that is not a finite number leaves its
+    // field blank, the failure passed over.
     void PrintAllChains(DE& de, const QString& annPrecText, rt::LineWriter& out,
                         const std::array<const colNuclideChains*, 5>& others);
 

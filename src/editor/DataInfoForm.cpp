@@ -23,6 +23,8 @@
 #include "frame/ResetMenu.h"
 #include "runtime/PathCase.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -52,6 +54,20 @@ bool isFileOf(const QString& folder, const QString& name, const QString& extensi
 
 bool isFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(rt::resolveCase(path)).isFile();
+}
+
+// Hands what the open cell editor of each grid of `window` holds to the grid's table and closes
+// the cell editor, as leaving the cell does. A save started from the toolbar or a menu takes no
+// focus from the cell, so nothing else would.
+void commitCellEdits(QWidget& window) {
+    for (QAbstractItemView* grid : window.findChildren<QAbstractItemView*>()) {
+        const QModelIndex cell = grid->currentIndex();
+        QWidget* open = cell.isValid() ? grid->indexWidget(cell) : nullptr;
+        if (!open) continue;
+        QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(cell);
+        emit delegate->commitData(open);
+        emit delegate->closeEditor(open, QAbstractItemDelegate::NoHint);
+    }
 }
 
 } // namespace
@@ -147,6 +163,7 @@ void DataInfoForm::Form_Load() {
             return;
         }
         resetNucGrid(*this, *controller());
+        nuclides->showFirstRow();
         ResetMenu1(*controller());
         nuclides->DeleteNuclideBut->setEnabled(false);
         nuclides->cmdEditNuclide->setEnabled(false);
@@ -171,6 +188,7 @@ bool DataInfoForm::readDataset() {
 
 bool DataInfoForm::SaveDataInfo(const QString& infile) {
     return handled("SaveDataInfo", Module, [&] {
+        commitCellEdits(*this);
         DatasetValues dataset = values();
         DecayChainLookup lookup;
         ChainProgressWindow progress(controller()->LoadDlgProgress());

@@ -37,7 +37,8 @@ public:
 
     // Keeps the controller and shows the editor; the first showing reads the dataset.
     void ShowForm(MainForm* inController) override;
-    // Checks and writes the dataset to `infile`; false when it was not written.
+    // Checks and writes the dataset to `infile`; false when it was not written. A value still
+    // in a grid's cell editor is stored first, whatever started the save.
     bool SaveDataInfo(const QString& infile) override;
     void selectFirstTab() override;
     DatasetComments comments() const override;

@@ -4,9 +4,14 @@
 #include "runtime/RuntimeError.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 FolderLists::FolderLists(QComboBox* drive1, QTreeView* dir1, QObject* parent)
@@ -21,6 +26,28 @@ FolderLists::FolderLists(QComboBox* drive1, QTreeView* dir1, QObject* parent)
     dir1_->sortByColumn(0, Qt::AscendingOrder);
     connect(dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FolderLists::treeMoved);
+    // The model reads the folders it lists in the background and sorts each in as it comes,
+    // and a folder's listing changes while it is shown: rows move under the current folder.
+    connect(folders_, &QAbstractItemModel::rowsInserted, this, &FolderLists::keepCurrentInView);
+    connect(folders_, &QAbstractItemModel::rowsRemoved, this, &FolderLists::keepCurrentInView);
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, &FolderLists::keepCurrentInView);
+    connect(dir1_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { following_ = false; });
+    dir1_->installEventFilter(this);
+    dir1_->viewport()->installEventFilter(this);
+}
+
+bool FolderLists::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        following_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FolderLists::showDrivesHolding(const QString& path) {
@@ -39,19 +66,32 @@ void FolderLists::showDrive(const QString& drive) {
 
 void FolderLists::setFolder(const QString& folder) {
     folder_ = folder;
-    const QModelIndex index = folders_->index(folder);
+    const QModelIndex index = folders_->index(QDir::cleanPath(folder));
     if (index.isValid()) {
-        const QSignalBlocker keep(dir1_->selectionModel());
+        for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+            dir1_->expand(above);
+        const QScopedValueRollback choosing(settingFolder_, true);
         dir1_->setCurrentIndex(index);
-        dir1_->scrollTo(index);
+        dir1_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        following_ = true;
     }
     emit folderChanged(folder_);
 }
 
 void FolderLists::treeMoved(const QModelIndex& current) {
-    if (!current.isValid()) return;
+    if (settingFolder_ || !current.isValid()) return;
     folder_ = folders_->filePath(current);
     emit folderChanged(folder_);
+}
+
+// Once the rows have settled, as the sorting that follows a folder's reading is queued too.
+void FolderLists::keepCurrentInView() {
+    if (!following_ || scrollQueued_) return;
+    scrollQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scrollQueued_ = false;
+        if (following_) dir1_->scrollTo(dir1_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void FolderLists::chooseDrive() {

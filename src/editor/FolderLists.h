@@ -21,7 +21,8 @@ public:
 
     // The folder chosen, as the tree names it (without a trailing "/").
     const QString& folder() const { return folder_; }
-    // Chooses `folder` as the user would in the tree.
+    // Chooses `folder` as the user would in the tree; the tree shows it as its current item,
+    // the folders above it expanded.
     void setFolder(const QString& folder);
 
     // The drive the user chose in the list: the tree shows its folders and the drive itself is
@@ -34,9 +35,15 @@ signals:
 private:
     void showDrive(const QString& drive);
     void treeMoved(const QModelIndex& current);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keepCurrentInView();
 
     QComboBox* const drive1_;
     QTreeView* const dir1_;
     QFileSystemModel* const folders_;
     QString folder_;
+    bool settingFolder_ = false;
+    // The tree keeps its current folder in view until the user scrolls or clicks in it.
+    bool following_ = false;
+    bool scrollQueued_ = false;
 };

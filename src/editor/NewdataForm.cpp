@@ -1,6 +1,7 @@
 #include "editor/NewdataForm.h"
 
 #include "datasets/DatasetCatalogue.h"
+#include "datasets/DatasetNames.h"
 #include "datasets/PassOver.h"
 #include "datasets/TitleLine.h"
 #include "editor/EntryRuleWidgets.h"
@@ -158,6 +159,10 @@ bool NewdataForm::accepted(const Entries& entries) {
     if (entries.prefix.isEmpty())
         return refuse("A Filename for the Dataset File must be entered before continuing",
                       "No Filename Name");
+    if (isProgramFileName(entries.folder, entries.prefix)) {
+        sayProgramFileName();
+        return false;
+    }
     if (!MhFileExists(entries.file())) return true;
     prompter().beep();
     return prompter().msgBox(QStringLiteral("The file name selected already exists in this "

@@ -11,6 +11,14 @@ namespace NuclideEntryChecks {
 // The nuclide list's first entry, which names no nuclide.
 inline const QString SelectNuclide = QStringLiteral("Select Nuclide");
 
+// The values of the row an edit started from.
+struct RowValues {
+    QString nuclide;
+    QString size;
+    QString form;
+    QString type;
+};
+
 struct Fields {
     QString nuclide;
     QString chosenNuclide; // the nuclide whose forms, size and types the lists hold
@@ -21,6 +29,9 @@ struct Fields {
     QStringList forms;
     QString type;
     QStringList types;
+    // In an edit, the row's own values, accepted though the library may not offer them (a row
+    // of an older file, a nuclide the library lacks); none in an add.
+    std::optional<RowValues> edited;
 };
 
 enum class Field { Nuclide, Rate, Size, Form, Type };
@@ -32,7 +43,8 @@ struct Failure {
 
 // The first check that fails, in order: a nuclide chosen from the list (not typed), a rate that
 // is a number and not below 0, the size of the list (a number matching by value, "1." for
-// "1.0"; any size while the list is empty), a form and a type of their lists.
+// "1.0"; any size while the list is empty), a form and a type of their lists. In an edit the
+// row's own nuclide, size, form and type pass as well.
 std::optional<Failure> check(const Fields& fields);
 
 } // namespace NuclideEntryChecks

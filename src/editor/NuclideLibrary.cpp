@@ -38,6 +38,11 @@ QStringList nuclides(DE& de) {
     return column(de.rsPOINTER, QStringLiteral("NUCLIDE"));
 }
 
+bool holds(DE& de, const QString& nuclide) {
+    de.GetNuclideDefaults(nuclide);
+    return de.rsGetNuclideDefaults.recordCount() > 0;
+}
+
 Defaults defaults(DE& de, const QString& nuclide) {
     de.GetNuclideDefaults(nuclide);
     Recordset& row = de.rsGetNuclideDefaults;

@@ -20,6 +20,9 @@ struct Defaults {
 // Every library nuclide, in the order of rsPOINTER (by name).
 QStringList nuclides(DE& de);
 
+// True when the library holds `nuclide`.
+bool holds(DE& de, const QString& nuclide);
+
 // The defaults of `nuclide`; fails when the library has no such nuclide, and with error 94 when
 // one of the three is Null.
 Defaults defaults(DE& de, const QString& nuclide);

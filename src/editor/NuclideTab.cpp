@@ -151,6 +151,8 @@ NuclideTab::NuclideTab(DataInfoForm& editor)
             [this] { editCurrentRow("cmdEditNuclide_Click"); });
     connect(NuclideGrid, &QTableView::doubleClicked, this,
             [this] { editCurrentRow("NuclideGrid_DblClick"); });
+    // A click on the row that is current already chooses it as well.
+    connect(NuclideGrid, &QTableView::clicked, this, &NuclideTab::updateNucRadLabel);
     connect(DeleteNuclideBut, &QPushButton::clicked, this, &NuclideTab::DeleteNuclideBut_Click);
 }
 
@@ -276,6 +278,12 @@ void NuclideTab::updateNucRadLabel() {
         cmdEditNuclide->setEnabled(named);
         DeleteNuclideBut->setEnabled(named);
     });
+}
+
+void NuclideTab::showFirstRow() {
+    const QAbstractItemModel* rows = NuclideGrid->model();
+    if (rows && rows->rowCount() > 0) NuclideGrid->setCurrentIndex(rows->index(0, 0));
+    updateNucRadLabel();
 }
 
 void NuclideTab::AddNuclide(const QString& sInNuclide, const QString& insize,

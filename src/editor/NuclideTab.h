@@ -36,6 +36,8 @@ public:
 
     // The count label, and Edit and Delete enabled while the current row names a nuclide.
     void updateNucRadLabel();
+    // The tab as the dataset fills it: the first row current and the count shown.
+    void showFirstRow();
 
     // What the dialog reports (NuclideDataEntry); the rate goes to the source tab in front.
     void AddNuclide(const QString& sInNuclide, const QString& insize, const QString& inReleaseRate,

@@ -252,9 +252,8 @@ void SelectDataForm::archiveChosen(const CatalogueEntry& entry) {
 }
 
 void SelectDataForm::deleteChosen(const CatalogueEntry& entry) {
-    const QString shown = (folderWithSlash(rt::Trim(entry.Directory)) + rt::Trim(entry.Prefix) +
-                           QStringLiteral(".DAT"))
-                              .toUpper();
+    // The file as it lies on disk: an upper-cased path names another file on Linux.
+    const QString shown = entry.file();
     prompter().beep();
     const MsgResult answer =
         prompter().msgBox(QStringLiteral("Delete ") + shown +
@@ -329,10 +328,16 @@ void SelectDataForm::openFromFile() {
     const QString path = prompter().openFileName(request);
     if (path.isEmpty()) return;
     // The prefix names the run's result files, which are deleted as prefix + ".*".
-    if (prefixOfDatasetFile(QFileInfo(path).fileName()).isEmpty()) {
+    const QFileInfo chosen(path);
+    const QString prefix = prefixOfDatasetFile(chosen.fileName());
+    if (prefix.isEmpty()) {
         prompter().msgBox(QStringLiteral("The file name must be 1 to 8 letters, digits or "
                                          "underscores followed by .dat."),
                           MsgButtons::OKOnly, MsgIcon::Exclamation);
+        return;
+    }
+    if (isProgramFileName(chosen.path(), prefix)) {
+        sayProgramFileName();
         return;
     }
 

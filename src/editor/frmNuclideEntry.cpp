@@ -124,6 +124,7 @@ void frmNuclideEntry::ControlFormAdd(NuclideDataEntry* inDataEntry) {
     handled("ControlFormAdd", Module, [&] {
         dataEntry_ = inDataEntry;
         m_nMode = AddMode;
+        editedRow_.reset();
         SetState();
         showModally();
     });
@@ -135,9 +136,16 @@ void frmNuclideEntry::ControlFormEdit(NuclideDataEntry* inDataEntry, const QStri
     handled("ControlFormEdit", Module, [&] {
         dataEntry_ = inDataEntry;
         m_nMode = EditMode;
+        editedRow_ = NuclideEntryChecks::RowValues{sNuclide, sSize, sCForm, sFMS};
         SetState();
         cmbNuclides->setEditText(sNuclide);
-        cmbNuclides_Click();
+        if (NuclideLibrary::holds(de(), rt::Trim(sNuclide))) {
+            cmbNuclides_Click();
+        } else {
+            // The library has nothing to offer for it: the row's own values stand alone.
+            for (QComboBox* list : {cmbForm, cmbSize, cmbType})
+                list->clear();
+        }
         // The lists of the row's own form, where it is one of the nuclide's.
         cmbForm->setEditText(sCForm);
         if (cmbForm->findText(sCForm) >= 0) {
@@ -257,7 +265,7 @@ bool frmNuclideEntry::ValidateForm() {
         const auto failure = NuclideEntryChecks::check(
             {cmbNuclides->currentText(), chosenNuclide_, txtReleaseRate->text(),
              cmbSize->currentText(), entries(cmbSize), cmbForm->currentText(), entries(cmbForm),
-             cmbType->currentText(), entries(cmbType)});
+             cmbType->currentText(), entries(cmbType), editedRow_});
         if (!failure) return true;
         prompter().msgBox(failure->message);
         QWidget* const fieldOf[] = {cmbNuclides, txtReleaseRate, cmbSize, cmbForm, cmbType};

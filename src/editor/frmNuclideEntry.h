@@ -1,8 +1,12 @@
 #pragma once
 
+#include "editor/NuclideEntryChecks.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class DE;
 class MainForm;
@@ -45,7 +49,8 @@ public:
     void ControlFormAdd(NuclideDataEntry* inDataEntry);
     // Shows the dialog modally on one row's values (the nuclide cannot change); returns when it
     // has ended. The lists are those of the row's chemical form where it is one of the
-    // nuclide's.
+    // nuclide's; the row's own nuclide, size, form and type are accepted though the library
+    // may not offer them.
     void ControlFormEdit(NuclideDataEntry* inDataEntry, const QString& sNuclide,
                          const QString& sRelease, const QString& sSize, const QString& sFMS,
                          const QString& sCForm);
@@ -95,4 +100,6 @@ private:
     bool loaded_ = false;
     // The nuclide the form, size and type lists were filled for; empty before a choice.
     QString chosenNuclide_;
+    // In an edit, the row's own values, which the checks accept.
+    std::optional<NuclideEntryChecks::RowValues> editedRow_;
 };

@@ -36,9 +36,11 @@ namespace {
 
 constexpr const char* Module = "MainForm";
 
-// 10980 x 8985 twips.
-constexpr int InitialWidth = 10980 / 15;
-constexpr int InitialHeight = 8985 / 15;
+// Larger than the designed 10980 x 8985 twips: the NCDC run set-up window, laid out for the
+// system's font, is taller than the frame's document area was, and every child window opens
+// whole inside it.
+constexpr int InitialWidth = 11400 / 15;
+constexpr int InitialHeight = 10080 / 15;
 
 using Handler = void (MainForm::*)();
 
@@ -98,6 +100,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
+    // A frame made smaller than its first size scrolls to the parts of a child it cuts off.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     buildMenus();
     buildToolbar();

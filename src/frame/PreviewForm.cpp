@@ -130,7 +130,7 @@ void PreviewForm::OKBut_Click() {
         for (int i = 0; i < ResultFiles::Count; ++i) {
             if (!printCheck[i]->isChecked()) continue;
             any = true;
-            PrintFiles(files_[i]);
+            if (!PrintFiles(files_[i])) return;
         }
         if (any) return;
         prompter().beep();
@@ -152,6 +152,9 @@ void PreviewForm::CancelBut_Click() {
     });
 }
 
-void PreviewForm::PrintFiles(const QString& path) {
-    handled("PrintFiles", Module, [&] { printResultFile(path, controller()->printer()); });
+bool PreviewForm::PrintFiles(const QString& path) {
+    bool hadPrinter = true;
+    handled("PrintFiles", Module,
+            [&] { hadPrinter = printResultFile(path, controller()->printer()); });
+    return hadPrinter;
 }

@@ -22,8 +22,9 @@ public:
 
     void ShowForm(MainForm* inController);
 
-    // Prints one result file as one job on the main window's printer.
-    void PrintFiles(const QString& path);
+    // Prints one result file as one job on the main window's printer. False when there is no
+    // printer to print on (the user has been told); a failure is logged and counts as printed.
+    bool PrintFiles(const QString& path);
 
     QTabWidget* const PreviewTab;
     std::array<QPlainTextEdit*, ResultFiles::Count> previewTxt;

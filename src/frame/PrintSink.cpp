@@ -2,10 +2,14 @@
 
 #include "frame/Fonts.h"
 #include "frame/PageModel.h"
+#include "frame/Prompter.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,41 +18,40 @@ namespace {
 // only when something more is printed, and page() before anything was printed does nothing.
 class PrinterSink : public PrintSink {
 public:
-    explicit PrinterSink(QPrinter& printer)
-        : printer_(printer), font_(classicFont(QStringLiteral("Courier New"), 10)) {}
+    explicit PrinterSink(QPrinter& printer) : printer_(printer) {
+        setFont(QStringLiteral("Courier New"), 10, false);
+    }
     ~PrinterSink() override {
         if (painter_.isActive()) painter_.end();
     }
 
     bool setFont(const QString& name, double points, bool bold) override {
         font_ = classicFont(name, points, bold);
-        if (painter_.isActive()) painter_.setFont(QFont(font_, painter_.device()));
+        points_ = points;
+        if (painter_.isActive()) fitLines();
         return !failed_;
     }
 
     bool line(const QString& text) override {
         if (!onSheet()) return false;
-        const QFontMetrics metrics(painter_.font(), painter_.device());
-        const int width = painter_.viewport().width();
+        painter_.setFont(lineFont_);
         QString rest = text;
         do {
-            const qsizetype fits = fitting(metrics, rest, width);
-            if (y_ > 0 && y_ + metrics.height() > painter_.viewport().height() && !nextSheet())
-                return false;
-            painter_.drawText(0, y_ + metrics.ascent(), rest.left(fits));
-            y_ += metrics.lineSpacing();
-            rest = rest.mid(fits);
+            if (y_ > 0 && y_ + pitch_ > painter_.viewport().height() && !nextSheet()) return false;
+            painter_.drawText(QPointF(0, y_ + lineAscent_), rest.left(columns_));
+            y_ += pitch_;
+            rest = rest.mid(columns_);
         } while (!rest.isEmpty());
         return true;
     }
 
     bool textAt(int xTwips, int yTwips, const QString& text) override {
         if (!onSheet()) return false;
-        const QFontMetrics metrics(painter_.font(), painter_.device());
-        const int x = toDots(xTwips);
-        const int y = toDots(yTwips);
-        painter_.drawText(x, y + metrics.ascent(), text);
-        y_ = std::max(y_, y + metrics.lineSpacing());
+        painter_.setFont(textFont_);
+        const double y = toDots(yTwips);
+        const double ascent = QFontMetricsF(textFont_, painter_.device()).ascent();
+        painter_.drawText(QPointF(toDots(xTwips), y + ascent), text);
+        y_ = std::max(y_, y + pitch_);
         return true;
     }
 
@@ -95,29 +98,46 @@ public:
     }
 
 private:
-    int toDots(int twips) const { return int(qint64(twips) * printer_.resolution() / 1440); }
+    double dotsPerPoint() const { return printer_.resolution() / 72.0; }
+    double toDots(int twips) const { return twips * dotsPerPoint() / 20; }
 
-    // The longest start of `text` that fits in `width` (at least one character).
-    static qsizetype fitting(const QFontMetrics& metrics, const QString& text, int width) {
-        if (metrics.horizontalAdvance(text) <= width) return text.size();
-        qsizetype low = 1;
-        qsizetype high = text.size();
-        while (low < high) {
-            const qsizetype middle = (low + high + 1) / 2;
-            if (metrics.horizontalAdvance(text.left(middle)) <= width)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        return low;
+    // The pitch of printed lines and characters on the sheet, and the font that draws lines in
+    // it: the chosen font, made smaller where the characters a line may hold would reach out of
+    // their line or run wider than their pitch, so that lines neither overlap nor run past the
+    // sheet. A font that fits is drawn as it is.
+    void fitLines() {
+        QPaintDevice* device = painter_.device();
+        textFont_ = QFont(font_, device);
+        pitch_ = printedLineHeight(points_) * dotsPerPoint();
+        const double column = printedCharacterWidth(points_) * dotsPerPoint();
+        columns_ = std::max<qsizetype>(1, qsizetype(painter_.viewport().width() / column));
+        const QFontMetricsF metrics(textFont_, device);
+        const double scale =
+            std::min({1.0, pitch_ / metrics.tightBoundingRect(printable()).height(),
+                      column / metrics.horizontalAdvance(QLatin1Char('M'))});
+        lineFont_ = textFont_;
+        if (scale < 1) lineFont_.setPointSizeF(points_ * scale);
+        // The tallest character starts at the top of its line.
+        lineAscent_ = -QFontMetricsF(lineFont_, device).tightBoundingRect(printable()).top();
+    }
+
+    // Every character a printed line may hold: the files printed are single-byte text.
+    static const QString& printable() {
+        static const QString characters = [] {
+            QString all;
+            for (char16_t c = 0x21; c <= 0xFF; ++c)
+                if (c < 0x7F || c > 0xA0) all += QChar(c);
+            return all;
+        }();
+        return characters;
     }
 
     // Begins the job or the pending sheet as needed; false once the printer has failed.
     bool onSheet() {
         if (failed_) return false;
         if (!painter_.isActive()) {
-            if (!painter_.begin(&printer_)) return fail();
-            painter_.setFont(QFont(font_, painter_.device()));
+            if (!hasDestination(printer_) || !painter_.begin(&printer_)) return fail();
+            fitLines();
             y_ = 0;
         }
         if (sheetPending_) {
@@ -141,7 +161,14 @@ private:
     QPrinter& printer_;
     QPainter painter_;
     QFont font_;
-    int y_ = 0;
+    double points_ = 10;
+    // Set when the job begins and at every change of font, on the printer:
+    QFont textFont_;
+    QFont lineFont_;
+    double lineAscent_ = 0;
+    double pitch_ = 0;
+    qsizetype columns_ = 1;
+    double y_ = 0;
     bool sheetPending_ = false;
     bool failed_ = false;
 };
@@ -153,12 +180,23 @@ PrintSinkFactory& factory() {
 
 } // namespace
 
+bool hasDestination(const QPrinter& printer) {
+    return printer.outputFormat() != QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
+}
+
 std::unique_ptr<PrintSink> newPrinterSink(QPrinter& printer) {
     return std::make_unique<PrinterSink>(printer);
 }
 
 std::unique_ptr<PrintSink> newPrintJob(QPrinter& printer) {
-    return factory() ? factory()(printer) : newPrinterSink(printer);
+    if (factory()) return factory()(printer);
+    if (!hasDestination(printer)) {
+        prompter().msgBox(QStringLiteral("No printer is set up.\rChoose Print Setup to select a "
+                                         "printer or Print to File (PDF), then print again."),
+                          MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("No Printer"));
+        return nullptr;
+    }
+    return newPrinterSink(printer);
 }
 
 void setPrintSinkFactory(PrintSinkFactory replacement) {

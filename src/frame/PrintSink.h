@@ -9,6 +9,16 @@ class QPainter;
 class QPrinter;
 struct PageModel;
 
+// The room a printed line and character of a font of `points` take, in points, whatever font
+// the system draws them with: the pitch of the fixed-width font the printouts were laid out in,
+// six lines and twelve characters an inch at 10 points (66 lines to an eleven-inch sheet).
+constexpr double printedLineHeight(double points) {
+    return 1.2 * points;
+}
+constexpr double printedCharacterWidth(double points) {
+    return 0.6 * points;
+}
+
 // Where every printout of the program goes: one print job. Text is printed line by line from
 // the top of the sheet or placed at positions in twips; a drawn page paints through painter() or
 // comes whole as a page model.
@@ -19,8 +29,10 @@ public:
 
     // The font of the text printed from now on ("Courier New" is the fixed-width font).
     virtual bool setFont(const QString& name, double points, bool bold) = 0;
-    // Prints the text as it is (a form feed inside it too) and moves to the next line; a text
-    // wider than the sheet goes on in the next printed line, a sheet that is full in the next.
+    // Prints the text as it is (a form feed inside it too) and moves to the next line. Lines
+    // keep the printed pitch of the font's size, so a sheet holds as many lines and a line as
+    // many characters whatever font draws them; a text longer than a line goes on in the next
+    // printed line, a sheet that is full in the next.
     virtual bool line(const QString& text) = 0;
     // Prints the text with its top left corner at x, y twips from the sheet's printable corner;
     // the next line() goes below it.
@@ -40,11 +52,19 @@ public:
     virtual void abort() = 0;
 };
 
-// A new job on the printer (QPainter on it); the job begins with the first thing printed.
+// Whether the printer has somewhere to print. A system without printers gives a printer that
+// writes PDF to no file; a job begun on it fails and leaves it stuck as if still printing, so
+// that not even Print Setup can change it, and such a job is never begun.
+bool hasDestination(const QPrinter& printer);
+
+// A new job on the printer (QPainter on it); the job begins with the first thing printed. Every
+// call fails, and the printer stays untouched, when it has no destination.
 std::unique_ptr<PrintSink> newPrinterSink(QPrinter& printer);
 
 // The jobs the windows print go through this factory, so tests can record them.
 using PrintSinkFactory = std::function<std::unique_ptr<PrintSink>(QPrinter&)>;
+// A job on the printer; nullptr when the printer has no destination, after telling the user
+// that no printer is set up and pointing to Print Setup.
 std::unique_ptr<PrintSink> newPrintJob(QPrinter& printer);
 // Replaces the factory; an empty one restores printing on the printer.
 void setPrintSinkFactory(PrintSinkFactory factory);

@@ -16,13 +16,18 @@ enum class MsgResult { OK, Cancel, Abort, Retry, Ignore, Yes, No };
 inline const QString AppTitle = QStringLiteral("TORIX30");
 
 // A file dialog request. The filter is written as pairs of description and pattern separated by
-// "|" ("Dataset Files (*.dat)|*.dat|All Files (*.*)|*.*").
+// "|" ("Dataset Files (*.dat)|*.dat|All Files (*.*)|*.*"). Every field has a default, so a request
+// may name only what it sets ({.title = ..., .filter = ...}).
 struct FileDialogRequest {
-    QString title;
-    QString folder;
-    QString fileName;
-    QString filter;
+    QString title{};
+    QString folder{};
+    QString fileName{};
+    QString filter{};
     int filterIndex = 1;
+    // The open form takes only a file that exists unless told otherwise; commands that name the
+    // file they are about to write ask in the open form for a name that may be new. The save form
+    // always takes a new name.
+    bool mustExist = true;
 };
 
 class Prompter {

@@ -39,15 +39,18 @@ bool SetPrinterFont(PrintSink& sink) {
     return sink.setFont(QStringLiteral("Courier New"), 10, false);
 }
 
-void printResultFile(const QString& path, QPrinter& printer) {
+bool printResultFile(const QString& path, QPrinter& printer) {
+    const QStringList lines = rt::readLines(path);
+    // Before the hourglass: without a printer the user is told so.
+    const auto job = newPrintJob(printer);
+    if (!job) return false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const auto normalCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    const QStringList lines = rt::readLines(path);
-    const auto job = newPrintJob(printer);
     try {
         printLines(lines, *job);
     } catch (...) {
         job->abort();
         throw;
     }
+    return true;
 }

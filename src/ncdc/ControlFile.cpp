@@ -51,6 +51,9 @@ QStringList controlProblems(const ControlSettings& settings) {
     if (Trim(settings.year).isEmpty()) problems << QStringLiteral("No Year Entered");
     if (settings.model == 0) problems << QStringLiteral("No Model Selected");
     if (!settings.station) problems << QStringLiteral("No Station Selected");
+    // A station without a position leaves the zone empty; three blanks would not load again.
+    if (Trim(rt::Left(settings.zone, 3)).isEmpty())
+        problems << QStringLiteral("No Time Zone Selected");
     return problems;
 }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -39,10 +40,10 @@ QString firstLine(const QString& path) {
     return reader.atEnd() ? QString() : reader.readLine();
 }
 
-// The file a box names, to tell whether two boxes name one file; empty for an empty box.
-QString fileOf(const QString& name) {
-    if (rt::Trim(name).isEmpty()) return {};
-    return QFileInfo(rt::resolveCase(inStarDir(name))).absoluteFilePath();
+// Whether two boxes name one file; an empty box names none.
+bool sameFile(const QString& a, const QString& b) {
+    return !rt::Trim(a).isEmpty() && !rt::Trim(b).isEmpty() &&
+           rt::sameFile(inStarDir(a), inStarDir(b));
 }
 
 } // namespace
@@ -78,11 +79,15 @@ RunCheck checkRun(const RunBoxes& boxes) {
         problems << QStringLiteral(
             "Station ID or Year do Not Match For Workspace and Meteorological Files");
 
-    const QStringList read{fileOf(b.workspace), fileOf(b.meteorological)};
-    const QStringList written{fileOf(b.output), fileOf(b.star)};
-    if (std::any_of(written.begin(), written.end(),
-                    [&](const QString& file) { return !file.isEmpty() && read.contains(file); }))
+    const QString read[] = {b.workspace, b.meteorological};
+    const QString written[] = {b.output, b.star};
+    if (std::any_of(std::begin(written), std::end(written), [&](const QString& w) {
+            return std::any_of(std::begin(read), std::end(read),
+                               [&](const QString& r) { return sameFile(w, r); });
+        }))
         problems << QStringLiteral("STAR and Output Files Must Differ From Input Files");
+    // The generator would write its report over the STAR file.
+    if (sameFile(b.output, b.star)) problems << QStringLiteral("STAR and Output Files Must Differ");
     return check;
 }
 

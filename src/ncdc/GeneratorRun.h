@@ -24,8 +24,8 @@ QString inStarDir(const QString& name);
 
 // Checks the four names in order (output, workspace, meteorological, STAR, then the station and
 // year of the workspace and meteorological files, then that neither written file is one of the
-// files read) and appends ".out" and ".Str" to output and STAR names without a period. Reading a
-// first line may fail (RuntimeError).
+// files read, then that the two written files differ) and appends ".out" and ".Str" to output and
+// STAR names without a period. Reading a first line may fail (RuntimeError).
 RunCheck checkRun(const RunBoxes& boxes);
 
 // The generator program, StarDir + "/Orvanta", and its arguments: the four full paths.

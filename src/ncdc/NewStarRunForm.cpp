@@ -39,11 +39,13 @@ QLineEdit* fileBox(const char* name) {
     return box;
 }
 
-// The file dialog of a box: title, filter and the extension a name without a period gets.
+// The file dialog of a box: title, filter, the extension a name without a period gets, and
+// whether the file must exist (the generator reads it) or may be new (it writes it).
 struct BoxDialog {
     const char* title;
     const char* filter;
     const char* extension;
+    bool mustExist;
 };
 
 } // namespace
@@ -124,21 +126,22 @@ bool NewStarRunForm::eventFilter(QObject* watched, QEvent* event) {
 
 void NewStarRunForm::chooseFile(QLineEdit* box) {
     static const BoxDialog output{"Name of Output File To Use",
-                                  "*.out Output File|*.out|*.*  All Files|*.*", ".out"};
+                                  "*.out Output File|*.out|*.*  All Files|*.*", ".out", false};
     static const BoxDialog workspace{"Name of NCDC File Format File To Open",
                                      "*.Nwo  NCDC File Format Files|*.nwo|*.*  All Files|*.*",
-                                     ".inp"};
+                                     ".inp", true};
     static const BoxDialog meteorological{"Name of Meteorological Data File To Open",
-                                          "*.y*  Met. Files|*.y*|*.*  All Files|*.*", ".y"};
-    static const BoxDialog star{"Name of STAR File To Use", "*.str|*.str|*.*|*.*", ".str"};
+                                          "*.y*  Met. Files|*.y*|*.*  All Files|*.*", ".y", true};
+    static const BoxDialog star{"Name of STAR File To Use", "*.str|*.str|*.*|*.*", ".str", false};
     const BoxDialog& dialog = box == OutText   ? output
                               : box == InText  ? workspace
                               : box == MetText ? meteorological
                                                : star;
     // A failing step of the dialog is passed over without a message.
     try {
-        const QString chosen = prompter().openFileName(
-            {QLatin1String(dialog.title), {}, {}, QLatin1String(dialog.filter)});
+        const QString chosen = prompter().openFileName({.title = QLatin1String(dialog.title),
+                                                        .filter = QLatin1String(dialog.filter),
+                                                        .mustExist = dialog.mustExist});
         if (!chosen.isEmpty())
             box->setText(starnames::completed(chosen, QLatin1String(dialog.extension)));
     } catch (...) {

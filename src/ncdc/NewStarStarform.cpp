@@ -165,8 +165,10 @@ NewStarStarform::NewStarStarform(QWidget* parent)
     // The title is written into the control file one byte a character.
     applyEntryRule(DescText, EntryRule{20, isPrintableLatin1});
 
-    connect(StationList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) StationList_Click();
+    // A selection, never the current row alone: the list makes its first row current when it
+    // takes the focus with none selected, and that is no station the user picked.
+    connect(StationList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (selectedRow() >= 0) StationList_Click();
     });
     const auto onToggle = [this](QRadioButton* o, StationOrder order, const char* procedure) {
         connect(o, &QRadioButton::toggled, this, [this, order, procedure](bool on) {
@@ -244,8 +246,13 @@ void NewStarStarform::listStationsInChosenOrder() {
                  "NewStarGlobal");
 }
 
+int NewStarStarform::selectedRow() const {
+    const QList<QListWidgetItem*> selected = StationList->selectedItems();
+    return selected.isEmpty() ? -1 : StationList->row(selected.first());
+}
+
 std::optional<QString> NewStarStarform::selectedLine() const {
-    const int row = StationList->currentRow();
+    const int row = selectedRow();
     const QStringList& stations = stationsIn(NewStar, chosenOrder());
     if (row < 0 || row >= stations.size()) return std::nullopt;
     return stations[row];
@@ -286,7 +293,7 @@ void NewStarStarform::addbutt_Click() {
 
 void NewStarStarform::Delbutt_Click() {
     handled("Delbutt_Click", Module, [&] {
-        const int row = StationList->currentRow();
+        const int row = selectedRow();
         if (!selectedLine()) {
             refuse({QStringLiteral("Delete Station Procedure Aborted."),
                     QStringLiteral("No Station Selected.")});

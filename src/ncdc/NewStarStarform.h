@@ -80,6 +80,8 @@ private:
     StationOrder chosenOrder() const;
     void listStations(StationOrder order, const char* procedure,
                       const char* module = "NewStarStarForm");
+    // The selected entry's position; -1 when none is selected.
+    int selectedRow() const;
     // The catalogue line of the selected station; nothing when no entry is selected.
     std::optional<QString> selectedLine() const;
     ControlSettings settings() const;

@@ -45,8 +45,12 @@ bool written(const QString& path, const ControlSettings& settings, const QString
     }
 }
 
-QString chosenName(const char* title, const QString& fileName, const char* filter) {
-    return prompter().openFileName({QLatin1String(title), {}, fileName, QLatin1String(filter)});
+// The writers ask for a name that may be new; Load for a file that exists.
+QString chosenName(const char* title, const QString& fileName, const char* filter, bool mustExist) {
+    return prompter().openFileName({.title = QLatin1String(title),
+                                    .fileName = fileName,
+                                    .filter = QLatin1String(filter),
+                                    .mustExist = mustExist});
 }
 
 } // namespace
@@ -80,7 +84,7 @@ void NewStarStarform::SaveOpt_Click() {
         if (!settingsWritable()) return;
         const QString name =
             rt::Trim(chosenName("Name of File To Save NCDC File Format As", {},
-                                "*.NWO  NCDC File Format Files|*.NWO|*.*  All Files|*.*"));
+                                "*.NWO  NCDC File Format Files|*.NWO|*.*  All Files|*.*", false));
         const QString aborted = QStringLiteral("Save Station Procedure Aborted.");
         if (name.isEmpty() || !nameAccepted(name, aborted)) return;
         const QString path = starnames::completed(name, Extension);
@@ -94,7 +98,7 @@ void NewStarStarform::RunButt_Click() {
         if (!settingsWritable()) return;
         const QString name =
             rt::Trim(chosenName("File To Save NCDC File Format As", NewStar.NwoFileName,
-                                "*.Nwo  Input Files|*.nwo|*.*  All Files|*.*"));
+                                "*.Nwo  Input Files|*.nwo|*.*  All Files|*.*", false));
         NewStar.NwoFileName = name;
         if (name.isEmpty()) {
             prompter().beep();
@@ -118,8 +122,9 @@ void NewStarStarform::RunButt_Click() {
 
 void NewStarStarform::LoadOpt_Click() {
     handled("LoadOpt_Click", Module, [&] {
-        const QString chosen = chosenName("NCDC File Format To Load", {},
-                                          "*.Nwo  NCDC File Format Files|*.Nwo|*.*  All Files|*.*");
+        const QString chosen =
+            chosenName("NCDC File Format To Load", {},
+                       "*.Nwo  NCDC File Format Files|*.Nwo|*.*  All Files|*.*", true);
         const QString name = rt::Trim(chosen);
         if (name.isEmpty()) return;
         const QString aborted = QStringLiteral("Load Station Procedure Aborted.");

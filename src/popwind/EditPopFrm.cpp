@@ -9,8 +9,6 @@
 #include "popwind/EditPopFunctions.h"
 #include "popwind/PopGridModel.h"
 #include "popwind/PopReport.h"
-#include "runtime/Numbers.h"
-#include "runtime/Text.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -109,13 +107,17 @@ EditPopFrm::EditPopFrm(QWidget* parent)
 
 void EditPopFrm::ShowForm(MainForm* inController) {
     handled("ShowForm", Module, [&] {
+        // Typed values are kept to the fields; a file's value may be too wide to go back.
+        if (!cellsFitTheirFields(wholePopulationCells(), PopFieldWidth,
+                                 QStringLiteral("the population file"),
+                                 QStringLiteral("The population data cannot be shown.")))
+            return;
         Recordset& rs = inController->dataAccess().rsPop;
         Catalogues::reopenFresh(rs);
         rs.moveFirst();
         for (int r = 0; r < DirectionCount; ++r) {
             for (int i = 0; i < MaxDistances; ++i)
-                rs.setValue(i, rt::CLng(rt::Val(rt::Mid(EditPop.PopRows[r], PopFieldWidth * i + 1,
-                                                        PopFieldWidth))));
+                rs.setValue(i, wholePopulation(r, i));
             if (r < DirectionCount - 1) rs.moveNext();
         }
         rs.update();
@@ -178,7 +180,9 @@ void EditPopFrm::cmdSet_Click() {
 
 void EditPopFrm::cmdPrint_Click() {
     handled("cmdPrint_Click", Module, [&] {
-        Savdata(1, cells());
+        const PopGridCells shown = cells();
+        if (!reportColumnsHold(shown)) return;
+        Savdata(1, shown);
         PrintData3(controller()->printer());
     });
 }

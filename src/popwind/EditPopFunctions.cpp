@@ -1,6 +1,7 @@
 #include "popwind/EditPopFunctions.h"
 
 #include "frame/ErrorLog.h"
+#include "frame/Prompter.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
@@ -95,9 +96,7 @@ void Savdata(qint16 mode, const PopGridCells& cells) {
                 if (i >= cells[r].size())
                     throw RuntimeError(ErrNo::SubscriptOutOfRange,
                                        QStringLiteral("Subscript out of range"));
-                QString text = cells[r][i];
-                if (!text.contains(QLatin1Char('.'))) text += QLatin1Char('.');
-                joined += LPad(text, width);
+                joined += LPad(popFieldText(cells[r][i]), width);
             }
             if (mode == 1)
                 EditPop.PrintRows[r] = joined;
@@ -106,4 +105,38 @@ void Savdata(qint16 mode, const PopGridCells& cells) {
                     joined + rt::Mid(EditPop.PopRows[r], PopFieldWidth * EditPop.DistCount + 1);
         }
     });
+}
+
+QString popFieldText(const QString& cell) {
+    return cell.contains(QLatin1Char('.')) ? cell : cell + QLatin1Char('.');
+}
+
+qint32 wholePopulation(int row, int field) {
+    return rt::CLng(
+        rt::Val(rt::Mid(EditPop.PopRows[row], PopFieldWidth * field + 1, PopFieldWidth)));
+}
+
+PopGridCells wholePopulationCells() {
+    PopGridCells cells;
+    for (int r = 0; r < DirectionCount; ++r)
+        for (int i = 0; i < EditPop.DistCount; ++i)
+            cells[r] << rt::CStr(wholePopulation(r, i));
+    return cells;
+}
+
+bool cellsFitTheirFields(const PopGridCells& cells, int width, const QString& columns,
+                         const QString& outcome) {
+    for (int r = 0; r < DirectionCount; ++r) {
+        for (int i = 0; i < cells[r].size(); ++i) {
+            const QString text = rt::Trim(popFieldText(cells[r][i]));
+            if (text.size() <= width) continue;
+            prompter().msgBox(QStringLiteral("The population %1 (direction %2, distance %3 m) is "
+                                             "wider than its %4 columns in %5.\r%6")
+                                  .arg(text, rt::Trim(rowName(r)), rt::Trim(EditPop.DistLabels[i]),
+                                       QString::number(width), columns, outcome),
+                              MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Error"));
+            return false;
+        }
+    }
+    return true;
 }

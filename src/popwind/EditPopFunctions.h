@@ -75,7 +75,25 @@ int distancePosition(const QStringList& entries, double metres);
 void insertDistanceField(int index);
 void removeDistanceField(int index);
 
-// Copies the grid's cell texts back: each text, with a "." appended when it has none,
-// right-aligned in 10 (mode 0, into PopRows, keeping the fields past DistCount) or 9 characters
-// (mode 1, into PrintRows). Any other mode changes nothing.
+// Copies the grid's cell texts back: each text as popFieldText writes it, right-aligned in 10
+// (mode 0, into PopRows, keeping the fields past DistCount) or 9 characters (mode 1, into
+// PrintRows). Any other mode changes nothing.
 void Savdata(qint16 mode, const PopGridCells& cells);
+
+// A cell's text as the rows hold it: a "." appended when it has none.
+QString popFieldText(const QString& cell);
+
+// The population at field `field` (0-based) of direction row `row` as the grid shows it: the
+// field's leading number rounded to a whole number (a half to the even neighbour). A value
+// beyond the 32-bit range is a failure.
+qint32 wholePopulation(int row, int field);
+
+// The grid's first texts: the first DistCount populations of every row as whole numbers.
+PopGridCells wholePopulationCells();
+
+// A value wider than its field would shift every later field of its row. When a cell's text,
+// as popFieldText writes it, is wider than `width`, says so for the first such cell, naming its
+// direction and distance, the `columns` it would not fit (the population file's, the report's)
+// and the `outcome`, and returns false.
+bool cellsFitTheirFields(const PopGridCells& cells, int width, const QString& columns,
+                         const QString& outcome);

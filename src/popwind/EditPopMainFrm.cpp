@@ -176,14 +176,17 @@ bool EditPopMainFrm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- File ------------------------------------------------------------------------------------
 
-// The dialog's choice; a name without a period gets the default extension ".POP".
+// The dialog's choice; a name without a period gets the default extension ".POP", except a file
+// to open that exists under the name as chosen.
 QString EditPopMainFrm::chooseFile(bool save) const {
     const FileDialogRequest request{
         QString(), PopFilesDir, QString(),
         QStringLiteral("Data Files (*.pop)|*.pop|Output Files (*.out)|*.out| All Files (*.*)|*.*"),
         1};
     const QString path = save ? prompter().saveFileName(request) : prompter().openFileName(request);
-    if (path.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
+    if (path.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.')) ||
+        (!save && fileExists(path)))
+        return path;
     return path + QStringLiteral(".POP");
 }
 

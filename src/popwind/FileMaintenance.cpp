@@ -212,6 +212,8 @@ Plan planNaming(const Request& request, DE& de) {
     const bool legal =
         dataset ? isDatasetPrefix(request.newName) : Catalogues::isPopWindName(request.newName);
     if (!legal) return refused(Refusal::IllegalName);
+    if (dataset && isProgramFileName(folderOf(request.oldFile), request.newName))
+        return refused(Refusal::ProgramFileName);
     if (request.action == QLatin1String("Archive")) return planArchive(request, dataset);
     if (request.action == QLatin1String("Restore"))
         return dataset ? planDatasetRestore(request, de) : planFileRestore(request, kind);
@@ -248,6 +250,9 @@ void sayRefusal(Refusal refusal) {
         break;
     case Refusal::IllegalName:
         Catalogues::sayIllegalFileName();
+        break;
+    case Refusal::ProgramFileName:
+        sayProgramFileName();
         break;
     case Refusal::TargetExists:
         prompter().beep();

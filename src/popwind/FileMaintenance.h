@@ -29,7 +29,7 @@ struct Request {
     QString oldName; // the dataset prefix a rename starts from
 };
 
-enum class Refusal { None, IllegalName, TargetExists, FileNotFound };
+enum class Refusal { None, IllegalName, ProgramFileName, TargetExists, FileNotFound };
 
 // The catalogue row change that ends an operation.
 struct AddDatasetRow {
@@ -58,10 +58,11 @@ struct Plan {
 };
 
 // An archive, restore or rename. Refused when the new name may not be a file name
-// (IllegalName) or when a target exists (TargetExists): the file, each result copy and, for a
-// dataset restore or rename, any result of the new name in OutputDir or a catalogue row of the
-// new name in the target folder. A source that cannot be read, a rename of a dataset that has no
-// catalogue row and an unknown action are failures (RuntimeError).
+// (IllegalName), when a dataset would take the name of one of the program folder's own files
+// there (ProgramFileName), or when a target exists (TargetExists): the file, each result copy and,
+// for a dataset restore or rename, any result of the new name in OutputDir or a catalogue row of
+// the new name in the target folder. A source that cannot be read, a rename of a dataset that has
+// no catalogue row and an unknown action are failures (RuntimeError).
 Plan planNaming(const Request& request, DE& de);
 
 // Deleting a population or wind file: the one file the path names; FileNotFound when there is

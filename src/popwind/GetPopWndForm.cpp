@@ -60,6 +60,9 @@ GetPopWndForm::GetPopWndForm(QWidget* parent)
     File2Lab->setFrameShape(QFrame::Panel);
     File2Lab->setFrameShadow(QFrame::Sunken);
     File2Lab->setWordWrap(true);
+    // The list fills its column and is never narrower than its longest name (fitContents).
+    File2Combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    File2Combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     optionGroup(this, {PopDirRadBut, CusPopRadBut});
 
     auto* options = new QVBoxLayout;
@@ -86,7 +89,7 @@ GetPopWndForm::GetPopWndForm(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(ActionLab);
     layout->addWidget(TypeLab);
-    setFixedContents(contents, QSize(twips(6600), twips(2100)));
+    setFixedContents(contents, designSize());
 
     onChosen(PopDirRadBut, this,
              [this] { handled("PopDirRadBut_Click", Module, [&] { showListMode(true); }); });
@@ -114,6 +117,17 @@ void GetPopWndForm::showListMode(bool list) {
     File2Combo->setVisible(list);
     File2But->setVisible(!list);
     File2Lab->setVisible(!list);
+    fitContents();
+}
+
+QSize GetPopWndForm::designSize() {
+    return {twips(6600), twips(2100)};
+}
+
+// The design size, wider when the list's longest name needs it.
+void GetPopWndForm::fitContents() {
+    File2Combo->setMinimumWidth(File2Combo->sizeHint().width());
+    widget()->setFixedSize(designSize().expandedTo(widget()->layout()->minimumSize()));
 }
 
 bool GetPopWndForm::isWind() const {
@@ -151,6 +165,7 @@ void GetPopWndForm::TypeLab_Change() {
         else
             loadPopCombo(File2Combo, false, *controller());
         File2Combo->update();
+        fitContents();
     });
 }
 

@@ -43,6 +43,8 @@ private:
     void ActionLab_Change();
     void TypeLab_Change();
     void showListMode(bool list);
+    static QSize designSize();
+    void fitContents();
     bool isWind() const;
     QString catalogued(const QString& extension) const;
     void deleteFile(const QString& path);

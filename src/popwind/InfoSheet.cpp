@@ -1,10 +1,7 @@
 #include "popwind/InfoSheet.h"
 
-#include "frame/Fonts.h"
 #include "frame/PrintSink.h"
 #include "runtime/Text.h"
-
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -26,11 +23,9 @@ QString detail(const QStringList& details, int column) {
     return rt::Trim(details.value(column));
 }
 
-// The height of a line of the font in twips: measured on the font scaled to one pixel a twip.
-int lineAdvance(double points, bool bold) {
-    QFont font = classicFont(FontName, points, bold);
-    font.setPixelSize(int(std::lround(points * 20)));
-    return int(std::lround(QFontMetricsF(font).height()));
+// A line's own advance in twips: the printed line of its size, whatever font draws it.
+int lineAdvance(double points) {
+    return int(std::lround(printedLineHeight(points) * 20));
 }
 
 // A comment may hold line breaks (the add window's box takes several lines); each prints as a
@@ -101,9 +96,9 @@ bool printSheet(PrintSink& job, const QStringList& sheet) {
         return false;
     };
     if (!job.setFont(FontName, 14, true) || !job.textAt(Left, Top, sheet.value(0))) return fail();
-    int y = Top + lineAdvance(14, true);
+    int y = Top + lineAdvance(14);
     if (!job.setFont(FontName, 10, false)) return fail();
-    const int advance = lineAdvance(10, false);
+    const int advance = lineAdvance(10);
     for (qsizetype i = 1; i < sheet.size(); ++i) {
         y += LineGap;
         if (!job.textAt(Left, y, printable(sheet[i]))) return fail();

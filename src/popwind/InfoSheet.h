@@ -24,7 +24,8 @@ QStringList populationSheet(const QStringList& details);
 QStringList windSheet(const QStringList& details);
 
 // Prints the sheet as one page in "Courier": the title in 14 point bold at 2880, 1440 twips,
-// every further line in 10 point 440 twips below where the line before it ended, at x 2880.
+// every further line in 10 point 440 twips below where the line before it ended, at x 2880; a
+// line ends its printed line height below its top (336 twips for the title, 240 for the rest).
 // False when the printer failed; the job is then dropped.
 bool printSheet(PrintSink& job, const QStringList& sheet);
 

@@ -239,6 +239,7 @@ void LibMainForm::prnbutt_Click() {
                                       ? InfoSheet::populationSheet(values)
                                       : InfoSheet::windSheet(values);
         const auto job = newPrintJob(controller()->printer());
+        if (!job) return;
         if (!InfoSheet::printSheet(*job, sheet))
             throw RuntimeError(ErrNo::PrinterError, QStringLiteral("Printer error"));
     });

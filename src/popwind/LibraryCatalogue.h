@@ -38,8 +38,8 @@ QString windValueProblem(const QString& timeZone, const QString& latitude, const
 QString chosenFileProblem(const LibraryKind& kind, const QString& name, const QString& chosen);
 
 // Copies the chosen file into the library under the trimmed name (replacing a file left there
-// without an entry) and then stores the entry's row in `view`. A failed copy or store takes back
-// what was done and goes on to the caller.
+// without an entry, unless that file is the one chosen) and then stores the entry's row in
+// `view`. A failed copy or store takes back what was done and goes on to the caller.
 void addEntry(const LibraryKind& kind, Recordset& view, const NewEntry& entry,
               const QString& chosen, FileSteps& ops = fileSystemSteps());
 

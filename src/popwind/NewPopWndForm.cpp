@@ -141,7 +141,7 @@ void NewPopWndForm::TypeLab_Change() {
             const Headings headings = headingsFor(action, type);
             SelectLab->setText(QLatin1String(headings.select));
             NewLab->setText(QLatin1String(headings.newName));
-            setWindowTitle(action + QLatin1Char(':') + rt::Trim(FromLab->text()));
+            showSourceInTitle(action);
         }
         if (action == QLatin1String("Rename")) m_sOldName = NewNameText->text();
         const int topic = type == QLatin1String("Wind")      ? 6001
@@ -151,13 +151,17 @@ void NewPopWndForm::TypeLab_Change() {
     });
 }
 
-// The title shows the source upper-cased; the path itself keeps its case.
+// The title shows the source as it is spelt: on a file system that tells letter case apart,
+// another spelling would name another file.
 void NewPopWndForm::FromLab_Change() {
     handled("FromLab_Change", Module, [&] {
         const QString action = rt::Trim(ActionLab->text());
-        if (isNamingAction(action))
-            setWindowTitle(action + QLatin1Char(':') + rt::Trim(FromLab->text()).toUpper());
+        if (isNamingAction(action)) showSourceInTitle(action);
     });
+}
+
+void NewPopWndForm::showSourceInTitle(const QString& action) {
+    setWindowTitle(action + QLatin1Char(':') + rt::Trim(FromLab->text()));
 }
 
 // A refused name leaves the window up for another; a failed operation has taken back what it

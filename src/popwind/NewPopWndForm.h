@@ -46,6 +46,8 @@ protected:
 private:
     void TypeLab_Change();
     void FromLab_Change();
+    // The title: the action word, ":" and the source path.
+    void showSourceInTitle(const QString& action);
     void backToMaintenance();
 
     QString m_sOldName;

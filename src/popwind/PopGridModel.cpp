@@ -46,8 +46,6 @@ bool isPopCellText(const QString& typed) {
     if (!rt::IsNumeric(text)) return false;
     const double value = rt::ToDouble(text);
     if (value < 0) return false;
-    QString shown = rt::CStr(value + 0.0);
-    if (shown.contains(QLatin1Char('E'))) return false;
-    if (!shown.contains(QLatin1Char('.'))) shown += QLatin1Char('.');
-    return shown.size() <= 9;
+    const QString shown = rt::CStr(value + 0.0);
+    return !shown.contains(QLatin1Char('E')) && popFieldText(shown).size() <= 9;
 }

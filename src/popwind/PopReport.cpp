@@ -99,6 +99,11 @@ private:
 
 } // namespace
 
+bool reportColumnsHold(const PopGridCells& cells) {
+    return cellsFitTheirFields(cells, ColumnWidth, QStringLiteral("the report"),
+                               QStringLiteral("The report is not printed."));
+}
+
 QStringList popReportPieces() {
     return ReportBuilder().build();
 }
@@ -107,6 +112,7 @@ void PrintData3(QPrinter& printer) {
     handled("PrintData3", Module, [&] {
         const QStringList pieces = popReportPieces();
         const auto job = newPrintJob(printer);
+        if (!job) return;
         bool failed = !job->setFont(QStringLiteral("Courier New"), 10, false);
         for (const QString& piece : pieces)
             failed = PrinttoLPT1(*job, piece) != 0 || failed;

@@ -37,6 +37,17 @@ QString resolveCase(const QString& path) {
     return resolved;
 }
 
+bool sameFile(const QString& a, const QString& b) {
+    const auto resolved = [](const QString& path) {
+        return QFileInfo(resolveCase(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+    };
+    const QFileInfo x = resolved(a);
+    const QFileInfo y = resolved(b);
+    if (x.absoluteFilePath() == y.absoluteFilePath()) return true;
+    return !x.exists() && !y.exists() &&
+           x.absoluteFilePath().compare(y.absoluteFilePath(), Qt::CaseInsensitive) == 0;
+}
+
 bool wildcardMatch(const QString& pattern, const QString& name) {
     QString expression;
     for (const QChar c : pattern) {

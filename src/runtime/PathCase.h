@@ -10,6 +10,11 @@ namespace rt {
 // regard to case (an exact match is preferred); `path` itself when nothing matches.
 QString resolveCase(const QString& path);
 
+// True when `a` and `b` name one file once letter case is resolved: the same path, or two names
+// of which neither exists yet that differ in case alone (the one written first is found by the
+// other).
+bool sameFile(const QString& a, const QString& b);
+
 // True when `name` matches `pattern` without regard to case, "*" standing for any run of
 // characters and "?" for any one character.
 bool wildcardMatch(const QString& pattern, const QString& name);

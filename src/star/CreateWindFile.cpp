@@ -26,9 +26,12 @@ bool inStarDir(const QString& path) {
 }
 
 // The name chosen in the file dialog, trimmed; empty after a cancel.
-QString choose(const QString& title, const QString& pattern) {
-    return rt::Trim(prompter().openFileName(
-        {title, StarDir, {}, pattern + u'|' + pattern + QStringLiteral("|*.*|*.*")}));
+QString choose(const QString& title, const QString& pattern, bool mustExist) {
+    return rt::Trim(
+        prompter().openFileName({.title = title,
+                                 .folder = StarDir,
+                                 .filter = pattern + u'|' + pattern + QStringLiteral("|*.*|*.*"),
+                                 .mustExist = mustExist}));
 }
 
 QString titleOf(const QString& path, const QString& extension) {
@@ -40,7 +43,7 @@ QString titleOf(const QString& path, const QString& extension) {
 
 void CreateWindFile() {
     const QString star =
-        choose(QStringLiteral("Name of STAR File to Convert"), QStringLiteral("*.str"));
+        choose(QStringLiteral("Name of STAR File to Convert"), QStringLiteral("*.str"), true);
     if (star.isEmpty()) return;
     if (const QString problem = nameProblem(
             star, {NameCheck::Exists, NameCheck::TooManyAfterPeriod, NameCheck::Illegal});
@@ -50,7 +53,7 @@ void CreateWindFile() {
         return refuse({Aborted, QStringLiteral("STAR File Must Be in ") + StarDir});
 
     const QString wind =
-        choose(QStringLiteral("Name of Wind File to Create"), QStringLiteral("*.wnd"));
+        choose(QStringLiteral("Name of Wind File to Create"), QStringLiteral("*.wnd"), false);
     if (wind.isEmpty()) return;
     if (const QString problem =
             nameProblem(wind, {NameCheck::TooManyAfterPeriod, NameCheck::Illegal});

@@ -29,11 +29,10 @@ void SaveFileFormat(const CalcInfoValues& values, const NewStarGlobal& state) {
         const QString extension = fileFormatExtension(state.MetMethod);
         const QString pattern = u'*' + extension;
         const QString chosen = prompter().openFileName(
-            {QStringLiteral("Name of File to Save File Format to"),
-             {},
-             {},
-             extension.isEmpty() ? QString()
-                                 : pattern + u'|' + pattern + QStringLiteral("|*.*|*.*")});
+            {.title = QStringLiteral("Name of File to Save File Format to"),
+             .filter = extension.isEmpty() ? QString()
+                                           : pattern + u'|' + pattern + QStringLiteral("|*.*|*.*"),
+             .mustExist = false});
         const QString name = rt::Trim(chosen);
         if (name.isEmpty()) return;
         if (starnames::tooManyAfterPeriod(name))

@@ -212,11 +212,10 @@ void NewStarSpreadForm::HelpButt_Click() {
 void NewStarSpreadForm::SaveButt_Click() {
     handled("SaveButt_Click", module(), [&] {
         const QString aborted = QStringLiteral("Save SpreadSheet Procedure Aborted.");
-        const QString name = rt::Trim(
-            prompter().openFileName({QStringLiteral("Save STability ARray to Excel File"),
-                                     {},
-                                     {},
-                                     QStringLiteral("CSV (*.csv)|*.csv|All Files (*.*)|*.*")}));
+        const QString name = rt::Trim(prompter().openFileName(
+            {.title = QStringLiteral("Save STability ARray to Excel File"),
+             .filter = QStringLiteral("CSV (*.csv)|*.csv|All Files (*.*)|*.*"),
+             .mustExist = false}));
         if (name.isEmpty()) return;
         const QString problem =
             nameProblem(name, {NameCheck::TooManyAfterPeriod, NameCheck::NothingBeforePeriod,

@@ -109,6 +109,7 @@ void NewStarSpreadRpt::showPage(int page) {
 void NewStarSpreadRpt::Print_Click() {
     handled("Print_Click", Module, [&] {
         auto job = newPrintJob(controller_->printer());
+        if (!job) return;
         for (const PageModel& page : std::as_const(pages_)) {
             if (!job->drawPage(page)) {
                 job->abort();

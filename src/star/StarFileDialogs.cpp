@@ -32,11 +32,10 @@ void refuseView(const QString& problem) {
 
 void SaveStarData(const NewStarGlobal& state) {
     for (;;) {
-        const QString chosen =
-            prompter().openFileName({QStringLiteral("Name To Save STAR Data File to"),
-                                     {},
-                                     {},
-                                     QStringLiteral("*.str  Star Files|*.str|*.*  All Files|*.*")});
+        const QString chosen = prompter().openFileName(
+            {.title = QStringLiteral("Name To Save STAR Data File to"),
+             .filter = QStringLiteral("*.str  Star Files|*.str|*.*  All Files|*.*"),
+             .mustExist = false});
         const QString name = rt::Trim(chosen);
         if (name.isEmpty()) {
             if (giveUp(QStringLiteral("No File Selected"), QStringLiteral("Information"))) return;

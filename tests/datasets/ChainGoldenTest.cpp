@@ -1,10 +1,18 @@
 #include "datasets/ChainFixture.h"
 #include "datasets/ChainProgress.h"
+#include "datasets/PassOver.h"
+#include "decay/BuildUp.h"
 #include "frame/DbConnection.h"
 #include "frame/Global.h"
+#include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -20,39 +28,40 @@ void replaceLibraryForChains(const QString& dbPath) {
         const char* size;
         const char* form;
         const char* type;
-        double inhalation, ingestion, bvs, bvas, fm, ff;
+        QVariant inhalation, ingestion; // empty: no published coefficient
+        double bvs, bvas, fm, ff;
         const char* element;
         int record;
         double lambda;
     } library[] = {
-        {"Cs-137", "1.0", "Particulate", "F", 4.7E-09, 1.3E-08, 8.0E-02, 3.0E-02, 7.0E-03, 2.0E-02,
+        {"Cs-137", "1.0", "Particulate", "F", 4.6E-09, 1.3E-08, 1.0E+00, 4.0E-02, 1.0E-02, 5.0E-02,
          "55", 46, 6.2908734393E-05},
-        {"Ba-137m", "1.0", "Particulate", "M", 6.0E-13, 1.0E-12, 1.5E-01, 1.5E-02, 3.5E-04, 1.5E-04,
+        {"Ba-137m", "1.0", "Particulate", "M", 6.0E-13, 1.0E-12, 1.0E-01, 5.0E-02, 5.0E-03, 2.0E-03,
          "56", 48, 391.11753135},
-        {"U-238", "1.0", "Particulate", "M", 2.9E-06, 4.5E-08, 8.5E-03, 4.0E-03, 6.0E-04, 2.0E-04,
+        {"U-238", "1.0", "Particulate", "M", 2.9E-06, 4.5E-08, 2.0E-01, 1.0E-02, 6.0E-04, 3.0E-03,
          "92", 114, 4.24748003874E-13},
-        {"Th-234", "1.0", "Particulate", "M", 6.7E-09, 3.4E-09, 8.5E-04, 8.5E-05, 5.0E-06, 6.0E-06,
+        {"Th-234", "1.0", "Particulate", "M", 6.6E-09, 3.4E-09, 1.0E-01, 1.0E-03, 5.0E-06, 1.0E-04,
          "90", 103, 0.0287612937992},
-        {"Pa-234m", "1.0", "Particulate", "M", 1.3E-12, 3.1E-12, 2.5E-03, 2.5E-04, 5.0E-06, 1.0E-05,
+        {"Pa-234m", "1.0", "Particulate", "M", 1.3E-12, 3.1E-12, 1.0E-01, 1.0E-02, 5.0E-06, 5.0E-06,
          "91", 107, 853.104222228},
-        {"U-234", "1.0", "Particulate", "M", 3.5E-06, 4.9E-08, 8.5E-03, 4.0E-03, 6.0E-04, 2.0E-04,
+        {"U-234", "1.0", "Particulate", "M", 3.5E-06, 4.9E-08, 2.0E-01, 1.0E-02, 6.0E-04, 3.0E-03,
          "92", 109, 7.73024065706E-09},
-        {"Th-230", "1.0", "Particulate", "M", 4.3E-05, 2.1E-07, 8.5E-04, 8.5E-05, 5.0E-06, 6.0E-06,
+        {"Th-230", "1.0", "Particulate", "M", 4.3E-05, 2.1E-07, 1.0E-01, 1.0E-03, 5.0E-06, 1.0E-04,
          "90", 100, 2.51760955334E-08},
-        {"Ra-226", "1.0", "Particulate", "M", 3.5E-06, 2.8E-07, 1.5E-02, 1.5E-03, 4.5E-04, 2.5E-04,
+        {"Ra-226", "1.0", "Particulate", "M", 3.5E-06, 2.8E-07, 4.0E-01, 4.0E-02, 1.0E-03, 5.0E-03,
          "88", 92, 1.18610880082E-06},
         {"Rn-222", "0.0", "Gas", "G", 0, 0, 0, 0, 0, 0, "86", 86, 0.181286041731},
-        {"Po-218", "1.0", "Particulate", "M", 2.3E-09, 3.7E-11, 2.5E-03, 4.0E-04, 3.4E-04, 9.5E-03,
+        {"Po-218", "1.0", "Particulate", "M", 2.3E-09, 3.7E-11, 1.0E-01, 2.0E-03, 3.0E-03, 5.0E-03,
          "84", 79, 321.978045163},
-        {"Pb-214", "1.0", "Particulate", "M", 1.4E-08, 1.4E-10, 4.5E-02, 9.0E-03, 2.5E-04, 3.0E-04,
+        {"Pb-214", "1.0", "Particulate", "M", 1.4E-08, 1.4E-10, 1.0E-01, 2.0E-02, 3.0E-04, 7.0E-04,
          "82", 65, 37.2437291047},
-        {"Bi-214", "1.0", "Particulate", "M", 1.5E-08, 1.1E-10, 3.5E-02, 5.0E-03, 5.0E-04, 4.0E-04,
+        {"Bi-214", "1.0", "Particulate", "M", 1.4E-08, 1.1E-10, 5.0E-01, 1.0E-01, 1.0E-03, 2.0E-03,
          "83", 70, 50.1573839199},
-        {"Po-214", "1.0", "Particulate", "M", 0, 0, 2.5E-03, 4.0E-04, 3.4E-04, 9.5E-03, "84", 76,
-         364503447.355},
-        {"Pb-210", "1.0", "Particulate", "M", 1.1E-06, 6.9E-07, 4.5E-02, 9.0E-03, 2.5E-04, 3.0E-04,
+        {"Po-214", "1.0", "Particulate", "M", QVariant(), QVariant(), 1.0E-01, 2.0E-03, 3.0E-03,
+         5.0E-03, "84", 76, 364503447.355},
+        {"Pb-210", "1.0", "Particulate", "M", 1.1E-06, 6.9E-07, 1.0E-01, 2.0E-02, 3.0E-04, 7.0E-04,
          "82", 62, 8.54853189778E-05},
-        {"Pu-238", "1.0", "Particulate", "M", 4.6E-05, 2.3E-07, 4.5E-04, 4.5E-05, 1.0E-07, 5.0E-07,
+        {"Pu-238", "1.0", "Particulate", "M", 4.6E-05, 2.3E-07, 1.0E-01, 1.0E-03, 3.0E-06, 2.0E-04,
          "94", 117, 2.16393851917E-05},
     };
     for (const auto& n : library) {
@@ -64,7 +73,7 @@ void replaceLibraryForChains(const QString& dbPath) {
         const bool gas = QByteArray(n.type) == "G";
         db.execute("INSERT INTO NUC_CLAS (NUCLIDE, FMS, LAMSUR, SC, VD, VG) "
                    "VALUES (?, ?, ?, ?, ?, ?)",
-                   {n.name, n.type, gas ? 0 : 5.48e-5, gas ? 0 : 1e-7, gas ? 0 : 0.0018, 0});
+                   {n.name, n.type, gas ? 0 : 5.48e-5, gas ? 0 : 1e-7, gas ? 0 : 0.0058, 0});
     }
 }
 
@@ -93,11 +102,6 @@ protected:
         finder.script("Pu-238", "Pu-238," + uraniumSeries.mid(3).join(","), plutonium);
     }
 
-    static NuclideRow listed(const char* name, const char* size, const char* type,
-                             std::array<QString, 6> rates) {
-        return NuclideRow{name, rates, size, "0", type, "Particulate"};
-    }
-
     QByteArray writtenWithChains(DatasetValues& values) {
         const QString path = ProgDir + "chains.dat";
         ChainProgress quiet;
@@ -109,6 +113,11 @@ protected:
         return file.readAll();
     }
 };
+
+NuclideRow listed(const char* name, const char* size, const char* type,
+                  std::array<QString, 6> rates) {
+    return NuclideRow{name, rates, size, "0", type, "Particulate"};
+}
 
 DatasetValues chainDataset(const char* sources) {
     DatasetValues v = editorDefaults();
@@ -125,43 +134,170 @@ DatasetValues chainDataset(const char* sources) {
     return v;
 }
 
+// The datasets of the chain golden files.
+const struct ChainCase {
+    const char* file;
+    DatasetValues (*values)();
+} chainCases[] = {
+    // Two sources; two equal rows merged into one root.
+    {"chains_cesium.dat",
+     [] {
+         DatasetValues v = chainDataset("2");
+         v.Nuclides = {listed("Cs-137", "1.0", "F", {"1.0E-02", "3.0E-03", "5", "5", "5", "5"}),
+                       listed("Cs-137", "1.0", "F", {"2.0E-03", "0", "1", "1", "1", "1"})};
+         return v;
+     }},
+    // Length 5: U-234, listed, extends its own subgraph to depth 10; Pu-238 shares it.
+    {"chains_uranium.dat",
+     [] {
+         DatasetValues v = chainDataset("2");
+         v.Nuclides = {listed("U-238", "1.0", "M", {"10", "4", "0", "0", "0", "0"}),
+                       listed("U-234", "1.0", "M", {"1", "0.5", "0", "0", "0", "0"}),
+                       listed("Pu-238", "1.0", "M", {"0.5", "2", "0", "0", "0", "0"})};
+         return v;
+     }},
+    // No limit: the whole series.
+    {"chains_unlimited.dat",
+     [] {
+         DatasetValues v = chainDataset("1");
+         v.chkLimitNuclides = false;
+         v.Nuclides = {listed("U-238", "1.0", "M", {"10", "0", "0", "0", "0", "0"})};
+         return v;
+     }},
+};
+
 TEST_F(ChainGoldenTest, WritesTheChainSections) {
-    const struct {
-        const char* file;
-        DatasetValues (*values)();
-    } cases[] = {
-        // Two sources; two equal rows merged into one root.
-        {"chains_cesium.dat",
-         [] {
-             DatasetValues v = chainDataset("2");
-             v.Nuclides = {listed("Cs-137", "1.0", "F", {"1.0E-02", "3.0E-03", "5", "5", "5", "5"}),
-                           listed("Cs-137", "1.0", "F", {"2.0E-03", "0", "1", "1", "1", "1"})};
-             return v;
-         }},
-        // Length 5: U-234, listed, extends its own subgraph to depth 10; Pu-238 shares it.
-        {"chains_uranium.dat",
-         [] {
-             DatasetValues v = chainDataset("2");
-             v.Nuclides = {listed("U-238", "1.0", "M", {"10", "4", "0", "0", "0", "0"}),
-                           listed("U-234", "1.0", "M", {"1", "0.5", "0", "0", "0", "0"}),
-                           listed("Pu-238", "1.0", "M", {"0.5", "2", "0", "0", "0", "0"})};
-             return v;
-         }},
-        // No limit: the whole series.
-        {"chains_unlimited.dat",
-         [] {
-             DatasetValues v = chainDataset("1");
-             v.chkLimitNuclides = false;
-             v.Nuclides = {listed("U-238", "1.0", "M", {"10", "0", "0", "0", "0", "0"})};
-             return v;
-         }},
-    };
     DatasetName = "Chains";
     DatasetPrefix = "CHAINS";
-    for (const auto& c : cases) {
+    for (const ChainCase& c : chainCases) {
         DatasetValues values = c.values();
         EXPECT_EQ(writtenWithChains(values), goldenBytes(c.file)) << c.file;
     }
+}
+
+// Every node of one source's graphs, each once.
+QList<const clsNuclide*> nodesOf(const colNuclideChains& chains) {
+    QList<const clsNuclide*> nodes;
+    const std::function<void(const clsNuclide*)> add = [&](const clsNuclide* node) {
+        if (nodes.contains(node)) return;
+        nodes << node;
+        for (const clsNuclide* child : node->collChildren())
+            add(child);
+    };
+    for (const clsNuclide* root : chains)
+        add(root);
+    return nodes;
+}
+
+// A node's activities as the sums, over every releasing member a of its graph and every distinct
+// path from a to the node, of a's release rate times the factors of that path.
+struct PathSums {
+    QHash<const clsNuclide*, double> shortTime, buildUp;
+};
+
+PathSums pathSums(const colNuclideChains& chains, double seconds, const BuildUpGrid& grid) {
+    PathSums sums;
+    std::vector<double> lambdas, fractions;
+    const std::function<void(const clsNuclide*, const clsNuclide*, double)> down =
+        [&](const clsNuclide* node, const clsNuclide* parent, double rate) {
+            lambdas.push_back(node->nLambda());
+            if (parent) fractions.push_back(node->GetParentActivity(parent));
+            sums.shortTime[node] += rate * shortTimeFactor(lambdas, fractions, seconds);
+            sums.buildUp[node] += rate * buildUpFactor(lambdas, fractions, grid);
+            for (const clsNuclide* child : node->collChildren())
+                down(child, node, rate);
+            lambdas.pop_back();
+            if (parent) fractions.pop_back();
+        };
+    for (const clsNuclide* a : nodesOf(chains))
+        if (a->nInitalActivity() != 0) down(a, nullptr, a->nInitalActivity());
+    return sums;
+}
+
+// A factor per path, from the times as the written file holds them, summed over the releasing
+// ancestors and paths, gives every node's activities of every computed source as the save
+// computes them. The build-up time 0.49965 years is written 0.4997: 183 days, not 182.
+TEST_F(ChainGoldenTest, PathFactorsAddUpToTheChainSection) {
+    for (const ChainCase& c : chainCases) {
+        for (const auto& [years, step] : {std::pair{"100", "1"}, {"0.49965", "0.7"}}) {
+            DatasetValues values = c.values();
+            values.txtDecayTime = years;
+            values.txtDataStep = step;
+            const QList<QByteArray> lines = writtenWithChains(values).split('\n');
+            const QList<QByteArray> times = lines[11].trimmed().split(',');
+            const QByteArray tag = "--DecayStep--";
+            const auto stepLine = std::find_if(
+                lines.begin(), lines.end(), [&](const auto& line) { return line.startsWith(tag); });
+            ASSERT_NE(stepLine, lines.end());
+            const BuildUpGrid grid =
+                BuildUpGrid::of(BuildUpGrid::buildUpDays(times[0]),
+                                BuildUpGrid::stepDays(stepLine->mid(tag.size()).trimmed()));
+            const double seconds = rt::ToDouble(times[1]);
+
+            ChainCollections chains;
+            compute(chains, values);
+            for (int s = 0; s < rt::CInt(values.SrcCntCombo); ++s) {
+                const PathSums sums = pathSums(chains[s], seconds, grid);
+                for (const clsNuclide* node : nodesOf(chains[s])) {
+                    const QByteArray what = QByteArray(c.file) + " " + years + " years, source " +
+                                            QByteArray::number(s + 1) + ", " +
+                                            node->sNuclideName().toLatin1();
+                    for (const auto& [sum, written] :
+                         {std::pair{sums.shortTime.value(node), node->nTime500SecondsActivity()},
+                          {sums.buildUp.value(node), node->nTimeTActivity()}}) {
+                        if (written == 0) {
+                            EXPECT_LT(sum, 1e-9) << what.data(); // the floor
+                        } else {
+                            EXPECT_NEAR(sum, written, 1e-12 * written) << what.data();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A node whose activity is too large for a double fails alone: its block is written whole, the
+// field blank, and the failure passed over; the blocks after it follow, as many as the count says.
+TEST_F(ChainGoldenTest, ANodeWhoseActivityIsNotFiniteFailsAlone) {
+    DatasetValues values = chainDataset("2");
+    values.Nuclides = {listed("Cs-137", "1.0", "F", {"1E+308", "1", "0", "0", "0", "0"}),
+                       listed("U-238", "1.0", "M", {"10", "4", "0", "0", "0", "0"})};
+    const PassedOverFailures passedOver;
+    const QList<QByteArray> lines = writtenWithChains(values).split('\n');
+
+    const QRegularExpression countPattern("^ \\d+ \r$");
+    qsizetype countLine = -1, tags = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (countLine < 0 && countPattern.match(lines[i]).hasMatch()) countLine = i;
+        if (lines[i].startsWith("--DecayStep--")) tags = i;
+    }
+    ASSERT_GE(countLine, 0);
+    const QList<QByteArray> blocks = lines.mid(countLine + 1, tags - countLine - 1);
+    ASSERT_EQ(blocks.size() % 5, 0);
+    EXPECT_EQ(blocks.size() / 5, lines[countLine].trimmed().toInt());
+    EXPECT_EQ(lines.last(), "") << "the file ends with a line end";
+
+    // Header, short-time and build-up activities, factors, chemical form; each ends in CR.
+    const int widths[] = {70, 60, 60, 30, 70};
+    QStringList blanked;
+    for (qsizetype b = 0; b < blocks.size(); b += 5) {
+        const QByteArray name = blocks[b].left(8).trimmed();
+        for (int line = 0; line < 5; ++line)
+            EXPECT_EQ(blocks[b + line], blocks[b + line].left(widths[line]) + '\r')
+                << name.data() << " line " << line + 1;
+        for (int line : {1, 2})
+            for (int field = 0; field < 6; ++field)
+                if (blocks[b + line].mid(field * 10, 10).trimmed().isEmpty())
+                    blanked
+                        << QString("%1 line %2 field %3").arg(name).arg(line + 1).arg(field + 1);
+    }
+    // Source 1 of Cs-137 and of the Ba-137m grown from it; their short times and every other
+    // value stand.
+    EXPECT_EQ(blanked, QStringList({"Cs-137 line 3 field 1", "Ba-137m line 3 field 1"}));
+    ASSERT_EQ(passedOver.failures().size(), 2);
+    EXPECT_TRUE(passedOver.failures()[0].Description.contains("Cs-137"));
+    EXPECT_TRUE(passedOver.failures()[1].Description.contains("Ba-137m"));
 }
 
 } // namespace

@@ -256,6 +256,18 @@ const CheckCase Cases[] = {
     refused(
         "TimeStepNotNumeric", [](DatasetValues& v) { v.txtDataStep = "1 day"; },
         "Please enter a positive number of days for the time step.", "txtDataStep"),
+    // Steps whose build-up arithmetic would not be finite are refused; the bounds pass.
+    passes("TimeStepSmallest", [](DatasetValues& v) { v.txtDataStep = "1E-290"; }),
+    passes("TimeStepLargest", [](DatasetValues& v) { v.txtDataStep = "1E+290"; }),
+    refused(
+        "TimeStepTiny", [](DatasetValues& v) { v.txtDataStep = "1e-310"; },
+        "Please enter a number of days from 1E-290 to 1E+290 for the time step.", "txtDataStep"),
+    refused(
+        "TimeStepBelowTheBound", [](DatasetValues& v) { v.txtDataStep = "9.9e-291"; },
+        "Please enter a number of days from 1E-290 to 1E+290 for the time step.", "txtDataStep"),
+    refused(
+        "TimeStepAboveTheBound", [](DatasetValues& v) { v.txtDataStep = "1.1e290"; },
+        "Please enter a number of days from 1E-290 to 1E+290 for the time step.", "txtDataStep"),
 };
 
 class DatasetChecksTest : public testing::TestWithParam<CheckCase> {};

@@ -7,12 +7,12 @@
 #include "frame/PreviewForm.h"
 #include "frame/ResultFiles.h"
 #include "runtime/TextFile.h"
+#include "support/GoldenDatasets.h"
 #include "support/MainFormFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -36,26 +36,28 @@ QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Sets an environment variable for the life of the object.
-class EnvSwitch {
-public:
-    EnvSwitch(const char* name, const QByteArray& value) : name_(name) {
-        if (!value.isEmpty()) qputenv(name, value);
-    }
-    ~EnvSwitch() { qunsetenv(name_); }
+// Puts the scripted test program in the place of a computation program, doing what `script`
+// says when the execute step runs it.
+void scriptInPlaceOf(const QString& program, const QByteArray& script) {
+    QFile::remove(ProgDir + program);
+    ASSERT_TRUE(QFile::copy(TORIX_SCRIPTED_PROGRAM, ProgDir + program));
+    writeFile(ProgDir + program + ".do", script);
+}
 
-private:
-    const char* name_;
-};
+// Replaces field k (from 1) of a line of 10-column fields.
+void setField(QString& line, int k, const QString& value) {
+    line.replace(10 * (k - 1), 10, value.rightJustified(10));
+}
 
-// A program folder with the stand-ins. chooseDataset catalogues and chooses, as the chooser
-// does, the golden individual run, its output choices all Yes, last run on a 23-character date.
+// A program folder with the computation programs. chooseDataset catalogues and chooses, as the
+// chooser does, the golden individual run without what the programs refuse, its output choices
+// all Yes, last run on a 23-character date.
 class ExecuteStepTest : public MainFormTest {
 protected:
     void SetUp() override {
         fixedNow = QDateTime(QDate(2026, 7, 4), QTime(9, 5, 30));
         MainFormTest::SetUp();
-        installStandins();
+        installPrograms();
         QFile::copy(ProgDir + "WndFiles/RURALWND.WND", ProgDir + "WndFiles/site1.WND");
     }
 
@@ -69,6 +71,7 @@ protected:
             QString::fromLatin1(golden.readAll().replace("<ProgDir>", ProgDir.toLatin1()))
                 .split("\r\n");
         lines.removeLast(); // after the last line end
+        dropUnusableNuclide(lines);
         lines[0] = lines[0].left(30) + "Nov  16, 1995  03:38 pm ";
         lines[1] = titleLine(title, prefix);
         lines[OutputChoiceLine - 1] = "T         T         T         T";
@@ -89,7 +92,8 @@ protected:
 
     QString datasetFile() const { return DatasetsDir + DatasetPrefix + ".dat"; }
 
-    static constexpr int OutputChoiceLine = 39;
+    static constexpr int OutputChoiceLine = 35;
+    static constexpr int CesiumReleaseLine = 29;
 };
 
 // The first-run sample, a population run that asks for neither concentration nor chi/Q
@@ -114,15 +118,15 @@ TEST_F(ExecuteStepTest, RunsTheThreeProgramsOnTheStampedSample) {
     EXPECT_EQ(bytesOf(ProgDir + "INPUT.WND"), bytesOf(WndFilesDir + "RURALWND.WND"));
     EXPECT_EQ(bytesOf(ProgDir + "INPUT.POP"), bytesOf(PopFilesDir + "RURALPOP.POP"));
 
-    EXPECT_EQ(entriesOf(OutputDir),
-              QStringList({"TORIX.FAC", "TORIX.GEN", "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"}));
+    EXPECT_EQ(entriesOf(OutputDir), QStringList({"TORIX.GEN", "TORIX.SYN", "TORIX.WEA"}));
     for (const QString& result : entriesOf(OutputDir)) {
         const QStringList lines = rt::readLines(OutputDir + result);
-        EXPECT_TRUE(lines.first().startsWith("Produced by the stand-in program "))
+        EXPECT_EQ(lines.mid(0, 3),
+                  QStringList({"TORIX-PC Version 3.0                                  Run "
+                               "Jul  4, 2026  09:05 am",
+                               "Dataset Sample Facility (TORIX)   Facility Sample Facility",
+                               "Population run, 6 sources, stacks, momentum plume rise"}))
             << qPrintable(result);
-        EXPECT_TRUE(lines.first().endsWith(": no dose, concentration or risk is computed."));
-        EXPECT_TRUE(lines.contains("\f")) << qPrintable(result);
-        EXPECT_TRUE(lines.contains("Facility:        Sample Facility")) << qPrintable(result);
     }
     EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 }
@@ -194,53 +198,54 @@ TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
 TEST_F(ExecuteStepTest, AProgramThatFailsIsReportedAndTheLaterOnesDoNotRun) {
     const QString heading = "Can not Complete Run of Dataset - Sample\r";
     const QString notRun = "\rThe programs after it were not run.";
+    const auto negativeRelease = [](QStringList& l) {
+        setField(l[CesiumReleaseLine - 1], 2, "-2.500E-03");
+    };
     const struct {
         const char* what;
-        const char* variable;
-        QByteArray program;
-        std::function<void(const QString&)> arrange;
+        std::function<void()> arrange;
+        std::function<void(QStringList&)> edit;
         QString report;
         QStringList results;
     } cases[] = {
         {"Plumex missing",
-         "",
-         "",
-         [](const QString& p) { QFile::remove(p + "Plumex"); },
+         [] { QFile::remove(ProgDir + "Plumex"); },
+         {},
          "Program " + ProgDir + "Plumex could not be started." + notRun,
-         {"TORIX.GEN", "TORIX.SYN", "TORIX.WEA"}},
+         {"TORIX.GEN", "TORIX.WEA"}},
         {"Plumex crashing",
-         "TORIX_STANDIN_CRASH",
-         "Plumex",
+         [] { scriptInPlaceOf("Plumex", "crash"); },
          {},
          "Program Plumex ended abnormally." + notRun,
+         {"TORIX.GEN", "TORIX.WEA"}},
+        {"Prestep refusing the dataset",
+         {},
+         negativeRelease,
+         "Program Prestep reported:\rPrestep could not complete the run:\rNuclide Cs-137 "
+         "(Input.Dat line 28): the release of source 2 is negative (-2.500E-03)." +
+             notRun,
+         {"TORIX.SYN"}},
+        {"Summex without the tables of Plumex",
+         [] { scriptInPlaceOf("Plumex", "exit 0"); },
+         {},
+         "Program Summex reported:\rSummex could not complete the run:\rThe dispersion tables "
+         "of Plumex (Dispersion.bin) cannot be found: the program before this one did not "
+         "complete.",
          {"TORIX.GEN", "TORIX.SYN", "TORIX.WEA"}},
-        {"Prestep failing",
-         "TORIX_STANDIN_FAIL",
-         "Prestep",
+        {"Plumex unable to write a result",
+         [] { QDir().mkpath(OutputDir + "TORIX.CHI"); },
          {},
-         "Program Prestep reported:\rPrestep was told to fail by TORIX_STANDIN_FAIL." + notRun,
-         {}},
-        {"Summex failing",
-         "TORIX_STANDIN_FAIL",
-         "Summex",
-         {},
-         "Program Summex reported:\rSummex was told to fail by TORIX_STANDIN_FAIL.",
-         {"TORIX.CHI", "TORIX.CON", "TORIX.GEN", "TORIX.SYN", "TORIX.WEA"}},
-        {"Summex unable to write a result",
-         "",
-         "",
-         [](const QString&) { QDir().mkpath(OutputDir + "TORIX.SUM"); },
-         "Program Summex ended with exit code 2.",
-         {"TORIX.CHI", "TORIX.CON", "TORIX.GEN", "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"}},
+         "Program Plumex reported:\rPlumex could not complete the run:\r" + ProgDir +
+             "Output/TORIX.CHI cannot be written: Path/File access error." + notRun,
+         {"TORIX.CHI", "TORIX.GEN", "TORIX.SYN", "TORIX.WEA"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(OutputDir).removeRecursively();
         QDir().mkpath(OutputDir);
-        installStandins();
-        chooseDataset("torix.dat", "Sample", "TORIX");
-        if (c.arrange) c.arrange(ProgDir);
-        const EnvSwitch env(*c.variable ? c.variable : "TORIX_STANDIN_UNUSED", c.program);
+        installPrograms();
+        chooseDataset("torix.dat", "Sample", "TORIX", c.edit);
+        if (c.arrange) c.arrange();
         prompter.requests.clear();
 
         EXPECT_FALSE(ExecProgs(true));
@@ -261,6 +266,16 @@ TEST_F(ExecuteStepTest, ADatasetNamedJunkRunsAndSurvives) {
     // The shorter stamp leaves no tail of the earlier date.
     EXPECT_EQ(rt::readLines(DatasetsDir + "Junk.dat").first(),
               "3/5/2026 2:07:00 PM           Jul  4, 2026  09:05 am  ");
+    EXPECT_EQ(entriesOf(OutputDir), QStringList({"Junk.CHI", "Junk.GEN", "Junk.SYN", "Junk.WEA"}));
+}
+
+// A dataset that is the model input itself (catalogued in the program folder before that name
+// was refused there) is copied onto itself, never deleted first.
+TEST_F(ExecuteStepTest, ADatasetThatIsTheModelInputRunsAndSurvives) {
+    chooseDataset("../Input.Dat", "Input", "Input");
+    DatasetDir = ProgDir;
+    EXPECT_TRUE(ExecProgs(true));
+    EXPECT_TRUE(rt::readLines(ProgDir + "Input.Dat").value(0).endsWith("Jul  4, 2026  09:05 am  "));
     EXPECT_EQ(entriesOf(OutputDir).size(), 7);
 }
 
@@ -269,10 +284,11 @@ TEST_F(ExecuteStepTest, OldResultsOfTheLiteralPrefixGoOnlyAfterYes) {
         SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");
         QDir(OutputDir).removeRecursively();
         QDir().mkpath(OutputDir + "SITE.D");
-        writeFile(OutputDir + "SITE.SYN", "old");
+        writeFile(OutputDir + "SITE.SUM", "old");
         writeFile(OutputDir + "SITE2.SYN", "other dataset");
-        chooseDataset("SITE.dat", "Site", "SITE");
-        const EnvSwitch fail("TORIX_STANDIN_FAIL", "Prestep");
+        // Prestep refuses the dataset and writes no result but the synopsis of its failure.
+        chooseDataset("SITE.dat", "Site", "SITE",
+                      [](QStringList& l) { setField(l[CesiumReleaseLine - 1], 2, "-2.500E-03"); });
         prompter.requests.clear();
         prompter.answers = {answer};
 
@@ -285,9 +301,10 @@ TEST_F(ExecuteStepTest, OldResultsOfTheLiteralPrefixGoOnlyAfterYes) {
         EXPECT_EQ(question.title, "Output Files Exist");
         EXPECT_EQ(question.buttons, MsgButtons::YesNo);
         EXPECT_EQ(question.icon, MsgIcon::Question);
-        EXPECT_EQ(entriesOf(OutputDir), answer == MsgResult::Yes
-                                            ? QStringList({"SITE.D", "SITE2.SYN"})
-                                            : QStringList({"SITE.D", "SITE.SYN", "SITE2.SYN"}));
+        EXPECT_EQ(entriesOf(OutputDir),
+                  answer == MsgResult::Yes
+                      ? QStringList({"SITE.D", "SITE.SYN", "SITE2.SYN"})
+                      : QStringList({"SITE.D", "SITE.SUM", "SITE.SYN", "SITE2.SYN"}));
     }
 }
 
@@ -301,7 +318,7 @@ TEST_F(ExecuteStepTest, AFailedCopyOfTheModelInputRunsNothing) {
 
 TEST_F(ExecuteStepTest, TheWindowsPaintAndRefuseInputAndClosingDuringTheRun) {
     chooseDataset("torix.dat", "Sample", "TORIX");
-    const EnvSwitch wait("TORIX_STANDIN_WAIT_MS", "500");
+    scriptInPlaceOf("Summex", "wait 500");
     form().show();
     QWidget* newButton = form().toolbar()->widgetForAction(&form().toolbarButton("Button_New"));
     ASSERT_NE(newButton, nullptr);

@@ -1,5 +1,6 @@
-#include "datasets/BuildUpGrid.h"
 #include "datasets/ChainFixture.h"
+#include "datasets/ChainProgress.h"
+#include "decay/BuildUpGrid.h"
 #include "runtime/Numbers.h"
 #include "support/PerStepWalk.h"
 
@@ -155,9 +156,34 @@ TEST_F(IngrowthTest, TimeGridPassesAndNoPassForAStepNotAboveZero) {
         EXPECT_NEAR(grid.last, c.last, 1e-12) << c.nT << " / " << c.step;
     }
     for (const char* text : {"1", " 0.5 ", "1e-3"})
-        EXPECT_TRUE(isPositiveTimeStep(text)) << text;
+        EXPECT_EQ(timeStepProblem(text), "") << text;
     for (const char* text : {"0", "-1", "abc", "", "2 days"})
-        EXPECT_FALSE(isPositiveTimeStep(text)) << text;
+        EXPECT_EQ(timeStepProblem(text), TimeStepMessage) << text;
+}
+
+// A step at either bound computes finite activities, and the step total shown stays in range.
+TEST_F(IngrowthTest, StepsAtTheBoundsComputeFiniteActivities) {
+    addNuclide("Pa-1", 1e-4);
+    addNuclide("Da-1", 3e8);
+    finder.script("Pa-1", "Pa-1,Da-1", {{0, 1, 1}});
+    struct LastTotal : ChainProgress {
+        void stepTotal(qint64 total) override { last = total; }
+        qint64 last = -1;
+    };
+    for (const char* step : {"1E-290", "1E+290"}) {
+        DatasetValues values = dataset({row("Pa-1", {2})});
+        values.txtDataStep = step;
+        ChainCollections chains;
+        buildChains(chains, values, lookup, *de);
+        lookUpDecayConstants(chains, *de);
+        LastTotal progress;
+        computeIngrowth(chains, values, progress);
+        for (const char* name : {"Pa-1", "Da-1"}) {
+            EXPECT_TRUE(std::isfinite(node(chains[0], name).nTimeTActivity())) << step << name;
+            EXPECT_GT(node(chains[0], name).nTimeTActivity(), 0) << step << name;
+        }
+        EXPECT_GE(progress.last, 36525) << step;
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "datasets/DatasetCatalogue.h"
+#include "editor/DataInfoForm.h"
+#include "editor/FacilityTab.h"
 #include "editor/SelectDataForm.h"
 #include "frame/DE.h"
 #include "frame/DatasetEditor.h"
@@ -8,6 +10,8 @@
 #include "runtime/TextFile.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -51,8 +55,24 @@ protected:
         return rows;
     }
 
+    // Opens the sample in the editor through the chooser.
+    DataInfoForm* openSample() {
+        SelectMode = "Open";
+        SelectDataForm* chooser = form_->LoadSelectDataForm();
+        if (!chooser) return nullptr;
+        chooser->OKBut->click();
+        return dynamic_cast<DataInfoForm*>(form_->openEditor());
+    }
+
     std::unique_ptr<MainForm> form_;
 };
+
+// The saved bytes as the template holds them: lines 3 and 4 name the wind and population files
+// without the folders the first start puts in front.
+QByteArray asTemplate(QByteArray saved) {
+    return saved.replace((WndFilesDir + "RURALWND.WND").toLatin1(), "RURALWND.WND")
+        .replace((PopFilesDir + "RURALPOP.POP").toLatin1(), "RURALPOP.POP");
+}
 
 // The first start writes the sample and its catalogue row; it opens without a message, and a
 // save at the minute it was written with gives the same bytes.
@@ -85,6 +105,32 @@ TEST_F(SampleDatasetTest, TheFirstStartWritesASampleThatOpensAndSavesUnchanged) 
     EXPECT_FALSE(QFile::exists(ErrorLogPath()));
     EXPECT_EQ(sampleRows(), QStringList({"Sample Facility|" + DatasetsDir +
                                          "|Sample Facility -- Population Run|"}));
+}
+
+// The sample is the editor's save with the shipped library: its nuclide and chain blocks carry
+// the library's values and its densities are the library's row of its state, so choosing the
+// state anew and saving changes nothing. A difference leaves the new template in
+// sample-actual/ beside the test program, from where it replaces data/sample/torix.dat.
+TEST_F(SampleDatasetTest, TheSampleIsTheSaveOfItsStateWithTheShippedLibrary) {
+    start();
+    const QString sample = DatasetsDir + "torix.dat";
+    const QByteArray written = bytesOf(sample);
+    DataInfoForm* editor = openSample();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->facility->StateCombo->currentText(), "Ohio");
+    QComboBox* states = editor->facility->StateCombo;
+    states->setCurrentText("Oklahoma");
+    states->setCurrentText("Ohio");
+
+    form_->SaveDataOpt_Click();
+    EXPECT_TRUE(prompter.requests.empty());
+    const QByteArray saved = bytesOf(sample);
+    if (saved == written) return;
+    ADD_FAILURE() << "the sample differs from its save with the shipped library";
+    const QString folder = QCoreApplication::applicationDirPath() + "/sample-actual/";
+    QDir().mkpath(folder);
+    QFile out(folder + "torix.dat");
+    if (out.open(QIODevice::WriteOnly)) out.write(asTemplate(saved));
 }
 
 // Another first run writes the file again and keeps the row; a TORIX dataset elsewhere keeps

@@ -5,6 +5,7 @@
 #include "editor/AgriDataTab.h"
 #include "editor/FacilityTab.h"
 #include "editor/MetDataTab.h"
+#include "editor/NewdataForm.h"
 #include "editor/NuclideTab.h"
 #include "editor/RunOptionsTab.h"
 #include "editor/SourceDataTab.h"
@@ -20,13 +21,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 
@@ -133,6 +137,62 @@ TEST_F(DataInfoFormTest, TypedEditsSurviveSaveAndReopen) {
     EXPECT_EQ(editor->agriData->MeatImpText->text(), "1.00");
 }
 
+// A release rate still in the grid's cell editor is saved by every command that saves. The
+// toolbar's buttons and a menu opened by key take no focus, so nothing else would end the edit.
+TEST_F(DataInfoFormTest, ARateStillBeingTypedIsSaved) {
+    auto* toolbar = form().findChild<QToolBar*>("TorixTB");
+    ASSERT_NE(toolbar, nullptr);
+    const auto clickButton = [toolbar](const char* key) {
+        QWidget* button = toolbar->widgetForAction(toolbar->findChild<QAction*>(key));
+        ASSERT_NE(button, nullptr) << key;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> save;
+    } cases[] = {
+        {"toolbar Save", [&] { clickButton("Button_Save"); }},
+        {"toolbar Close, saving",
+         [&] {
+             prompter.answers = {MsgResult::Yes};
+             clickButton("Button_Close");
+         }},
+        {"menu Save And Close", [&] { form().menuItem("menuSaveAndClose").trigger(); }},
+        {"menu Save As",
+         [&] {
+             form().menuItem("SaveAsOpt").trigger();
+             auto* naming = form().registry().find<NewdataForm>();
+             ASSERT_NE(naming, nullptr);
+             naming->DatasetNameText->setText("Site 2");
+             naming->PrefixText->setText("SITE2");
+             naming->Comment1Text->setPlainText("c1");
+             naming->Comment2Text->setPlainText("c2");
+             naming->OKBut->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataInfoForm* editor = openIndividual();
+        ASSERT_NE(editor, nullptr);
+        editor->DatasetTab->setCurrentIndex(5);
+        QTableView* grid = editor->nuclides->NuclideGrid;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_7); // opens the cell editor, over the old rate
+        QTest::keyClicks(QApplication::focusWidget(), "e-3");
+        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+
+        c.save();
+        const QStringList lines = rt::readLines(DatasetDir + DatasetPrefix + ".dat");
+        const qsizetype u234 = lines.indexOf(QRegularExpression("^U-234 .*"));
+        ASSERT_GE(u234, 0);
+        EXPECT_TRUE(lines.value(u234 + 1).startsWith(" 7.000E-03 "))
+            << lines.value(u234 + 1).toStdString();
+        if (form().registry().find<DataInfoForm>()) closeDataset();
+        releaseDropped();
+    }
+}
+
 // A refused save shows the check's message and nothing more, keeps what the checks tidied and
 // puts the focus on the field: the grid on the nuclide's row for a release rate, the
 // agricultural page for a density.
@@ -189,9 +249,11 @@ TEST_F(DataInfoFormTest, ADatasetThatCannotBeReadLeavesNoEditorAndIdleMenus) {
     EXPECT_EQ(form().openEditor(), nullptr);
     releaseDropped();
     EXPECT_TRUE(form().findChildren<DataInfoForm*>().isEmpty());
-    for (const QString& item : MenuStates::governedItems())
-        if (const auto on = MenuStates::switchFor(MenuState::Idle, item))
+    for (const QString& item : MenuStates::governedItems()) {
+        if (const auto on = MenuStates::switchFor(MenuState::Idle, item)) {
             EXPECT_EQ(form().menuItem(item).isEnabled(), *on) << item.toStdString();
+        }
+    }
     form().LoadData()->Nuclide();
     EXPECT_EQ(form().LoadData()->rsNuclide.recordCount(), 0);
     EXPECT_FALSE(QFile::exists(ErrorLogPath()));

@@ -127,8 +127,16 @@ TEST_F(EditorHandlersTest, TheNuclideTabAfterLoading) {
     NuclideTab& tab = *editor->nuclides;
     editor->DatasetTab->setCurrentIndex(5);
     EXPECT_EQ(tab.NuclideGridCaption->text(), "Radionuclide Data For Source 1");
+    EXPECT_EQ(tab.NumRadLabel->text(), "Number of Radionuclides: 3");
+    QTableView* grid = tab.NuclideGrid;
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 0));
     EXPECT_FALSE(tab.cmdEditNuclide->isEnabled());
     EXPECT_FALSE(tab.DeleteNuclideBut->isEnabled());
+    // A click on the current row chooses it as a click on any other row does.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->currentIndex()).center());
+    EXPECT_TRUE(tab.cmdEditNuclide->isEnabled());
+    EXPECT_TRUE(tab.DeleteNuclideBut->isEnabled());
     for (int column = 0; column < 12; ++column)
         EXPECT_EQ(tab.NuclideGrid->isColumnHidden(column),
                   column >= 2 && column <= 9 && column != 7)

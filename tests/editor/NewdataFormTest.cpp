@@ -3,11 +3,14 @@
 #include "frame/ErrorLog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -57,6 +60,29 @@ TEST_F(NewdataFormTest, OpensOnTheDatasetsFolderOfTheProgramsDrive) {
     EXPECT_TRUE(readFile(ErrorLogPath()).contains("Function:  Drive1_Change"));
     chooseDrive(ProgDir);
     EXPECT_EQ(d->dir1Path(), ProgDir);
+}
+
+// The folder tree shows the chosen folder as the current item, the folders above it expanded
+// and the item in view, also once the tree has read the folders it lists.
+TEST_F(NewdataFormTest, TheFolderTreeShowsTheChosenFolder) {
+    NewdataForm* d = naming();
+    QTreeView* tree = d->Dir1;
+    const auto* folders = qobject_cast<const QFileSystemModel*>(tree->model());
+    ASSERT_NE(folders, nullptr);
+    const auto shown = [&](const QString& folder) {
+        const QModelIndex index = folders->index(QDir::cleanPath(folder));
+        for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+            if (!tree->isExpanded(above)) return false;
+        return index.isValid() && tree->currentIndex() == index &&
+               tree->viewport()->rect().contains(tree->visualRect(index));
+    };
+    for (const QString& folder : {DatasetsDir, ProgDir + "Star"}) {
+        SCOPED_TRACE(folder.toStdString());
+        if (folder != DatasetsDir) d->setDir1Path(folder);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown(folder); }));
+        QTest::qWait(300); // the folders read meanwhile, sorted in
+        EXPECT_TRUE(shown(folder));
+    }
 }
 
 // Typed, pasted or dropped, the boxes take only what the dataset file and its name can hold.
@@ -219,6 +245,45 @@ TEST_F(NewdataFormTest, NewStopsWhereTheUserOrTheTemplateSaysSo) {
     EXPECT_EQ(editor->shows, 0);
     EXPECT_EQ(DatasetName, "Before");
     EXPECT_TRUE(enabledItems().isEmpty());
+}
+
+// The program folder's model input and template are no datasets: New and Save As refuse their
+// names there, however the folder is written, and leave the template and the catalogue as
+// they were. Elsewhere the names are free.
+TEST_F(NewdataFormTest, TheProgramFoldersOwnFileNamesAreRefusedThere) {
+    FakeEditor* editor = holdEditor();
+    const QByteArray blank = blankDat();
+    const struct {
+        const char* mode;
+        const char* prefix;
+        QString folder;
+        bool refused;
+    } cases[] = {
+        {"New", "input", ProgDir, true},      {"New", "BLANK", ProgDir.chopped(1), true},
+        {"SaveAs", "Blank", ProgDir, true},   {"SaveAs", "Input", ProgDir + "Datasets/..", true},
+        {"New", "input", DatasetsDir, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.prefix);
+        prompter.requests.clear();
+        NewdataForm* d = naming();
+        NewDataMode = c.mode;
+        enter(d, "Site", c.prefix);
+        d->setDir1Path(c.folder);
+        d->OKBut->click();
+        EXPECT_EQ(blankDat(), blank);
+        EXPECT_EQ(d->isVisible(), c.refused);
+        if (!c.refused) continue;
+        const auto said = prompter.of(Kind::Message);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].title, "Reserved Name");
+        EXPECT_EQ(said[0].icon, MsgIcon::Exclamation);
+        EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
+        EXPECT_TRUE(catalogueRows().isEmpty());
+        EXPECT_TRUE(editor->savedFiles.isEmpty());
+        EXPECT_EQ(editor->shows, 0);
+    }
+    EXPECT_TRUE(QFile::exists(DatasetsDir + "input.dat"));
 }
 
 class SaveAsTest : public NewdataFormTest {

@@ -188,6 +188,51 @@ TEST_F(NuclideEntryTest, AnEditShowsTheRowsOwnValuesAndWritesThemBack) {
     EXPECT_EQ(editor.calls, QStringList{"AddEditCancelCallback"});
 }
 
+// A row of an older file or of a nuclide the library lacks keeps its own values: its rate can be
+// changed with nothing else, and no lookup fails on the way.
+TEST_F(NuclideEntryTest, AnEditAcceptsTheRowsOwnValuesTheLibraryDoesNotOffer) {
+    frmNuclideEntry& d = *dialog;
+    const struct {
+        const char* nuclide;
+        const char* size;
+        const char* type;
+        const char* form;
+    } rows[] = {
+        {"Xx-999", "1.0", "F", "Oxide"},      // not in the library
+        {"Cs-137", "0.5", "F", "Oxide"},      // a form the library lacks, its size with it
+        {"I-131", "1.0", "Q", "Particulate"}, // a type the library lacks
+        {"H-3", "0.0", "V", "HTO"},           // all offered
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.nuclide);
+        prompter.requests.clear();
+        editor.calls.clear();
+        whileShown(d, [&] {
+            EXPECT_EQ(d.cmbSize->currentText(), r.size);
+            EXPECT_EQ(d.cmbType->currentText(), r.type);
+            EXPECT_EQ(d.cmbForm->currentText(), r.form);
+            d.txtReleaseRate->setText("3E-3");
+            d.cmdOKClose->click();
+            if (d.isVisible()) d.cmdCancel->click();
+        });
+        d.ControlFormEdit(&editor, r.nuclide, "1E-3", r.size, r.type, r.form);
+        EXPECT_TRUE(prompter.requests.empty());
+        EXPECT_EQ(editor.calls,
+                  QStringList(
+                      {QStringList{"EditNuclideCallback", "3E-3", r.size, r.type, r.form}.join('|'),
+                       "AddEditCancelCallback"}));
+    }
+    // Another value the library does not offer is refused as in an add.
+    prompter.requests.clear();
+    whileShown(d, [&] {
+        d.cmbForm->setEditText("Gas");
+        d.cmdOKClose->click();
+        d.cmdCancel->click();
+    });
+    d.ControlFormEdit(&editor, "Cs-137", "1E-3", "0.5", "F", "Oxide");
+    EXPECT_EQ(prompter.messages(), std::vector<QString>{"Please select the chemical form."});
+}
+
 TEST_F(NuclideEntryTest, EnterEscapeAndTheFrameLeaveItOpen) {
     frmNuclideEntry& d = *dialog;
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);

@@ -136,7 +136,7 @@ TEST_F(SelectDataFormTest, DeleteRemovesOnlyTheChosenRowFileAndResults) {
     chooser->OKBut->click();
     ASSERT_EQ(prompter.requests.size(), 4u);
     EXPECT_EQ(prompter.requests[2].kind, Kind::Beep);
-    const QString path = (DatasetsDir + "plant2.DAT").toUpper();
+    const QString path = DatasetsDir + "plant2.dat";
     EXPECT_EQ(prompter.requests[3].text,
               "Delete " + path + " and associated Output files permanently?");
     EXPECT_EQ(prompter.requests[3].title, "Delete File");
@@ -258,6 +258,24 @@ TEST_F(OpenFromFileTest, RefusesFileNamesThatAreNoDatasetPrefix) {
     chooser->cmdOpenFile->click(); // cancelled
     EXPECT_EQ(prompter.of(Kind::OpenFile)[0].file.folder, DatasetsDir);
     EXPECT_TRUE(chooser->isVisible());
+    EXPECT_TRUE(enabledItems().isEmpty());
+}
+
+// The program folder's model input and template are no datasets; the chooser stays.
+TEST_F(OpenFromFileTest, RefusesTheProgramFoldersOwnFiles) {
+    FakeEditor* editor = holdEditor();
+    writeFile(ProgDir + "Input.Dat", "model input\r\n");
+    for (const char* name : {"Input.Dat", "BLANK.DAT"}) {
+        prompter.requests.clear();
+        prompter.fileNames = {ProgDir + name};
+        chooser->cmdOpenFile->click();
+        const auto said = prompter.of(Kind::Message);
+        ASSERT_EQ(said.size(), 1u) << name;
+        EXPECT_EQ(said[0].title, "Reserved Name");
+        EXPECT_TRUE(chooser->isVisible()) << name;
+    }
+    EXPECT_EQ(editor->shows, 0);
+    EXPECT_EQ(catalogueRows().size(), 1);
     EXPECT_TRUE(enabledItems().isEmpty());
 }
 

@@ -72,7 +72,7 @@ class WriteFailureTest : public DatabaseFixture, public testing::WithParamInterf
 public:
     // The writers of the table reach these.
     using DatabaseFixture::de;
-    using ProgramFolderTest::installStandins;
+    using ProgramFolderTest::installPrograms;
     using ProgramFolderTest::prompter;
 
     // The sample dataset, open, with its values read as the editor would show them.
@@ -238,7 +238,7 @@ const Writer Writers[] = {
     {"GeneratorFiles",
      {"Star"},
      [](WriteFailureTest& t) {
-         t.installStandins();
+         t.installPrograms();
          QFile::copy(ncdctest::fixture("cards_14821_90.y"), StarDir + "/T.Y");
          ControlSettings june = ncdctest::easternRun("14821", "JUNE", "39.99", "82.88");
          june.monthly = true;

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 
 namespace {
 
@@ -13,7 +12,7 @@ class ExecCmdTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        installStandins();
+        installPrograms();
     }
 };
 
@@ -22,15 +21,16 @@ TEST_F(ExecCmdTest, TellsHowTheProgramEnded) {
     EXPECT_EQ(missing.ending, ExecResult::Ending::NotStarted);
     EXPECT_FALSE(missing.notStartedWhy.isEmpty());
 
-    // Summex without its input lists the problems in Error.Fil in the folder it runs in.
+    // Summex without its input says why in Error.Fil in the folder it runs in.
     const ExecResult refused = ExecCmd(ProgDir + "Summex", {}, ProgDir);
     EXPECT_EQ(refused.ending, ExecResult::Ending::Exited);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(rt::readText(ProgDir + "Error.Fil").startsWith("The model input Input.Dat is"));
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil"),
+              QStringList({"Summex could not complete the run:",
+                           "The model input Input.Dat is missing from the program folder."}));
 
-    qputenv("TORIX_STANDIN_CRASH", "Summex");
-    const auto unset = qScopeGuard([] { qunsetenv("TORIX_STANDIN_CRASH"); });
-    EXPECT_EQ(ExecCmd(ProgDir + "Summex", {}, ProgDir).ending, ExecResult::Ending::Crashed);
+    EXPECT_EQ(ExecCmd(TORIX_SCRIPTED_PROGRAM, {"crash"}, ProgDir).ending,
+              ExecResult::Ending::Crashed);
     EXPECT_TRUE(prompter.messages().empty()); // nothing of this is the runner's failure
 }
 

@@ -1,16 +1,64 @@
 #include "frame/PreviewForm.h"
 #include "frame/ErrorLog.h"
+#include "frame/QtPrompter.h"
 #include "runtime/TextFile.h"
 #include "support/MainFormFixture.h"
 #include "support/RecordingPrinter.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace {
+
+// The scripted prompter, but Print Setup shows the real printer dialog.
+class RealPrinterDialog : public ScriptedPrompter {
+public:
+    bool printerSetup(QPrinter& printer) override { return QtPrompter().printerSetup(printer); }
+};
+
+// Runs `act` on the printer dialog once it is up (looking for it for two seconds at most).
+void whenPrinterDialogIsUp(const std::function<void(QPrintDialog&)>& act, int tries = 100) {
+    QTimer::singleShot(tries == 100 ? 0 : 20, [=] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            act(*dialog);
+        else if (tries > 1)
+            whenPrinterDialogIsUp(act, tries - 1);
+    });
+}
+
+// Chooses "Print to File (PDF)" in the printer dialog, names `path` and presses Print; a dialog
+// without that choice is cancelled. Returns what the dialog offered.
+std::shared_ptr<QStringList> choosePdfInPrinterDialog(const QString& path) {
+    auto offered = std::make_shared<QStringList>();
+    whenPrinterDialogIsUp([=](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        auto* fileName = dialog.findChild<QLineEdit*>("filename");
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        for (int i = 0; printers && i < printers->count(); ++i)
+            *offered << printers->itemText(i);
+        const int pdf = printers ? printers->findText("Print to File (PDF)") : -1;
+        if (pdf < 0 || !fileName || !buttons) {
+            dialog.reject();
+            return;
+        }
+        printers->setCurrentIndex(pdf);
+        fileName->setText(path);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    return offered;
+}
 
 class PreviewFormTest : public MainFormTest {
 protected:
@@ -131,6 +179,38 @@ TEST_F(PreviewFormTest, PrintsOnTheMainWindowsPrinterAndLogsWhenItCannotStart) {
     form().printer().setOutputFileName(ProgDir + "job.pdf");
     preview.PrintBut->click();
     EXPECT_EQ(pdfPageCount(ProgDir + "job.pdf"), 2);
+}
+
+// Without a printer a print says so, once for all ticked files, and logs nothing; the printer
+// is left as it was, so that Print Setup can then send the next print to a PDF file.
+TEST_F(PreviewFormTest, WithoutAPrinterPrintSaysSoAndAfterPrintSetupToPdfItPrints) {
+    removeDestination(form().printer());
+    PreviewForm& preview = open({".SYN", ".GEN"});
+    preview.printCheck[0]->setChecked(true);
+    preview.printCheck[1]->setChecked(true);
+    preview.OKBut->click();
+    preview.PrintBut->click();
+    const auto shown = prompter.of(ScriptedPrompter::Kind::Message);
+    EXPECT_EQ(shown.size(), 2u);
+    for (const auto& message : shown) {
+        EXPECT_EQ(message.title, "No Printer");
+        EXPECT_TRUE(message.text.contains("Print Setup"));
+        EXPECT_EQ(message.icon, MsgIcon::Exclamation);
+    }
+    EXPECT_FALSE(QFile::exists(ErrorLogPath()));
+    EXPECT_EQ(form().printer().printerState(), QPrinter::Idle);
+    preview.CancelBut->click();
+
+    const QString pdf = ProgDir + "chosen.pdf";
+    {
+        RealPrinterDialog realDialog;
+        const auto offered = choosePdfInPrinterDialog(pdf);
+        form().menuItem("PsetupOpt").trigger();
+        EXPECT_TRUE(offered->contains("Print to File (PDF)")) << offered->join(", ").toStdString();
+    }
+    EXPECT_EQ(form().printer().outputFileName(), pdf);
+    open({".SYN", ".GEN"}).PrintBut->click();
+    EXPECT_EQ(pdfPageCount(pdf), 2);
 }
 
 TEST_F(PreviewFormTest, CancelHidesThePreviewAndReturnsToTheIdleMenus) {

@@ -1,7 +1,9 @@
 #include "frame/PrintSink.h"
+#include "frame/Fonts.h"
 #include "frame/PageModel.h"
 #include "support/RecordingPrinter.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -47,12 +49,31 @@ TEST(PrintSinkTest, SheetsBeginOnlyWhenSomethingFollowsTheirEnd) {
                  s.line(QString::number(i));
          },
          3},
-        {"50 lines fit one sheet",
+        // Six lines and twelve characters an inch, whatever the fixed-width font.
+        {"63 lines fill one sheet",
          [](PrintSink& s) {
-             for (int i = 0; i < 50; ++i)
+             for (int i = 0; i < 63; ++i)
                  s.line(QString::number(i));
          },
          1},
+        {"a 64th line begins a second sheet",
+         [](PrintSink& s) {
+             for (int i = 0; i < 64; ++i)
+                 s.line(QString::number(i));
+         },
+         2},
+        {"63 lines of 96 characters fill one sheet",
+         [](PrintSink& s) {
+             for (int i = 0; i < 63; ++i)
+                 s.line(QString(96, QLatin1Char('m')));
+         },
+         1},
+        {"32 lines of 97 characters take two printed lines each",
+         [](PrintSink& s) {
+             for (int i = 0; i < 32; ++i)
+                 s.line(QString(97, QLatin1Char('m')));
+         },
+         2},
         {"50 lines too wide for the sheet go on below themselves",
          [](PrintSink& s) {
              for (int i = 0; i < 50; ++i)
@@ -98,6 +119,36 @@ TEST(PrintSinkTest, SheetsBeginOnlyWhenSomethingFollowsTheirEnd) {
         else
             EXPECT_EQ(pdfPageCount(path), c.pages);
     }
+}
+
+// ctest runs the printing tests once per fixed-width font, naming it in TORIX_FIXED_FONT; this
+// makes sure such a run has that font and did not fall back to another.
+TEST(PrintSinkTest, TheFixedWidthFontIsTheOneTheRunNames) {
+    const QString named = qEnvironmentVariable("TORIX_FIXED_FONT");
+    if (named.isEmpty()) GTEST_SKIP() << "a run under the system's own fonts";
+    EXPECT_EQ(QFontInfo(classicFont("Courier New", 10)).family(), named);
+}
+
+// A printer without a destination is never begun on: beginning would leave it active for good,
+// refusing every later setting. It stays idle and prints once it is given a file.
+TEST(PrintSinkTest, AJobWithoutDestinationFailsAndLeavesThePrinterIdle) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("later.pdf");
+    auto printer = pdfPrinter(path);
+    removeDestination(*printer);
+    EXPECT_FALSE(hasDestination(*printer));
+    {
+        auto sink = newPrinterSink(*printer);
+        EXPECT_FALSE(sink->line("a"));
+        sink->abort();
+    }
+    EXPECT_EQ(printer->printerState(), QPrinter::Idle);
+    printer->setOutputFileName(path);
+    EXPECT_EQ(printer->outputFileName(), path);
+    auto sink = newPrinterSink(*printer);
+    EXPECT_TRUE(sink->line("a"));
+    EXPECT_TRUE(sink->end());
+    EXPECT_EQ(pdfPageCount(path), 1);
 }
 
 TEST(PrintSinkTest, TheFactoryHandsJobsToTheRecorderWhileItLives) {

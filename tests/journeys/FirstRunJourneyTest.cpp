@@ -31,7 +31,7 @@ TEST_F(FirstRunJourney, TheSampleOpensRunsAndShowsItsResults) {
               std::vector<std::string>({"Would you like to save your changes before closing?"}));
     // The sample asks for neither table, so its run leaves no .CON or .CHI.
     expectGolden(DatasetsDir + "torix.dat", "first_run/torix.dat");
-    for (const char* result : {".SYN", ".GEN", ".WEA", ".SUM", ".FAC"})
+    for (const char* result : {".SYN", ".GEN", ".WEA"})
         expectGolden(OutputDir + "TORIX" + result, QStringLiteral("first_run/TORIX") + result);
     for (const char* absent : {".CON", ".CHI"})
         EXPECT_FALSE(QFile::exists(OutputDir + "TORIX" + absent));

@@ -20,7 +20,7 @@
 
 void JourneyTest::SetUp() {
     ProgramFolderTest::SetUp();
-    installStandins();
+    installPrograms();
 }
 
 void JourneyTest::TearDown() {

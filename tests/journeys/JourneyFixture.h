@@ -12,7 +12,7 @@
 #include <vector>
 
 // A journey through the real windows: the program started on a fresh program folder with the
-// computation stand-ins, driven by clicks and keys on controls found by their object names,
+// computation programs, driven by clicks and keys on controls found by their object names,
 // the scripted prompter answering every dialog.
 class JourneyTest : public ProgramFolderTest {
 protected:

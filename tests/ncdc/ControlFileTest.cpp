@@ -68,7 +68,7 @@ TEST_F(ControlFileTest, ProblemsBeforeWritingComeInOrder) {
     EXPECT_EQ(joined(controlProblems(s)),
               joined({"Latitude Not in Proper Format", "Longitude Not in Proper Format",
                       "No Run Description Entered", "No Year Entered", "No Model Selected",
-                      "No Station Selected"}));
+                      "No Station Selected", "No Time Zone Selected"}));
     EXPECT_TRUE(controlProblems(runOne()).isEmpty());
 }
 

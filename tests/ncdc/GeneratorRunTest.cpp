@@ -65,6 +65,16 @@ TEST_F(GeneratorRunTest, PreChecksCollectEveryProblemAndCompleteTheNames) {
          {"STAR and Output Files Must Differ From Input Files"},
          "A.OUT",
          "run.nwo"},
+        // The generator would write its report over the STAR file; names new to the folder
+        // that differ in case alone name one file as well.
+        {{"SAME", "RUN.NWO", "LOWER.Y", "same.OUT"},
+         {"STAR and Output Files Must Differ"},
+         "SAME.out",
+         "same.OUT"},
+        {{"A.STR", "RUN.NWO", "LOWER.Y", StarDir + "/a.str"},
+         {"STAR and Output Files Must Differ"},
+         "A.STR",
+         StarDir + "/a.str"},
     };
     for (const auto& c : cases) {
         const RunCheck check = checkRun(c.boxes);

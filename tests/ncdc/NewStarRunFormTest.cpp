@@ -50,11 +50,27 @@ ControlSettings columbus() {
     return easternRun("14821", "JUNE AT COLUMBUS", "39.99", "82.88");
 }
 
+// Runs the generator on files of the STAR folder and returns its exit code.
+int runGenerator(const QString& output, const QString& control, const QString& cards,
+                 const QString& star) {
+    QProcess generator;
+    generator.setWorkingDirectory(StarDir);
+    generator.start(StarDir + "/Orvanta", {StarDir + u'/' + output, StarDir + u'/' + control,
+                                           StarDir + u'/' + cards, StarDir + u'/' + star});
+    EXPECT_TRUE(generator.waitForFinished(60000));
+    return generator.exitCode();
+}
+
+// A report line "label: count" as the generator writes it.
+QString counted(const char* label, int hours) {
+    return rt::padRight(QLatin1String(label), 22) + rt::padLeft(QString::number(hours), 6);
+}
+
 class NewStarRunFormTest : public NcdcWindowsTest {
 protected:
     void SetUp() override {
         NcdcWindowsTest::SetUp();
-        installStandins();
+        installPrograms();
         QFile::copy(fixture("cards_14821_90.y"), StarDir + "/JUNE90.Y");
         ControlSettings june = columbus();
         june.monthly = true;
@@ -64,8 +80,8 @@ protected:
         NewStar.MetFileName = "JUNE90.Y";
     }
     void TearDown() override {
-        qunsetenv("TORIX_STANDIN_WAIT_MS");
-        qunsetenv("TORIX_STANDIN_FAIL");
+        qunsetenv("TORIX_GENERATOR_WAIT_MS");
+        qunsetenv("TORIX_GENERATOR_FAIL");
         NcdcWindowsTest::TearDown();
     }
 
@@ -107,9 +123,6 @@ TEST_F(NewStarRunFormTest, TheGeneratorsStarFileHoldsTheHandWorkedFrequencies) {
             }
 
     const QStringList report = rt::readLines(StarDir + "/JUNE90.out");
-    const auto counted = [](const char* label, int hours) {
-        return rt::padRight(QLatin1String(label), 22) + rt::padLeft(QString::number(hours), 6);
-    };
     for (const QString& line :
          {counted("Hours read:", 15), counted("Outside the months:", 1), counted("Missing:", 1),
           counted("Counted:", 13), counted("of which calm:", 1), QString("  A     2"),
@@ -122,7 +135,7 @@ TEST_F(NewStarRunFormTest, TheGeneratorsStarFileHoldsTheHandWorkedFrequencies) {
 
 TEST_F(NewStarRunFormTest, AStaleStarFileGoesFirstAndAFailedRunSaysWhereToLook) {
     writeLines(StarDir + "/JUNE90.Str", {"1", "2", "3", "4", "5", "6"});
-    qputenv("TORIX_STANDIN_FAIL", "Orvanta");
+    qputenv("TORIX_GENERATOR_FAIL", "Orvanta");
     NewStarRunForm& w = run();
     EXPECT_FALSE(QFile::exists(StarDir + "/JUNE90.Str"));
     EXPECT_EQ(shown(), QStringList({"Error: Operation Not Successful\rSTAR File(JUNE90.Str) Not "
@@ -140,7 +153,7 @@ TEST_F(NewStarRunFormTest, AStaleStarFileGoesFirstAndAFailedRunSaysWhereToLook) 
 }
 
 TEST_F(NewStarRunFormTest, TheProgramIsBusyUntilTheGeneratorEndsYetMayBeClosed) {
-    qputenv("TORIX_STANDIN_WAIT_MS", "400");
+    qputenv("TORIX_GENERATOR_WAIT_MS", "400");
     NewStarRunForm& w = runWindow();
     w.OutText->setText("JUNE90");
     w.StarText->setText("JUNE90");
@@ -154,7 +167,7 @@ TEST_F(NewStarRunFormTest, TheProgramIsBusyUntilTheGeneratorEndsYetMayBeClosed) 
     EXPECT_FALSE(BusyGuard::active());
 
     // Closing the program while the generator waits ends it without a question.
-    qputenv("TORIX_STANDIN_WAIT_MS", "60000");
+    qputenv("TORIX_GENERATOR_WAIT_MS", "60000");
     w.show();
     w.AddButt->click();
     EXPECT_TRUE(BusyGuard::active());
@@ -179,17 +192,24 @@ TEST_F(NewStarRunFormTest, PreChecksRefuseTheRunAndKeepTheExtensionsAdded) {
     EXPECT_FALSE(BusyGuard::active());
 
     // The right mouse button picks a file; a name without a period gets the box's extension.
-    prompter.fileNames = {"/data/RUN", "", "/data/june.y90"};
+    // The two files the generator writes may be new, the two it reads must exist.
+    prompter.fileNames = {"/data/RUN", "", "/data/june.y90", "/data/REPORT"};
     QTest::mouseClick(w.InText, Qt::RightButton);
     QTest::mouseClick(w.MetText, Qt::RightButton);
     QTest::mouseClick(w.StarText, Qt::RightButton);
+    QTest::mouseClick(w.OutText, Qt::RightButton);
     EXPECT_EQ(w.InText->text(), "/data/RUN.inp");
     EXPECT_EQ(w.MetText->text(), "JUNE90.Y");
     EXPECT_EQ(w.StarText->text(), "/data/june.y90");
+    EXPECT_EQ(w.OutText->text(), "/data/REPORT.out");
     const auto dialogs = prompter.of(ScriptedPrompter::Kind::OpenFile);
-    ASSERT_EQ(dialogs.size(), 3u);
+    ASSERT_EQ(dialogs.size(), 4u);
     EXPECT_EQ(dialogs[0].file.title, "Name of NCDC File Format File To Open");
     EXPECT_EQ(dialogs[2].file.filter, "*.str|*.str|*.*|*.*");
+    EXPECT_EQ(dialogs[3].file.title, "Name of Output File To Use");
+    const bool mustExist[] = {true, true, false, false};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(dialogs[i].file.mustExist, mustExist[i]) << dialogs[i].file.title.toStdString();
 
     // Typed names: letters of either case, digits and path characters; no blank, no hyphen.
     w.OutText->clear();
@@ -224,15 +244,40 @@ TEST_F(NewStarRunFormTest, TheGeneratorRefusesWhatItCannotRunAndWritesNoStarFile
     for (const auto& c : cases) {
         writeLines(StarDir + "/T.NWO", {c.control});
         writeLines(StarDir + "/T.Y", c.cards);
-        QProcess generator;
-        generator.setWorkingDirectory(StarDir);
-        generator.start(StarDir + "/Orvanta", {StarDir + "/T.OUT", StarDir + "/T.NWO",
-                                               StarDir + "/T.Y", StarDir + "/T.STR"});
-        ASSERT_TRUE(generator.waitForFinished(60000));
-        EXPECT_EQ(generator.exitCode(), c.exitCode) << c.reason;
+        EXPECT_EQ(runGenerator("T.OUT", "T.NWO", "T.Y", "T.STR"), c.exitCode) << c.reason;
         EXPECT_TRUE(rt::readText(StarDir + "/T.OUT").contains(c.reason)) << c.reason;
         EXPECT_FALSE(QFile::exists(StarDir + "/T.STR")) << c.reason;
     }
+
+    // An output name that is the STAR file's, in another letter case: nothing is written.
+    writeLines(StarDir + "/T.NWO", {control});
+    writeLines(StarDir + "/T.Y", {"1482190062113888090030000"});
+    writeLines(StarDir + "/T.STR", {"kept"});
+    EXPECT_EQ(runGenerator("t.str", "T.NWO", "T.Y", "T.STR"), 2);
+    EXPECT_EQ(rt::readLines(StarDir + "/T.STR"), QStringList({"kept"}));
+}
+
+// Year 00 is a leap year, as in the sun times; a card of a month not chosen is outside the months
+// whatever else it lacks.
+TEST_F(NewStarRunFormTest, TheGeneratorCountsByTheTwoDigitCalendarAndTheChosenMonths) {
+    ControlSettings run = columbus();
+    run.year = "00";
+    run.monthly = true;
+    run.months[1] = run.months[2] = true; // February and March
+    writeControlFile(StarDir + "/Y2K.NWO", run);
+    writeLines(StarDir + "/Y2K.Y", {
+                                       "1482100022912888090030000", // 29 February: counted
+                                       "1482100031512888090030000", // 15 March: counted
+                                       "1482100023012888090030000", // 30 February: missing
+                                       "1482100  1512888090030000", // no month: missing
+                                       "148210001151288809   0000", // January, no speed: outside
+                                       "1482100013212888090030000", // 32 January: outside
+                                   });
+    EXPECT_EQ(runGenerator("Y2K.OUT", "Y2K.NWO", "Y2K.Y", "Y2K.STR"), 0);
+    const QStringList report = rt::readLines(StarDir + "/Y2K.OUT");
+    for (const QString& line : {counted("Hours read:", 6), counted("Outside the months:", 2),
+                                counted("Missing:", 2), counted("Counted:", 2)})
+        EXPECT_TRUE(report.contains(line)) << line.toStdString() << "\n" << joined(report);
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "star/core/StarFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,6 +122,41 @@ TEST_F(NewStarStarformTest, ThePositionFollowsTheSelectionAndOrdersLeaveNoneSele
     EXPECT_TRUE(shown().isEmpty());
 }
 
+// The list makes its first entry current when it takes the focus with none selected; that is no
+// station the user picked, and only a pick fills the position.
+TEST_F(NewStarStarformTest, TheFocusAlonePicksNoStation) {
+    NewStarStarform& w = withTestCatalogue();
+    select(w, "300");
+    w.StateOpt->click();
+    QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w.StationList, &tabbedIn);
+    ASSERT_EQ(w.StationList->currentRow(), 0);
+    EXPECT_EQ(w.LatText->text(), "41.1");
+    EXPECT_EQ(w.ZoneCombo->currentText(), "075  Eastern");
+    w.Delbutt_Click();
+    EXPECT_EQ(shown(), QStringList({"Error: Delete Station Procedure Aborted.\rNo Station "
+                                    "Selected."}));
+
+    QTest::keyClick(w.StationList, Qt::Key_Down);
+    EXPECT_EQ(w.StationList->selectedItems().value(0)->text(), "MAINE - 200   - ALPHA-BETA");
+    EXPECT_EQ(w.LatText->text(), "44.2");
+}
+
+// A station whose catalogue line has no position leaves the time zone empty; the writers refuse
+// it, as Load would refuse the three blanks written.
+TEST_F(NewStarStarformTest, AStationWithoutATimeZoneIsNotWritten) {
+    NewStarStarform& w = withTestCatalogue();
+    select(w, "100");
+    w.LatText->setText("40.5");
+    w.LongText->setText("80.25");
+    w.YearText->setText("90");
+    w.DescText->setText("NO ZONE");
+    w.SaveOpt_Click();
+    EXPECT_EQ(shown(), QStringList({"Error: The Following Items Need to be Filled out or "
+                                    "selected:\rNo Time Zone Selected\r\rFile Save Aborted"}));
+    EXPECT_TRUE(prompter.of(ScriptedPrompter::Kind::OpenFile).empty());
+}
+
 TEST_F(NewStarStarformTest, DeleteAsksThenRemovesTheStationAtTheSelectedPosition) {
     NewStarStarform& w = withTestCatalogue();
     w.NameOpt->click();
@@ -187,6 +224,7 @@ TEST_F(NewStarStarformTest, SaveWritesTheControlFileAndLoadBringsItBack) {
     EXPECT_EQ(bytesOf(file + ".NWO"), bytesOf(golden("run_months.nwo")));
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::OpenFile).at(0).file.filter,
               "*.NWO  NCDC File Format Files|*.NWO|*.*  All Files|*.*");
+    EXPECT_FALSE(prompter.of(ScriptedPrompter::Kind::OpenFile).at(0).file.mustExist);
 
     // An existing file is kept on No.
     prompter.fileNames = {file + ".NWO"};
@@ -220,6 +258,7 @@ TEST_F(NewStarStarformTest, SaveWritesTheControlFileAndLoadBringsItBack) {
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(w.monthck[i]->isChecked(), i == 3 || i == 12) << i;
     EXPECT_EQ(NewStar.NwoFileName, file + ".nwo");
+    EXPECT_TRUE(prompter.of(ScriptedPrompter::Kind::OpenFile).back().file.mustExist);
 }
 
 TEST_F(NewStarStarformTest, TheWritersRefuseBeforeAnyDialogAndTellAFailedWrite) {
@@ -230,7 +269,8 @@ TEST_F(NewStarStarformTest, TheWritersRefuseBeforeAnyDialogAndTellAFailedWrite) 
     EXPECT_EQ(shown(), QStringList({"Error: The Following Items Need to be Filled out or "
                                     "selected:\rLatitude Not in Proper Format\rLongitude Not in "
                                     "Proper Format\rNo Run Description Entered\rNo Year "
-                                    "Entered\rNo Station Selected\r\rFile Save Aborted"}));
+                                    "Entered\rNo Station Selected\rNo Time Zone "
+                                    "Selected\r\rFile Save Aborted"}));
     EXPECT_TRUE(prompter.of(ScriptedPrompter::Kind::OpenFile).empty());
 
     prompter.requests.clear();
@@ -257,6 +297,7 @@ TEST_F(NewStarStarformTest, ProcessWritesAndHandsTheFileToTheRunWindow) {
     prompter.fileNames = {tempDir.filePath("eastern")};
     w.RunButt_Click();
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::OpenFile).at(0).file.fileName, "*.NWO");
+    EXPECT_FALSE(prompter.of(ScriptedPrompter::Kind::OpenFile).at(0).file.mustExist);
     EXPECT_EQ(bytesOf(tempDir.filePath("eastern.NWO")), bytesOf(golden("run_eastern.nwo")));
     EXPECT_EQ(NewStar.NwoFileName, tempDir.filePath("eastern.NWO"));
     EXPECT_FALSE(w.isVisible());

@@ -166,6 +166,49 @@ TEST_F(EditPopFrmTest, AnOpenGridIsDroppedWhenTheEditorChangesItsLayout) {
     }
 }
 
+// A file value whose whole number, with the point that Return appends, is wider than its field
+// would shift every later field of its row: the grid stays closed and says where the value is.
+TEST_F(EditPopFrmTest, AValueTooWideForItsFieldKeepsTheGridClosed) {
+    const struct {
+        const char* field;   // direction NNW, distance 1500 m
+        const char* refused; // the text Return would write; nullptr: the grid opens
+    } cases[] = {
+        {"1234567890", "1234567890."},
+        {"-123456789", "-123456789."},
+        {"123456789.", nullptr},
+        {"1234567.89", nullptr}, // shown as 1234568
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QStringList lines = linesOf(bytesOf(fixturePath("TWO.POP")));
+        lines[4].replace(40, 10, QString(c.field).rightJustified(10));
+        put(PopFilesDir + "WIDE.POP", fileOf(lines));
+        if (EditPop.PopDirty == -1) script().answers.push_back(MsgResult::No);
+        EditPopMainFrm& ed = openFile(PopFilesDir + "WIDE.POP");
+        prompter.requests.clear();
+        ed.cmbShow_Click();
+        ASSERT_NE(grid(), nullptr);
+        if (c.refused) {
+            const auto shown = prompter.of(Kind::Message);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, "The population " + QString(c.refused) +
+                                         " (direction NNW, distance 1500 m) is wider than its "
+                                         "10 columns in the population file.\rThe population "
+                                         "data cannot be shown.");
+            EXPECT_EQ(shown[0].title, "Error");
+            EXPECT_EQ(shown[0].icon, MsgIcon::Exclamation);
+            EXPECT_FALSE(grid()->isVisible());
+            EXPECT_TRUE(ed.isVisible());
+        } else {
+            EXPECT_TRUE(prompter.messages().empty());
+            EXPECT_TRUE(grid()->isVisible());
+            grid()->cmbExit_Click();
+        }
+        for (int r = 0; r < 16; ++r)
+            EXPECT_EQ(EditPop.PopRows[r].size(), 200) << r;
+    }
+}
+
 TEST_F(EditPopFrmTest, AGridThatCannotBeFilledLeavesTheEditorShown) {
     DE* de = form().LoadData();
     de->Pop();
@@ -319,6 +362,17 @@ TEST_F(PopReportTest, APrinterThatFailsAnyPieceIsReported) {
     }
 }
 
+TEST_F(PopReportTest, WithoutAPrinterTheReportSaysSoInsteadOfAPrinterError) {
+    prepare(7);
+    removeDestination(form().printer());
+    PrintData3(form().printer());
+    const auto shown = prompter.of(Kind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "No Printer");
+    EXPECT_TRUE(shown[0].text.contains("Print Setup"));
+    EXPECT_EQ(form().printer().printerState(), QPrinter::Idle);
+}
+
 TEST_F(PopReportTest, PrintFromTheGridReportsWhatItShows) {
     RecordingPrinter recording;
     openFile(copyFixture("HALVES.POP")).cmbShow_Click();
@@ -329,6 +383,41 @@ TEST_F(PopReportTest, PrintFromTheGridReportsWhatItShows) {
               QString(9, ' ') + "N   " + "      12.      14.       0.       0.");
     EXPECT_TRUE(g.isVisible());
     EXPECT_EQ(EditPop.PopRows[0].left(10), "      12.5"); // Print leaves the rows
+}
+
+// A value of nine digits fits the grid's field of 10 but, with its point, not the report's
+// column of 9, whose later columns it would shift: Print says where it is and prints nothing.
+TEST_F(PopReportTest, AValueTooWideForItsColumnIsNotPrinted) {
+    for (const char* field : {"123456789.", "12345678."}) {
+        SCOPED_TRACE(field);
+        QStringList lines = linesOf(bytesOf(fixturePath("TWO.POP")));
+        lines[4].replace(50, 10, QString(field).rightJustified(10));
+        put(PopFilesDir + "WIDE.POP", fileOf(lines));
+        if (EditPop.PopDirty == -1) script().answers.push_back(MsgResult::No);
+        openFile(PopFilesDir + "WIDE.POP").cmbShow_Click();
+        EditPopFrm& g = *form().registry().find<EditPopFrm>();
+        ASSERT_TRUE(g.isVisible());
+        RecordingPrinter recording;
+        prompter.requests.clear();
+        g.cmdPrint_Click();
+        const bool wide = QString(field).size() > 9;
+        EXPECT_EQ(recording.jobs.size(), wide ? 0u : 1u);
+        if (wide) {
+            const auto shown = prompter.of(Kind::Message);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text,
+                      "The population 123456789. (direction NNW, distance 3000 m) is "
+                      "wider than its 9 columns in the report.\rThe report is not "
+                      "printed.");
+            EXPECT_EQ(shown[0].title, "Error");
+        } else {
+            EXPECT_TRUE(prompter.messages().empty());
+            EXPECT_EQ(recording.jobs[0]->sheets[0][16],
+                      QString(7, ' ') + "NNW   " + "      21.12345678.");
+        }
+        EXPECT_TRUE(g.isVisible());
+        g.cmbExit_Click();
+    }
 }
 
 // ---- Screenshots -----------------------------------------------------------------------------

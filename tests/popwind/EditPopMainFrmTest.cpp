@@ -320,6 +320,34 @@ TEST_F(EditPopMainFrmTest, OpenOffersToSaveFirstAndRefusesWhatItCannotHold) {
     }
 }
 
+// Open gives a name without a period the extension ".POP" only when no file has the name as
+// chosen.
+TEST_F(EditPopMainFrmTest, OpenTakesANameWithoutAPeriodAsChosenWhenItExists) {
+    const QByteArray two = bytesOf(fixturePath("TWO.POP"));
+    put(PopFilesDir + "NOEXT", two);
+    put(PopFilesDir + "BOTH", two);
+    put(PopFilesDir + "BOTH.POP", bytesOf(samplePopFile()));
+    put(PopFilesDir + "ONLYPOP.POP", two);
+    const struct {
+        const char* chosen;
+        const char* opened;
+    } cases[] = {{"NOEXT", "NOEXT"},
+                 {"noext", "noext"},
+                 {"BOTH", "BOTH"},
+                 {"ONLYPOP", "ONLYPOP.POP"},
+                 {"onlypop", "onlypop.POP"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        if (EditPop.PopDirty == -1) script().answers.push_back(MsgResult::No);
+        script().requests.clear();
+        EditPopMainFrm& ed = openFile(PopFilesDir + c.chosen);
+        EXPECT_TRUE(shown().isEmpty());
+        EXPECT_EQ(EditPop.CurrentFile, PopFilesDir + c.opened);
+        EXPECT_EQ(listed(), QStringList({" 1500", " 3000"}));
+        EXPECT_EQ(ed.TextLon->text(), "-106.30");
+    }
+}
+
 TEST_F(EditPopMainFrmTest, SaveAsOntoAnExistingFileAsksFirst) {
     EditPopMainFrm& ed = reopen("TWO.POP");
     const QString title = ed.windowTitle();

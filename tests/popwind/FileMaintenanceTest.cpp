@@ -222,8 +222,9 @@ TEST_P(FileMaintenanceTest, ChangesItsFilesAndRowsOrNothing) {
     rowsAfter.sort();
     EXPECT_EQ(rowsAfter, expectedRows);
 
-    if (c.titled)
+    if (c.titled) {
         EXPECT_EQ(rt::readLines(ProgDir + c.titled).value(1), titleLine(c.title, c.prefix));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FileMaintenanceTest, testing::ValuesIn(Cases),

@@ -185,12 +185,11 @@ TEST_F(LibraryBrowserTest, PrintPrintsTheCurrentEntrysSheet) {
         EXPECT_EQ(call.section(' ', 1, 1), "2880");
         ys << call.section(' ', 2, 2).toInt();
     }
-    const int titleGap = ys[1] - ys[0];
-    const int lineGap = ys[2] - ys[1];
-    EXPECT_GT(lineGap, 440);
-    EXPECT_GT(titleGap, lineGap); // the title's own line is higher
+    // A line's own advance is its printed line height, whatever font the system draws it with:
+    // 336 twips for the 14-point title, 240 for the 10-point lines.
+    EXPECT_EQ(ys[1] - ys[0], 336 + 440);
     for (qsizetype i = 2; i < ys.size(); ++i)
-        EXPECT_EQ(ys[i] - ys[i - 1], lineGap);
+        EXPECT_EQ(ys[i] - ys[i - 1], 240 + 440);
 
     wind()->prnbutt->click();
     ASSERT_EQ(printer.jobs.size(), 2u);
@@ -209,6 +208,15 @@ TEST_F(LibraryBrowserTest, PrintPrintsTheCurrentEntrysSheet) {
     EXPECT_TRUE(bytesOf(ErrorLogPath())
                     .contains("Function:  prnbutt_Click\r\nModule:  "
                               "LibPopMainForm"));
+}
+
+TEST_F(LibraryBrowserTest, WithoutAPrinterPrintSaysSo) {
+    removeDestination(form().printer());
+    population()->prnbutt->click();
+    const auto shown = prompter.of(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "No Printer");
+    EXPECT_FALSE(QFile::exists(ErrorLogPath()));
 }
 
 TEST_F(LibraryBrowserTest, HelpShowsTheLibrarysHelpText) {

@@ -129,6 +129,23 @@ TEST_F(LibraryCatalogueTest, AddStoresTheRowAfterTheCopyOrNeither) {
     EXPECT_EQ(keys("PLIST", "LOCATION").value(1), "Hill Top");
 }
 
+// A file left in the library without an entry may itself be the file chosen to add, in any
+// spelling that names it: it stays as it is and only the row is stored.
+TEST_F(LibraryCatalogueTest, AddingTheFileThatLiesInTheLibraryStoresTheRowAlone) {
+    for (const QString& chosen : {PopLibDir + "site9.pop", PopLibDir + "SITE9.POP",
+                                  ProgDir + "PopLib/../PopLib/Site9.Pop"}) {
+        SCOPED_TRACE(chosen.toStdString());
+        put(PopLibDir + "site9.pop", "left without an entry");
+        Recordset& rs = view("PLIST_ByFilename");
+        addEntry(populationLibrary(), rs, {"SITE9", {{"LOCATION", "Hill Top"}}}, chosen);
+        EXPECT_EQ(QDir(PopLibDir).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"RURALPOP.POP", "site9.pop"}));
+        EXPECT_EQ(bytesOf(PopLibDir + "site9.pop"), "left without an entry");
+        EXPECT_EQ(keys("PLIST", "FILENAME"), QStringList({"RURALPOP", "SITE9"}));
+        deleteEntry(populationLibrary(), view("PLIST_ByFilename"), "SITE9");
+    }
+}
+
 // A library file that cannot be deleted puts its row back.
 TEST_F(LibraryCatalogueTest, DeleteKeepsTheRowWhenTheFileStays) {
     Recordset& rs = view("SLIST_byStation");

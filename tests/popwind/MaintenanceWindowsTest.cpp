@@ -135,6 +135,10 @@ TEST_F(MaintenanceWindowsTest, NamingRefusesNamesWithoutChangingAnything) {
     const QString abc = DatasetsDir + "ABC.dat";
     const QString lone = PopFilesDir + "LONE.Pop";
     const QString fileExists = "File Already Exists.\rPlease ReEnter Filename.";
+    const QString programFile =
+        "A dataset in the program folder cannot be named Input or Blank: those are the "
+        "program's own files, the model input and the template of new datasets.\rPlease "
+        "choose another file name or folder.";
     const struct {
         const char* action;
         const char* type;
@@ -156,6 +160,11 @@ TEST_F(MaintenanceWindowsTest, NamingRefusesNamesWithoutChangingAnything) {
          "Illegal File Name.", "Error"},
         {"Restore", "Dataset", ProgDir + "Archive/XYZ.Dat", ProgDir + "Archive/x.Dat", "TOO_LONG_1",
          "Illegal File Name.", "Error"},
+        {"Restore", "Dataset", ProgDir + "Archive/XYZ.Dat", ProgDir + "x.Dat", "INPUT", programFile,
+         "Reserved Name"},
+        {"Rename", "Dataset", ProgDir + "MINE.dat", ProgDir + "MINE.dat", "BLANK", programFile,
+         "Reserved Name"},
+        {"Archive", "Dataset", abc, ProgDir, "Input", programFile, "Reserved Name"},
     };
     const QStringList files = maintenanceListing();
     const QStringList rows = catalogueRows();
@@ -174,14 +183,15 @@ TEST_F(MaintenanceWindowsTest, NamingRefusesNamesWithoutChangingAnything) {
 }
 
 // The labels set the headings, the title and the name box's help topic; a rename keeps the
-// name the box held when it learnt its type. The type shows the source as it is, the source
-// itself upper-cased. Typing in the box takes no blank or quote and gives capitals.
+// name the box held when it learnt its type. The title shows the source path with its own
+// letters, whichever label was set last. Typing in the box takes no blank or quote and gives
+// capitals.
 TEST_F(MaintenanceWindowsTest, NamingWindowFollowsItsParameters) {
     const QString abc = DatasetsDir + "ABC.dat";
     NewPopWndForm* window = name("Rename", "Dataset", abc, abc, "ABC");
     EXPECT_EQ(window->windowTitle(), "Rename:" + abc);
     window->setFromLab(abc);
-    EXPECT_EQ(window->windowTitle(), "Rename:" + abc.toUpper());
+    EXPECT_EQ(window->windowTitle(), "Rename:" + abc);
     EXPECT_EQ(window->SelectLab->text(), "Selected Dataset File to Rename");
     EXPECT_EQ(window->NewLab->text(), "New Dataset Filename");
     EXPECT_EQ(window->oldName(), "ABC");
@@ -224,7 +234,7 @@ TEST_F(MaintenanceWindowsTest, RenameAPopulationFileFromTheList) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->OldFileLab->text(), PopFilesDir + "SITE1.Pop");
     EXPECT_EQ(window->NewNameText->text(), "SITE1");
-    EXPECT_EQ(window->windowTitle(), "Rename:" + (PopFilesDir + "SITE1.Pop").toUpper());
+    EXPECT_EQ(window->windowTitle(), "Rename:" + PopFilesDir + "SITE1.Pop");
     EXPECT_EQ(window->SelectLab->text(), "Selected Population File to Rename");
     window->NewNameText->setText("SITE5");
     save(window, "NewPopWndForm.png");
@@ -235,6 +245,32 @@ TEST_F(MaintenanceWindowsTest, RenameAPopulationFileFromTheList) {
     EXPECT_TRUE(catalogueRows().contains("POPs SITE5|Site one|2020"));
     EXPECT_TRUE(form().registry().find<MaintenForm>()->isVisible());
     EXPECT_TRUE(enabledItems().isEmpty());
+}
+
+// The list shows every catalogued name whole; a name too long for the window's design width
+// widens the window.
+TEST_F(MaintenanceWindowsTest, TheFileListShowsWholeNames) {
+    const QString longName = "COUNTIES_WITHIN_EIGHTY_KILOMETRES_OF_THE_SITE";
+    writeFile("PopFiles/" + longName + ".POP", "population");
+    DatabaseFixture::addRow(form().dataAccess().rsPOPs, {{"FILENAME", longName}});
+    // QLineEdit keeps 2 pixels on either side of its text.
+    const auto showsWhole = [](const QComboBox* list) {
+        const QLineEdit* box = list->lineEdit();
+        return box->fontMetrics().horizontalAdvance(box->text()) + 4 <= box->contentsRect().width();
+    };
+    form().toolbarButton("Button_PopScan").trigger();
+    GetPopWndForm* files = chooser();
+    files->PopDirRadBut->click();
+    QCoreApplication::processEvents();
+    save(files, "GetPopWndForm.png");
+    ASSERT_EQ(files->File2Combo->count(), 3);
+    for (int i = 0; i < files->File2Combo->count(); ++i) {
+        files->File2Combo->setCurrentIndex(i);
+        EXPECT_TRUE(showsWhole(files->File2Combo))
+            << files->File2Combo->currentText().toStdString();
+    }
+    const QWidget* list = files->File2Combo;
+    EXPECT_LE(list->mapTo(files, QPoint(list->width(), 0)).x(), files->width());
 }
 
 // Scan starts in browse mode and stays open; Delete asks first, says when the file is missing,
@@ -346,7 +382,7 @@ TEST_F(MaintenanceWindowsTest, RestoreADatasetIntoAChosenFolder) {
     NewPopWndForm* window = naming();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->NewNameText->text(), "XYZ");
-    EXPECT_EQ(window->windowTitle(), "Restore:" + (ProgDir + "Archive/XYZ.Dat").toUpper());
+    EXPECT_EQ(window->windowTitle(), "Restore:" + ProgDir + "Archive/XYZ.Dat");
     EXPECT_EQ(window->SelectLab->text(), "Selected Dataset File");
     window->NewNameText->setText("NEWXYZ");
     window->OKBut->click();

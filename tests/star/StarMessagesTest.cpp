@@ -196,7 +196,7 @@ TEST_F(StarMessagesTest, EveryRefusalOfTheToolsWindows) {
 // The spreadsheet and the converter's wind file, on a folder that takes no new file and on a
 // full disk: each says so and the file of the same name stays as it was.
 TEST_F(StarMessagesTest, ASpreadsheetOrWindFileThatCannotBeWrittenKeepsTheOldOne) {
-    installStandins();
+    installPrograms();
     writeLines(StarDir + "/site.str", rt::readLines(fixture("site.str")));
     QDir().mkpath(inTemp("locked"));
     const QString book = inTemp("locked/book.csv");

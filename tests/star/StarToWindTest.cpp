@@ -37,7 +37,7 @@ TEST_F(StarToWindTest, TheConversionGivesWindFilesThatPassTheWindChecks) {
 // case; OUT becomes OUT.Wnd. The stale log goes before the run, the old wind file only when the
 // new one is whole.
 TEST_F(StarToWindTest, CreateWindFileRunsTheConverterInTheStarFolder) {
-    installStandins();
+    installPrograms();
     const QString star = StarDir + u'/';
     ASSERT_TRUE(QFile::copy(fixture("site.str"), star + "site.str"));
     writeLines(star + "SITE", {});

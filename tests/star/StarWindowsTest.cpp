@@ -1,4 +1,5 @@
 #include "frame/DE.h"
+#include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
 #include "runtime/Numbers.h"
@@ -10,6 +11,7 @@
 #include "star/StarHelp.h"
 #include "star/StarWindowFixture.h"
 #include "star/core/StarFile.h"
+#include "support/ModalDialogs.h"
 #include "support/RecordingPrinter.h"
 
 #include <QComboBox>
@@ -23,6 +25,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
+
+#include <map>
 
 using namespace startest;
 using Kind = ScriptedPrompter::Kind;
@@ -269,6 +273,48 @@ TEST_F(StarWindowsTest, ProcessingSavesTheStarFileAndShowsTheCounts) {
     screenshot(&form(), "NewStarInFrame.png");
 }
 
+// The commands that name the file they are about to write take a name that does not exist yet;
+// those that read one ask for a file that exists.
+TEST_F(StarWindowsTest, DialogsOfCommandsThatWriteTakeNewNames) {
+    processSite(inTemp("site"));
+    saved(window<NewStarSpreadForm>(), "counts.csv");
+    click(window<NewStarSpreadForm>(), "exitButt");
+    NewStarCalcInfoForm* hourly = window<NewStarCalcInfoForm>();
+    prompter.fileNames = {inTemp("format"), inTemp("format.lwo"), inTemp("site.str")};
+    trigger(hourly, "SaveOpt");
+    trigger(hourly, "LoadWsOpt");
+    trigger(hourly, "Viewopt");
+    ASSERT_TRUE(QFile::copy(inTemp("site.str"), StarDir + "/site.str"));
+    prompter.fileNames = {StarDir + "/site.str", StarDir + "/site.wnd"};
+    click(openTool(), "Command3D2");
+
+    const std::map<QString, bool> mustExist{
+        {"Name of Meteorological File To Use", true},
+        {"Name of Meteorological File To Get Data From", true},
+        {"Name To Save STAR Data File to", false},
+        {"Save STability ARray to Excel File", false},
+        {"Name of File to Save File Format to", false},
+        {"Name of File Format to Load", true},
+        {"Name of STAR File To View", true},
+        {"Name of STAR File to Convert", true},
+        {"Name of Wind File to Create", false},
+    };
+    std::map<QString, bool> asked;
+    for (const auto& request : prompter.of(Kind::OpenFile))
+        asked[request.file.title] = request.file.mustExist;
+    EXPECT_EQ(asked, mustExist);
+}
+
+// Through Qt's own file dialog, with a name typed that does not exist yet.
+TEST_F(StarWindowsTest, SaveFileFormatWritesTheNewFileNamedInTheRealDialog) {
+    NewStarCalcInfoForm* hourly = openSite();
+    RealDialogs real;
+    const FileDialogAnswer answer(inTemp("river"));
+    trigger(hourly, "SaveOpt");
+    EXPECT_TRUE(answer.typed().accepted) << answer.typed().message.toStdString();
+    EXPECT_EQ(rt::readLines(inTemp("river.lwo")).value(1).section(u',', 0, 0), "River Site");
+}
+
 TEST_F(StarWindowsTest, TheFrequencyViewShowsAStarFileAndReturnsToItsOpener) {
     NewStarCalcInfoForm* hourly = openHourly("SigmaAbutt", fixture("site.y"));
     prompter.fileNames = {fixture("site.str")};
@@ -333,6 +379,14 @@ TEST_F(StarWindowsTest, TheReportPrintsAPagePerClass) {
     form().printer().setOutputFileName(pdf);
     report->Print_Click();
     EXPECT_EQ(pdfPageCount(pdf), 7);
+
+    // Without a printer the report says so, and nothing is logged.
+    removeDestination(form().printer());
+    prompter.requests.clear();
+    report->Print_Click();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.of(Kind::Message)[0].title, "No Printer");
+    EXPECT_FALSE(QFile::exists(ErrorLogPath()));
 }
 
 TEST_F(StarWindowsTest, AClickQueuedDuringProcessingIsDropped) {

@@ -29,10 +29,11 @@ QString ProgramFolderTest::inProgDir(const QString& relative) const {
     return ProgDir + relative;
 }
 
-void ProgramFolderTest::installStandins() const {
+void ProgramFolderTest::installPrograms() const {
     for (const char* program : {"Prestep", "Plumex", "Summex", "Star/Orvanta", "Star/airpick"}) {
         QFile::remove(ProgDir + program);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TORIX_STANDIN_DIR "/") + program, ProgDir + program))
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(TORIX_PROGRAMS_DIR "/") + program, ProgDir + program))
             << program;
     }
 }

@@ -18,10 +18,10 @@ protected:
     // The path of a file in the program folder.
     QString inProgDir(const QString& relative) const;
 
-    // Copies the built stand-ins of the computation programs (Prestep, Plumex, Summex), the
-    // STAR generator (Star/Orvanta) and the STAR-to-wind converter (Star/airpick) into the
-    // program folder, replacing any there.
-    void installStandins() const;
+    // Copies the built computation programs (Prestep, Plumex, Summex), the STAR generator
+    // (Star/Orvanta) and the STAR-to-wind converter (Star/airpick) into the program folder,
+    // replacing any there.
+    void installPrograms() const;
 
     QTemporaryDir tempDir;
     ScriptedPrompter prompter;

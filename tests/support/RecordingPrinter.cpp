@@ -75,7 +75,13 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     return printer;
+}
+
+void removeDestination(QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
 }
 
 int pdfPageCount(const QString& path) {

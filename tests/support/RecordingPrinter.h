@@ -33,6 +33,10 @@ public:
     int failAtCall = 0;
 };
 
-// A printer that writes a PDF file on Letter sheets, and the number of pages in such a file.
+// A printer that writes a PDF file on Letter sheets with quarter-inch margins (63 printed lines
+// of 96 characters at 10 points), and the number of pages in such a file.
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path);
 int pdfPageCount(const QString& path);
+
+// Makes the printer what a system without printers gives: PDF output to no file.
+void removeDestination(QPrinter& printer);

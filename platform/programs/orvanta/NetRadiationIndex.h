@@ -1,8 +1,8 @@
 #pragma once
 
 // Pasquill stability classes from routine hourly observations by the net radiation index
-// method (Turner 1964, as tabulated in the U.S. EPA's Meteorological Monitoring Guidance for
-// Regulatory Modeling Applications, EPA-454/R-99-005, section 6.4.1, Tables 6-4 to 6-6).
+// method (Turner, J. Appl. Meteor. 3, 83-91, 1964; Turner, Workbook of Atmospheric Dispersion
+// Estimates, 2nd ed., 1994).
 
 // The insolation class number of a solar altitude in degrees: 4 above 60, 3 above 35, 2 above
 // 15, else 1.

@@ -1,8 +1,19 @@
 #include "ObservationCard.h"
 
 #include "runtime/Text.h"
+#include "star/core/SunTimes.h"
 
 #include <QDate>
+
+namespace {
+
+// Whether a date exists in the two-digit calendar of the sun times; 2000 stands for its leap
+// years and 2001 for the others.
+bool dateExists(int year, int month, int day) {
+    return QDate::isValid(isLeapYear(year) ? 2000 : 2001, month, day);
+}
+
+} // namespace
 
 std::optional<int> cardField(const QString& line, int start, int width) {
     const QString field = rt::Trim(rt::Mid(line, start, width));
@@ -35,16 +46,16 @@ ObservationCard readCard(const QString& line) {
         {22, 2, &card.totalCover, "total sky cover"},
         {24, 2, &card.opaqueCover, "opaque sky cover"},
     };
+    // Every readable field is read, so that the month of a card with a missing field is known.
     for (const Field& f : fields) {
         const std::optional<int> value = cardField(line, f.start, f.width);
-        if (!value) {
+        if (value)
+            *f.value = *value;
+        else if (card.missing.isEmpty())
             card.missing = QLatin1String(f.name) + QStringLiteral(" missing");
-            return card;
-        }
-        *f.value = *value;
     }
-    // The year's century plays no part in the calendar between 1901 and 2099.
-    if (!QDate::isValid(1900 + card.year, card.month, card.day) || card.hour > 23)
+    if (!card.missing.isEmpty()) return card;
+    if (!dateExists(card.year, card.month, card.day) || card.hour > 23)
         card.missing = QStringLiteral("no such date or hour");
     else if (card.direction > 36 || (card.direction == 0 && card.speed > 0))
         card.missing = QStringLiteral("wind direction out of range");

@@ -25,8 +25,9 @@ struct ObservationCard {
     int speed = 0;     // knots
     int totalCover = 0;
     int opaqueCover = 0;
-    // Why the hour cannot be classified (a missing field, a date that does not exist, a value out
-    // of its range); empty for a usable hour.
+    // Why the hour cannot be classified (the first missing field, a date that does not exist, a
+    // value out of its range); empty for a usable hour. The fields that could be read hold their
+    // values all the same; a missing one holds 0.
     QString missing;
 };
 

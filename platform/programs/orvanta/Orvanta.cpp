@@ -6,13 +6,16 @@
 //
 // Exit codes: 0 written; 1 a fault (a file that cannot be read or written, a card of another
 // station or year, no usable hour): no STAR file; 2 a control line it cannot run (a model other
-// than 1 to 5, an output option other than 1). The reason is in the output file.
+// than 1 to 5, an output option other than 1). The reason is in the output file. Output and STAR
+// names that name one file are refused with 2 before anything is written, the reason on the
+// standard error: the report would take the STAR file's place.
 //
-// Test switches in the environment: TORIX_STANDIN_WAIT_MS makes it wait that long first;
-// TORIX_STANDIN_FAIL naming "Orvanta" makes it report a fault.
+// Test switches in the environment: TORIX_GENERATOR_WAIT_MS makes it wait that long first;
+// TORIX_GENERATOR_FAIL naming "Orvanta" makes it report a fault.
 #include "NetRadiationIndex.h"
 #include "ObservationCard.h"
 #include "RunSetup.h"
+#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -103,7 +106,8 @@ Tally countCards(const Files& files, const RunSetup& setup, NewStarGlobal& state
                                              "and year \"%2\", the control file names \"%3\".")
                                   .arg(n + 1)
                                   .arg(card.stationYear, setup.stationYear)};
-        if (card.missing.isEmpty() && !setup.months[size_t(card.month - 1)]) {
+        // A card of a month not chosen is outside the run, usable or not.
+        if (card.month >= 1 && card.month <= 12 && !setup.months[size_t(card.month - 1)]) {
             ++tally.outsideMonths;
             continue;
         }
@@ -162,9 +166,9 @@ void run(const Files& files, QStringList& lines) {
           << QString() << labelled("Control file:", files.control)
           << labelled("Meteorological file:", files.cards) << labelled("STAR file:", files.star)
           << QString();
-    if (qEnvironmentVariable("TORIX_STANDIN_FAIL")
+    if (qEnvironmentVariable("TORIX_GENERATOR_FAIL")
             .compare(QLatin1String("Orvanta"), Qt::CaseInsensitive) == 0)
-        throw Stop{Fault, QStringLiteral("Orvanta was told to fail by TORIX_STANDIN_FAIL.")};
+        throw Stop{Fault, QStringLiteral("Orvanta was told to fail by TORIX_GENERATOR_FAIL.")};
 
     QStringList control;
     try {
@@ -201,7 +205,7 @@ void writeOutput(const QString& path, const QStringList& lines) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int waitMs = qEnvironmentVariableIntValue("TORIX_STANDIN_WAIT_MS");
+    const int waitMs = qEnvironmentVariableIntValue("TORIX_GENERATOR_WAIT_MS");
     if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     if (argc != 5) {
         std::fprintf(stderr, "usage: Orvanta output control meteorological star\n");
@@ -209,6 +213,13 @@ int main(int argc, char** argv) {
     }
     const Files files{QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                       QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])};
+    if (rt::sameFile(files.output, files.star)) {
+        std::fprintf(stderr,
+                     "Orvanta: the output and STAR files are one file, %s; nothing is "
+                     "written.\n",
+                     qPrintable(files.star));
+        return Refused;
+    }
     QStringList lines;
     int code = Written;
     try {

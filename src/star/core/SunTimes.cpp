@@ -7,7 +7,7 @@
 #include <cmath>
 
 int dayOfYear(int year, int month, int day) {
-    const int column = year % 4 == 0 ? 2 : 1;
+    const int column = isLeapYear(year) ? 2 : 1;
     return MonthStartDay[size_t(month)][size_t(column)] + day;
 }
 

@@ -9,8 +9,12 @@ struct RunPlan;
 // Sunrise and sunset in local standard time by a short series expansion of the sun's position by
 // day of year, for the sun's centre on the geometric horizon.
 
-// The day of the year (1 January is 1) of a two-digit year, month 1-12 and day: a year divisible
-// by 4 is a leap year, 00 included.
+// The calendar of two-digit years: a year divisible by 4 is a leap year, 00 included.
+inline bool isLeapYear(int year) {
+    return year % 4 == 0;
+}
+
+// The day of the year (1 January is 1) of a two-digit year, month 1-12 and day.
 int dayOfYear(int year, int month, int day);
 
 // Sunset and sunrise (in that order) in hours of the local standard day, for a site's latitude

@@ -1,0 +1,211 @@
+// Prestep and Plumex on a generated population run of 120 nuclides released from six buoyant
+// stacks, 16 sectors and 20 distances, with the chi/Q file asked for. Measures each program as a
+// library call in this process (files read and written included), both in turn, and both run as
+// the executables of the build's program folder, then prints the times per program.
+#include "models/Programs.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+#include "runtime/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace rt;
+
+namespace {
+
+constexpr int Nuclides = 120;
+constexpr int Sources = 6;
+constexpr int Rings = 20;
+const double RingKm[Rings] = {0.5, 1,  1.5, 2,  3,  4,  5,  6,  8,  10,
+                              12,  15, 20,  25, 30, 40, 50, 60, 70, 80};
+
+QString field(const QString& text, int width = 10) {
+    return padLeft(text, width);
+}
+
+QString sci(double value) {
+    return field(Format(value, "0.000E+00"));
+}
+
+void writeFile(const QString& path, const QStringList& lines) {
+    LineWriter out(path, LineWriter::Output);
+    for (const QString& line : lines)
+        out.writeLine(line);
+    out.commit();
+}
+
+// The names of the first 120 nuclides of the shipped external dose table.
+QStringList nuclideNames() {
+    QStringList names;
+    const QStringList rows =
+        readLines(QStringLiteral(TORIX_DATA_DIR "/ExternalDoseCoefficients.csv"));
+    for (int i = 1; i < rows.size() && names.size() < Nuclides; ++i)
+        names << rows[i].section(QLatin1Char(','), 0, 0);
+    return names;
+}
+
+QStringList population() {
+    QStringList lines{QStringLiteral("$Bench site                LAT=   40.00 LON=  -82.00 "
+                                     "NSEC=16 NRADS=20")};
+    QString distances;
+    for (int k = 0; k < Rings; ++k) {
+        distances += field(Format(RingKm[k], "0.0"));
+        if (k % 8 == 7 || k == Rings - 1) {
+            lines << distances;
+            distances.clear();
+        }
+    }
+    for (int l = 0; l < 40 + 10; ++l)
+        lines << QString(QStringLiteral("      100.")).repeated(8);
+    return lines;
+}
+
+QStringList dataset(const QStringList& names) {
+    QStringList lines{
+        QStringLiteral("1/1/2026 12:00:00 PM          Jan  1, 2026  12:00 pm  "),
+        QStringLiteral("Bench                         BENCH.       "),
+        QStringLiteral("BENCH.WND"),
+        QStringLiteral("BENCH.POP"),
+        QStringLiteral("Bench Facility"),
+        QString(),
+        QString(),
+        QStringLiteral("Columbus                    OH"),
+        QStringLiteral("Benchmark"),
+        QString(),
+        QString(),
+        QStringLiteral("100.0000,500.0000"),
+        QStringLiteral("         1         0         0         0         0        20")};
+    QString distances;
+    for (int k = 0; k < Rings; ++k) {
+        const double midpoint = (k == 0 ? RingKm[0] : RingKm[k - 1] + RingKm[k]) / 2 * 1000;
+        distances += QStringLiteral("    ") + field(CStr(midpoint), 6);
+        if (k % 8 == 7 || k == Rings - 1) {
+            lines << distances;
+            distances.clear();
+        }
+    }
+    lines << QStringLiteral("      1000    288.16    100.00      8.00") << field("0") + field("0")
+          << field(QString::number(Sources));
+    QString grid;
+    for (int i = 0; i < Sources; ++i) {
+        const double heat = 2e4 * (i + 1);
+        lines << field(Format(20 + 10 * i, "0.00")) + field("1.50") + sci(0) + sci(heat);
+        grid += sci(heat);
+    }
+    lines << grid + sci(0);
+    lines << field(QString::number(Nuclides)) + QStringLiteral("         0         0");
+    for (int n = 0; n < Nuclides; ++n) {
+        // Noble gases deposit nothing; the rest in one of three groups.
+        const QString& name = names[n];
+        const bool gas = name.startsWith("Kr") || name.startsWith("Xe") || name.startsWith("Ar") ||
+                         name.startsWith("Rn");
+        lines << padRight(name, 8) + Space(11) +
+                     QStringLiteral("M       1.0 1.000e-09 1.000e-09 "
+                                    "5.480e-05         0");
+        QString releases;
+        for (int i = 0; i < Sources; ++i)
+            releases += sci(1e-3 * (n + 1) * (i + 1));
+        lines << releases;
+        lines << (gas ? QStringLiteral(" 0.000e+00         0 0.000e+00")
+                      : sci(1e-6 * (1 + n % 3)).toLower() + field("0.0018") + sci(0).toLower());
+        lines << field(QStringLiteral("Particulate"), 20) + sci(1) + sci(1) + sci(1e-3) +
+                     sci(1e-2) + sci(1e-4 * (n + 1));
+    }
+    lines << QStringLiteral("      0.08      0.92      0.00     Urban")
+          << QStringLiteral("      0.00      1.00      0.00")
+          << QStringLiteral("      0.01      0.99      0.00")
+          << QStringLiteral("T         T         T         T")
+          << QStringLiteral("       0.2      0.05      0.02");
+    for (int n = 0; n < Nuclides; ++n)
+        lines << padRight(names[n], 8) + field("1", 12) + field("1")
+              << QStringLiteral("        00").repeated(6)
+              << QStringLiteral(" 0.000e+00").repeated(5);
+    lines << QStringLiteral("--DecayStep--1") << QStringLiteral("--LimitChildren--1")
+          << QStringLiteral("--Children--5");
+    return lines;
+}
+
+// A program folder holding the generated case and what the programs read besides.
+class BenchFolder {
+public:
+    BenchFolder() {
+        QDir().mkpath(path() + "Output");
+        for (const char* file :
+             {"DecayData.csv", "ExternalDoseCoefficients.csv", "InhalationCoefficients.csv"})
+            QFile::copy(QStringLiteral(TORIX_DATA_DIR "/") + file, path() + file);
+        QFile::copy(QStringLiteral(TORIX_DATA_DIR "/WndFiles/RURALWND.WND"), path() + "INPUT.WND");
+        writeFile(path() + "INPUT.POP", population());
+        writeFile(path() + "Input.Dat", dataset(nuclideNames()));
+    }
+    QString path() const { return dir_.path() + QLatin1Char('/'); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+BenchFolder& folder() {
+    static BenchFolder f;
+    return f;
+}
+
+void check(int exitCode, const char* program, benchmark::State& state) {
+    if (exitCode == 0) return;
+    state.SkipWithError(
+        (QString::fromLatin1(program) + " failed: " + readText(folder().path() + "Error.Fil"))
+            .toLocal8Bit()
+            .constData());
+}
+
+void Prestep(benchmark::State& state) {
+    for (auto _ : state)
+        check(models::runPrestep(folder().path()), "Prestep", state);
+}
+
+void Plumex(benchmark::State& state) {
+    check(models::runPrestep(folder().path()), "Prestep", state);
+    for (auto _ : state)
+        check(models::runPlumex(folder().path()), "Plumex", state);
+}
+
+void PrestepThenPlumex(benchmark::State& state) {
+    for (auto _ : state) {
+        check(models::runPrestep(folder().path()), "Prestep", state);
+        check(models::runPlumex(folder().path()), "Plumex", state);
+    }
+}
+
+// The executables the execute step runs, started as processes in the case's folder.
+void ExecutablesPrestepThenPlumex(benchmark::State& state) {
+    for (auto _ : state)
+        for (const char* program : {"Prestep", "Plumex"}) {
+            QProcess p;
+            p.setWorkingDirectory(folder().path());
+            p.start(QStringLiteral(TORIX_PROGRAMS_DIR "/") + program, {});
+            p.waitForFinished(-1);
+            check(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, program, state);
+        }
+}
+
+BENCHMARK(Prestep)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Plumex)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(PrestepThenPlumex)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(ExecutablesPrestepThenPlumex)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const QStringList chi = readLines(folder().path() + "Output/BENCH.CHI");
+    std::printf("Case: %d nuclides x %d sources x 16 sectors x %d distances; the chi/Q file has "
+                "%lld lines.\n",
+                Nuclides, Sources, Rings, static_cast<long long>(chi.size()));
+    return 0;
+}

@@ -1,0 +1,127 @@
+#include "models/DispersionComputation.h"
+#include "models/PreparedInput.h"
+#include "models/Reports.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+using namespace rt;
+
+namespace models {
+
+namespace {
+
+SectorDistanceValues valuesOf(const QString& caption, const QList<double>& distances,
+                              const SectorTable& table) {
+    SectorDistanceValues v{caption, distances, {}};
+    for (int s = 0; s < SectorCount; ++s) {
+        std::vector<double>& row = v.values.emplace_back();
+        for (int d = 0; d < table.distances; ++d)
+            row.push_back(table.at(s, d));
+    }
+    return v;
+}
+
+QString groupWords(const Depletion& g) {
+    return QStringLiteral("v_d %1 m/s, scavenging %2 1/s")
+        .arg(Format(g.depositionVelocity, "0.000E+00"), Format(g.scavenging, "0.000E+00"));
+}
+
+QStringList membersOf(const PreparedInput& p, const Depletion& g) {
+    QStringList names;
+    for (const Node& n : p.nodes.nodes)
+        if (n.depositionVelocity == g.depositionVelocity && n.scavenging == g.scavenging &&
+            !names.contains(n.name))
+            names << n.name;
+    return names;
+}
+
+void sourceTables(ResultFile& f, const PreparedInput& p, const DispersionTables& t, int i) {
+    const QList<Depletion> groups = depositionGroups(p);
+    f.sectorDistanceTable(valuesOf(QStringLiteral("Source %1: chi/Q undepleted (s/m3)").arg(i + 1),
+                                   t.distances, t.undepleted[i]),
+                          {QStringLiteral("SOURCE %1").arg(i + 1), QString()});
+    for (int g = 0; g < groups.size(); ++g) {
+        const Depletion& group = groups[g];
+        QStringList about =
+            wrapped(QStringLiteral("Deposition group %1: %2; nodes %3.")
+                        .arg(g + 1)
+                        .arg(groupWords(group), membersOf(p, group).join(QStringLiteral(", "))),
+                    ResultFile::Width, 2);
+        if (group.depositionVelocity == 0 && group.scavenging == 0) {
+            about << QStringLiteral("  No deposition: its chi/Q is the undepleted one and its D/Q "
+                                    "is 0.")
+                  << QString();
+            f.keepTogether(about);
+            continue;
+        }
+        const DepletedTables& tables = t.depleted[t.groupTables[g]];
+        f.sectorDistanceTable(
+            valuesOf(
+                QStringLiteral("Source %1, group %2: chi/Q depleted (s/m3)").arg(i + 1).arg(g + 1),
+                t.distances, tables.chi[i]),
+            about << QString());
+        f.sectorDistanceTable(
+            valuesOf(QStringLiteral("Source %1, group %2: D/Q (1/m2)").arg(i + 1).arg(g + 1),
+                     t.distances, tables.deposition[i]));
+    }
+}
+
+void weightedTotals(ResultFile& f, const PreparedInput& p, const DispersionTables& t) {
+    const int distances = int(t.distances.size());
+    SectorTable chi = SectorTable::zero(distances), deposition = SectorTable::zero(distances);
+    double weights = 0;
+    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
+        const DepletedTables& node = t.ofNode(j);
+        for (int i = 0; i < p.sourceCount(); ++i) {
+            const double r = p.nodes.nodes[j].release[size_t(i)];
+            if (r <= 0) continue;
+            weights += r;
+            for (size_t v = 0; v < chi.values.size(); ++v) {
+                chi.values[v] += r * node.chi[i].values[v];
+                deposition.values[v] += r * node.deposition[i].values[v];
+            }
+        }
+    }
+    QStringList lead =
+        QStringList{QStringLiteral("RELEASE-WEIGHTED TOTAL OF ALL SOURCES AND NODES")} +
+        wrapped(QStringLiteral("chi/Q and D/Q of every node and source, depleted and with decay "
+                               "in transit, weighted by the releases (Ci/y) of the node from the "
+                               "source."),
+                ResultFile::Width);
+    if (weights <= 0) {
+        f.keepTogether(lead << QStringLiteral("No node has a release: there is no "
+                                              "release-weighted total."));
+        return;
+    }
+    for (size_t v = 0; v < chi.values.size(); ++v) {
+        chi.values[v] /= weights;
+        deposition.values[v] /= weights;
+    }
+    lead << labelled(QStringLiteral("Releases in all"),
+                     Format(weights, "0.000E+00") + QStringLiteral(" Ci/y"))
+         << QString();
+    f.sectorDistanceTable(
+        valuesOf(QStringLiteral("Release-weighted chi/Q (s/m3)"), t.distances, chi), lead);
+    f.sectorDistanceTable(
+        valuesOf(QStringLiteral("Release-weighted D/Q (1/m2)"), t.distances, deposition));
+}
+
+} // namespace
+
+ResultFile chiReport(const PreparedInput& p, const DispersionTables& t) {
+    ResultFile f(ReportHeading::of(p.input), QStringLiteral("CHI/Q TABLES"));
+    f.paragraph(QStringLiteral(
+        "Sector-average Gaussian plume (as in US NRC Regulatory Guide 1.111) with Briggs' "
+        "open-country sigma_z (Gifford 1976), reflected at the ground and, for the classes A to "
+        "D, at the lid, mixed uniformly below it once sigma_z exceeds 1.6 lid heights; summed "
+        "over the stability classes of the wind that blows toward the receptor sector. Depleted "
+        "tables hold dry deposition and washout without decay in transit; D/Q is the dry plus "
+        "the wet deposition per unit release."));
+    f.line();
+    for (int i = 0; i < p.sourceCount(); ++i)
+        sourceTables(f, p, t, i);
+    weightedTotals(f, p, t);
+    return f;
+}
+
+} // namespace models

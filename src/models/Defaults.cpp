@@ -1,0 +1,75 @@
+#include "models/Defaults.h"
+
+#include "models/Depletion.h"
+#include "models/Dispersion.h"
+#include "models/Weather.h"
+
+namespace models::defaults {
+
+namespace {
+
+const QString Srs19 = QStringLiteral("IAEA Safety Reports Series No. 19 (2001)");
+const QString Rg1109 = QStringLiteral("US NRC Regulatory Guide 1.109, appendix C");
+const QString Briggs = QStringLiteral("Briggs, Plume Rise (1969); Plume rise predictions (1975)");
+
+QString number(double value) {
+    return QString::number(value);
+}
+
+} // namespace
+
+const QList<Entry>& entries() {
+    static const QList<Entry> list{
+        {QStringLiteral("Interception fraction, crops"),
+         number(CropInterception) + QStringLiteral(" m2/kg fresh"), Srs19},
+        {QStringLiteral("Interception fraction, pasture"),
+         number(PastureInterception) + QStringLiteral(" m2/kg dry"), Srs19},
+        {QStringLiteral("Weathering constant"), number(WeatheringPerDay) + QStringLiteral(" /d"),
+         Srs19},
+        {QStringLiteral("Exposure time, crops / pasture"),
+         number(CropExposureDays) + QStringLiteral(" / ") + number(PastureExposureDays) +
+             QStringLiteral(" d"),
+         Srs19},
+        {QStringLiteral("Soil density, crops / pasture"),
+         number(CropSoilDensity) + QStringLiteral(" / ") + number(PastureSoilDensity) +
+             QStringLiteral(" kg/m2"),
+         Srs19},
+        {QStringLiteral("Hold-up time, crops / pasture"),
+         number(CropHoldupDays) + QStringLiteral(" / ") + number(PastureHoldupDays) +
+             QStringLiteral(" d"),
+         Srs19},
+        {QStringLiteral("Dairy cow feed, milk delay"),
+         number(CowFeedPerDay) + QStringLiteral(" kg dry/d, ") + number(MilkDelayDays) +
+             QStringLiteral(" d"),
+         Srs19},
+        {QStringLiteral("Beef animal feed, slaughter delay"),
+         number(BeefFeedPerDay) + QStringLiteral(" kg dry/d, ") + number(SlaughterDelayDays) +
+             QStringLiteral(" d"),
+         Srs19},
+        {QStringLiteral("Dry matter of pasture (H-3, C-14 only)"), number(PastureDryMatter),
+         Rg1109},
+        {QStringLiteral("Breathing rate, adult"),
+         number(BreathingPerYear) + QStringLiteral(" m3/y"), Srs19},
+        {QStringLiteral("Occupancy"), number(Occupancy),
+         QStringLiteral("screening: all year at the place")},
+        {QStringLiteral("Minimum wind speed"), number(MinimumWindSpeed) + QStringLiteral(" m/s"),
+         QStringLiteral("the Gaussian plume does not hold in calms")},
+        {QStringLiteral("sigma_z of class G"), QStringLiteral("that of class F"),
+         QStringLiteral("Briggs' open-country fit has no class G (Gifford 1976)")},
+        {QStringLiteral("Potential temperature gradient E / F, G"),
+         QStringLiteral("0.02 / 0.035 K/m"), Briggs},
+        {QStringLiteral("Buoyancy flux"), QStringLiteral("3.7E-05 x heat release (cal/s) m4/s3"),
+         Briggs},
+        {QStringLiteral("Uniform mixing below the lid"),
+         QStringLiteral("once sigma_z > ") + number(UniformMixingRatio) +
+             QStringLiteral(" x lid (A-D)"),
+         QStringLiteral("US NRC Regulatory Guide 1.111")},
+        {QStringLiteral("Start of the dry depletion integral"),
+         number(DryDepletionStart) + QStringLiteral(" m"),
+         QStringLiteral("that of a ground-level release diverges at 0")},
+        {QStringLiteral("Year"), QStringLiteral("365.25 d"), QStringLiteral("Julian year")},
+    };
+    return list;
+}
+
+} // namespace models::defaults

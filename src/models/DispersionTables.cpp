@@ -1,0 +1,53 @@
+#include "models/DispersionTables.h"
+
+#include "models/BinaryArchive.h"
+#include "models/StampedFile.h"
+
+namespace models {
+
+SectorTable SectorTable::zero(int distanceCount) {
+    return {distanceCount, std::vector<double>(size_t(16 * distanceCount), 0.0)};
+}
+
+template <class A> void fields(A& a, Is<SectorTable> auto& t) {
+    a& t.distances& t.values;
+}
+
+template <class A> void fields(A& a, Is<Depletion> auto& d) {
+    a& d.depositionVelocity& d.scavenging& d.decayConstant;
+}
+
+template <class A> void fields(A& a, Is<DepletedTables> auto& t) {
+    a& t.depletion& t.chi& t.deposition;
+}
+
+template <class A> void fields(A& a, Is<DispersionTables> auto& t) {
+    a& t.distances& t.undepleted& t.depleted& t.nodeTables& t.groupTables;
+}
+
+namespace {
+
+const StampedKind Kind{"TORIX dispersion tables", 1, "The dispersion tables of Plumex"};
+
+} // namespace
+
+void writeDispersionTables(const QString& path, const QString& stamp,
+                           const DispersionTables& tables) {
+    writeStamped(path, Kind, stamp, [&](QDataStream& out) {
+        BinaryWriter writer(out);
+        writer& tables;
+    });
+}
+
+std::optional<DispersionTables> readDispersionTables(const QString& path, const QString& stamp,
+                                                     QStringList& problems) {
+    DispersionTables tables;
+    if (!readStamped(path, Kind, stamp, problems, [&](QDataStream& in) {
+            BinaryReader reader(in);
+            reader& tables;
+        }))
+        return std::nullopt;
+    return tables;
+}
+
+} // namespace models

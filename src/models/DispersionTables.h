@@ -1,0 +1,59 @@
+#pragma once
+
+#include "models/Depletion.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// What Plumex computes from the prepared input, per source, by receptor sector and distance:
+// chi/Q in s/m3 and D/Q in 1/m2, summed over the wind directions that reach the sector and the
+// stability classes.
+namespace models {
+
+// Values by receptor sector and distance.
+struct SectorTable {
+    int distances = 0;
+    std::vector<double> values; // sector * distances + distance
+
+    static SectorTable zero(int distanceCount);
+    double at(int sector, int distance) const {
+        return values[size_t(sector * distances + distance)];
+    }
+    double& at(int sector, int distance) { return values[size_t(sector * distances + distance)]; }
+};
+
+// chi/Q depleted by dry and wet deposition and decay in transit, and D/Q (dry plus wet), of one
+// depletion, by source.
+struct DepletedTables {
+    Depletion depletion;
+    QList<SectorTable> chi;        // by source
+    QList<SectorTable> deposition; // by source
+};
+
+struct DispersionTables {
+    QList<double> distances;       // m
+    QList<SectorTable> undepleted; // chi/Q without depletion, by source
+    // Every depletion the run needs, each once: that of every node (its deposition velocity,
+    // scavenging and transit decay), and that of every deposition group without decay, which
+    // the chi/Q file shows.
+    QList<DepletedTables> depleted;
+    QList<int> nodeTables;  // node -> index into depleted
+    QList<int> groupTables; // deposition group -> index into depleted (decay constant 0)
+
+    int sourceCount() const { return int(undepleted.size()); }
+    const DepletedTables& ofNode(int node) const { return depleted[nodeTables[node]]; }
+};
+
+// The file in the program folder.
+constexpr const char* DispersionTablesFile = "Dispersion.bin";
+
+void writeDispersionTables(const QString& path, const QString& stamp,
+                           const DispersionTables& tables);
+std::optional<DispersionTables> readDispersionTables(const QString& path, const QString& stamp,
+                                                     QStringList& problems);
+
+} // namespace models

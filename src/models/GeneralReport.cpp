@@ -1,0 +1,260 @@
+#include "models/Defaults.h"
+#include "models/PreparedInput.h"
+#include "models/Reports.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+using namespace rt;
+
+namespace models {
+
+namespace {
+
+QString orBlank(const Value& v, const QString& pattern, const QString& unit) {
+    return v ? Format(*v, pattern) + unit : QStringLiteral("(blank)");
+}
+
+QString yesNo(bool yes) {
+    return yes ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+void runSection(ResultFile& f, const InputDat& d) {
+    f.line(QStringLiteral("RUN"));
+    f.lines(labelled(QStringLiteral("Run type"), d.populationRun
+                                                     ? QStringLiteral("Population run")
+                                                     : QStringLiteral("Individual run")));
+    f.lines(labelled(QStringLiteral("Build-up time"),
+                     orBlank(d.buildUpYears, QStringLiteral("0.0###"), QStringLiteral(" years"))));
+    f.lines(labelled(QStringLiteral("Short decay time"),
+                     orBlank(d.shortDecaySeconds, QStringLiteral("0.0###"), QStringLiteral(" s"))));
+    f.lines(labelled(QStringLiteral("Output choices"),
+                     QStringLiteral("organ dose summaries %1, dose and risk factors %2, "
+                                    "concentration tables %3, chi/Q tables %4")
+                         .arg(yesNo(d.organDoses), yesNo(d.doseFactors),
+                              yesNo(d.concentrationTable), yesNo(d.chiTable))));
+    f.line();
+}
+
+void siteSection(ResultFile& f, const PreparedInput& p) {
+    const InputDat& d = p.input;
+    f.line(QStringLiteral("SITE"));
+    const auto joined = [](QStringList parts, const char* separator) {
+        parts.removeAll(QString());
+        return parts.join(QLatin1String(separator));
+    };
+    f.lines(labelled(QStringLiteral("Facility"), d.facility));
+    f.lines(
+        labelled(QStringLiteral("Address"),
+                 joined({d.address1, d.address2, joined({d.city, d.state, d.zip}, " ")}, ", ")));
+    f.lines(labelled(QStringLiteral("Source category, year"),
+                     joined({d.sourceCategory, d.emissionYear}, ", ")));
+    f.lines(labelled(QStringLiteral("Comments"), joined({d.comment1, d.comment2}, "; ")));
+    f.lines(labelled(QStringLiteral("Wind file"), d.windPath));
+    f.lines(labelled(QString(), QStringLiteral("as INPUT.WND: ") + p.wind.heading));
+    if (p.population) {
+        f.lines(labelled(QStringLiteral("Population file"), d.populationPath));
+        f.lines(labelled(QString(), QStringLiteral("as INPUT.POP: ") + p.population->heading));
+    }
+    f.lines(
+        labelled(QStringLiteral("Weather"),
+                 QStringLiteral("lid height %1, air temperature %2, precipitation %3, "
+                                "absolute humidity %4")
+                     .arg(orBlank(d.lidHeight, QStringLiteral("0"), QStringLiteral(" m")),
+                          orBlank(d.temperature, QStringLiteral("0.00"), QStringLiteral(" K")),
+                          orBlank(d.precipitation, QStringLiteral("0.00"), QStringLiteral(" cm/y")),
+                          orBlank(d.humidity, QStringLiteral("0.00"), QStringLiteral(" g/m3")))));
+    f.line();
+}
+
+void distanceSection(ResultFile& f, const PreparedInput& p) {
+    QStringList block{QStringLiteral("RECEPTOR DISTANCES AND THE ANNULI AROUND THEM"),
+                      p.population ? QStringLiteral("  (annuli: the population file's rings)")
+                                   : QStringLiteral("  (annuli: half-way between the distances)"),
+                      QStringLiteral("       k  Distance (m)   Annulus from (m)   to (m)")};
+    for (int k = 0; k < p.distances.size(); ++k)
+        block << padLeft(QString::number(k + 1), 8) + fixed(p.distances[k], 0, 14) +
+                     fixed(p.annulusBounds[k], 0, 19) + fixed(p.annulusBounds[k + 1], 0, 9);
+    const InputDat& d = p.input;
+    if (!d.populationRun)
+        block << QStringLiteral("  The individual: ") +
+                     (d.locationSector == 0 && d.locationDistance == 0
+                          ? QStringLiteral("at the place of highest dose, which the run finds")
+                          : QStringLiteral("sector %1, distance %2")
+                                .arg(d.locationSector)
+                                .arg(d.locationDistance));
+    block << QString();
+    f.keepTogether(block);
+}
+
+void sourceSection(ResultFile& f, const InputDat& d) {
+    const auto type = d.plumeType();
+    const QString rise = d.areaSources                 ? QStringLiteral("none (area sources)")
+                         : type == PlumeType::Buoyant  ? QStringLiteral("buoyant (Briggs)")
+                         : type == PlumeType::Momentum ? QStringLiteral("momentum (Briggs)")
+                         : type == PlumeType::Fixed    ? QStringLiteral("fixed, by class")
+                                                       : QStringLiteral("none");
+    QStringList block{QStringLiteral("SOURCES"), labelled(QStringLiteral("Plume rise"), rise)[0],
+                      d.areaSources ? QStringLiteral("  Source  Height (m)   Area (m2)")
+                                    : QStringLiteral("  Source  Height (m)  Diameter (m)  Exit "
+                                                     "velocity (m/s)  Heat release (cal/s)")};
+    for (int i = 0; i < d.sources.size(); ++i) {
+        const SourceLine& s = d.sources[i];
+        QString row = padLeft(QString::number(i + 1), 8) +
+                      padLeft(orBlank(s.height, QStringLiteral("0.00"), {}), 12) +
+                      padLeft(orBlank(s.diameter, QStringLiteral("0.00"), {}), 14);
+        if (!d.areaSources)
+            row += padLeft(orBlank(s.exitVelocity, QStringLiteral("0.000E+00"), {}), 21) +
+                   padLeft(orBlank(s.heatRelease, QStringLiteral("0.000E+00"), {}), 22);
+        block << row;
+    }
+    if (type == PlumeType::Fixed && !d.areaSources) {
+        QString grid = QStringLiteral("  Fixed rise (m), A to G:");
+        for (const Value& v : d.plumeGrid)
+            grid += padLeft(orBlank(v, QStringLiteral("0.0"), {}), 8);
+        block << grid;
+    }
+    block << QString();
+    f.keepTogether(block);
+}
+
+void agricultureSection(ResultFile& f, const InputDat& d) {
+    const auto row = [](const char* food, const FoodFractions& x) {
+        return padRight(QStringLiteral("  ") + QLatin1String(food), 14) +
+               padLeft(orBlank(x.home, QStringLiteral("0.00"), {}), 12) +
+               padLeft(orBlank(x.area, QStringLiteral("0.00"), {}), 10) +
+               padLeft(orBlank(x.imported, QStringLiteral("0.00"), {}), 10);
+    };
+    f.keepTogether(
+        {QStringLiteral("AGRICULTURE"),
+         labelled(QStringLiteral("Food source scenario"), d.foodScenario)[0],
+         QStringLiteral("                Home-grown      Area  Imported"),
+         row("Vegetables", d.vegetables), row("Milk", d.milk), row("Meat", d.meat),
+         labelled(QStringLiteral("Densities"),
+                  QStringLiteral("beef cattle %1, milk cattle %2, land in vegetables %3")
+                      .arg(orBlank(d.beefDensity, {}, {}), orBlank(d.milkDensity, {}, {}),
+                           orBlank(d.vegetableDensity, {}, {})))[0],
+         QString()});
+}
+
+void nodeSection(ResultFile& f, const PreparedInput& p) {
+    const QList<Node>& nodes = p.nodes.nodes;
+    const int sources = p.sourceCount();
+    f.keepTogether(
+        {QStringLiteral("NODES (%1, from the %2)")
+             .arg(nodes.size())
+             .arg(p.nodes.fromChainSection ? QStringLiteral("chain section")
+                                           : QStringLiteral("nuclide blocks")),
+         QStringLiteral("  Decay in transit: the node's own decay constant, or the smallest of its "
+                        "parents'"),
+         QStringLiteral("  when a parent decays more slowly. Parents from the decay data."),
+         QStringLiteral("  Node     Type Size  Chemical form    Decay (1/s)  v_d (m/s) Lambda "
+                        "(1/s) Transit (1/s)")});
+    for (const Node& n : nodes) {
+        QStringList block{QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 5) +
+                          padRight(n.size, 6) + padRight(Left(n.chemicalForm, 15), 16) +
+                          sci(n.decayConstant) + QStringLiteral("  ") + sci(n.depositionVelocity) +
+                          QStringLiteral("  ") + sci(n.scavenging) + QStringLiteral("   ") +
+                          sci(n.transitDecayConstant)};
+        if (!n.parents.isEmpty()) {
+            QStringList parents;
+            for (const NodeParent& parent : n.parents)
+                parents << nodes[parent.node].name + QStringLiteral(" (") +
+                               Format(parent.fraction, "0.000E+00") + QLatin1Char(')');
+            for (const QString& line :
+                 wrapped(QStringLiteral("parents: ") + parents.join(QStringLiteral(", ")), 78, 9))
+                block << Space(11) + line;
+        }
+        f.keepTogether(block);
+    }
+    f.line();
+
+    const auto activityTable = [&](const QString& caption, auto value) {
+        QString heading = QStringLiteral("  Node     ");
+        for (int i = 1; i <= sources; ++i)
+            heading += padLeft(QStringLiteral("Source %1").arg(i), 11);
+        f.keepTogether({caption, heading});
+        for (const Node& n : nodes) {
+            QString row = QStringLiteral("  ") + padRight(n.name, 9);
+            for (int i = 0; i < sources; ++i)
+                row += QLatin1Char(' ') + sci(value(n, i));
+            f.line(row);
+        }
+        f.line();
+    };
+    activityTable(p.nodes.fromChainSection
+                      ? QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME")
+                      : QStringLiteral("RELEASES (Ci/y)"),
+                  [](const Node& n, int i) { return n.release[size_t(i)]; });
+    if (p.nodes.fromChainSection)
+        activityTable(QStringLiteral("BUILD-UP ACTIVITY (Ci) AT THE END OF THE BUILD-UP TIME"),
+                      [](const Node& n, int i) { return n.buildUp[size_t(i)]; });
+}
+
+void coefficientSection(ResultFile& f, const PreparedInput& p) {
+    const QString none = QStringLiteral("no value");
+    f.keepTogether({QStringLiteral("DOSE COEFFICIENTS (adult; program folder tables, else the "
+                                   "dataset)"),
+                    QStringLiteral("  Node     Type  Inhalation (Sv/Bq)   Air submersion   Ground "
+                                   "surface"),
+                    QStringLiteral("                                      (Sv m3/(Bq s))   (Sv "
+                                   "m2/(Bq s))")});
+    for (const Node& n : p.nodes.nodes) {
+        const NodeCoefficients& c = n.coefficients;
+        const QString from = !c.inhalation           ? QString()
+                             : c.inhalationFromTable ? QStringLiteral(" table")
+                                                     : QStringLiteral(" dataset");
+        f.line(QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 4) +
+               sci(c.inhalation, none) + padRight(from, 11) + QStringLiteral("   ") +
+               sci(c.airSubmersion, none) + QStringLiteral("       ") + sci(c.groundSurface, none));
+    }
+    f.line();
+    f.keepTogether({QStringLiteral("INGESTION AND FOOD-CHAIN VALUES (the dataset's)"),
+                    QStringLiteral("  Node     Ingestion (Sv/Bq)   B_vs (dry)  B_vas (fresh)   F_m "
+                                   "(d/L)  F_f (d/kg)")});
+    for (const Node& n : p.nodes.nodes)
+        f.line(QStringLiteral("  ") + padRight(n.name, 9) + sci(n.ingestionFactor, none) +
+               Space(8) + sci(n.pastureFactor, none) + Space(3) + sci(n.cropFactor, none) +
+               Space(2) + sci(n.milkFactor, none) + Space(2) + sci(n.meatFactor, none));
+    f.line();
+}
+
+void defaultsSection(ResultFile& f) {
+    f.keepTogether({QStringLiteral("DEFAULTS THE DATASET DOES NOT CARRY, WITH THEIR SOURCES")});
+    for (const defaults::Entry& e : defaults::entries())
+        f.paragraph(QStringLiteral("  ") + e.what + QStringLiteral(": ") + e.value +
+                        QStringLiteral(" (") + e.source + QStringLiteral(")"),
+                    4);
+    f.line();
+}
+
+} // namespace
+
+ResultFile generalReport(const PreparedInput& p) {
+    ResultFile f(ReportHeading::of(p.input), QStringLiteral("GENERAL DATA"));
+    runSection(f, p.input);
+    siteSection(f, p);
+    distanceSection(f, p);
+    sourceSection(f, p.input);
+    agricultureSection(f, p.input);
+    nodeSection(f, p);
+    coefficientSection(f, p);
+    defaultsSection(f);
+    f.keepTogether(
+        QStringList{QStringLiteral("SCOPE")} +
+        wrapped(QStringLiteral("Continuous releases, annual averages, flat open terrain, no "
+                               "building wake, area sources as points at their centre, one "
+                               "particle size (the coefficients' 1 um), adults, effective dose "
+                               "(committed 50-year dose for intakes) per year of release at the "
+                               "end of the build-up time. The results are screening-grade "
+                               "estimates for a health physicist, not a regulatory "
+                               "determination."),
+                ResultFile::Width));
+    f.line();
+    f.keepTogether({QStringLiteral("WARNINGS")});
+    if (p.warnings.isEmpty()) f.line(QStringLiteral("  None."));
+    for (const QString& w : p.warnings)
+        f.paragraph(QStringLiteral("  - ") + w, 4);
+    return f;
+}
+
+} // namespace models

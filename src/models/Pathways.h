@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The pathways of the adult's dose and what each needs of a node: a pathway whose value the
+// nuclide library or the program folder's tables do not give (no public source gives one) is not
+// computed for that node, and the result files say so.
+namespace models {
+
+struct Node;
+
+enum class Pathway { Inhalation, AirSubmersion, GroundSurface, Vegetables, Milk, Meat };
+constexpr int PathwayCount = 6;
+constexpr std::array<Pathway, PathwayCount> Pathways{Pathway::Inhalation,    Pathway::AirSubmersion,
+                                                     Pathway::GroundSurface, Pathway::Vegetables,
+                                                     Pathway::Milk,          Pathway::Meat};
+
+constexpr bool isIngestion(Pathway p) {
+    return p >= Pathway::Vegetables;
+}
+
+// "inhalation", "air submersion", "ground surface", "vegetables", "milk", "meat".
+QString pathwayName(Pathway p);
+
+// Tritium and carbon-14 reach vegetation by the specific activity models, not by transfer
+// factors.
+bool isTritium(const QString& nuclide);
+bool isCarbon14(const QString& nuclide);
+
+bool isRadon222(const QString& nuclide);
+// Po-218, Pb-214, Bi-214 and Po-214: radon-222's dose by its working level holds theirs by
+// inhalation wherever radon-222 is in the run.
+bool isShortLivedRadonProgeny(const QString& nuclide);
+
+// The values the node lacks for the pathway's dose, as the dataset and the tables name them;
+// empty when the dose can be computed. `radonInRun`: the run holds radon-222.
+QStringList missingFor(const Node& node, Pathway p, bool radonInRun);
+
+} // namespace models

@@ -1,0 +1,114 @@
+#include "models/PrepareInput.h"
+
+#include "models/Annuli.h"
+#include "models/Pathways.h"
+#include "runtime/Numbers.h"
+
+#include <limits>
+
+using namespace rt;
+
+namespace models {
+
+namespace {
+
+QList<ByColumnAndClass<PlumeRise>> plumesOf(const InputDat& input, const Weather& weather) {
+    const PlumeType type =
+        input.areaSources ? PlumeType::None : input.plumeType().value_or(PlumeType::None);
+    const double lid = input.lidHeight.value_or(std::numeric_limits<double>::infinity());
+    const double temperature = input.temperature.value_or(0);
+    QList<ByColumnAndClass<PlumeRise>> plumes;
+    for (const SourceLine& line : input.sources) {
+        const PlumeSource source{line.height.value_or(0), line.diameter.value_or(0),
+                                 line.exitVelocity.value_or(0), line.heatRelease.value_or(0)};
+        ByColumnAndClass<PlumeRise>& rises = plumes.emplace_back();
+        for (size_t c = 0; c < SectorCount; ++c)
+            for (size_t k = 0; k < ClassCount; ++k)
+                rises[c][k] = plumeRise(type, source, int(k), weather.speed[c][k], lid, temperature,
+                                        input.plumeGrid[k].value_or(0));
+    }
+    return plumes;
+}
+
+QStringList warningsOf(const PreparedInput& p) {
+    QStringList warnings;
+    QStringList outside;
+    for (double x : p.distances)
+        if (x < SigmaZFittedFrom || x > SigmaZFittedTo) outside << CStr(x);
+    if (!outside.isEmpty())
+        warnings << QStringLiteral("sigma_z is fitted for 100 m to 10 km; the distances %1 m "
+                                   "lie outside, where chi/Q extrapolates the fit.")
+                        .arg(outside.join(QStringLiteral(", ")));
+    int raised = 0;
+    for (const auto& row : p.weather.raisedToMinimum)
+        for (bool r : row)
+            raised += r;
+    if (raised > 0)
+        warnings << QStringLiteral("%1 wind speeds of the wind file lie below %2 m/s and are "
+                                   "taken at %2 m/s.")
+                        .arg(raised)
+                        .arg(CStr(MinimumWindSpeed));
+    bool radonInRun = false;
+    for (const Node& n : p.nodes.nodes)
+        radonInRun = radonInRun || isRadon222(n.name);
+    QStringList fromDataset, noValue;
+    for (const Node& n : p.nodes.nodes) {
+        // Radon-222 and, beside it, its short-lived progeny take no inhalation coefficient.
+        const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
+        if (!n.coefficients.inhalationFromTable && n.coefficients.inhalation && !byRadon)
+            fromDataset << n.name + QLatin1Char(' ') + n.type;
+        QStringList values, pathways;
+        for (Pathway pathway : Pathways) {
+            const QStringList missing = missingFor(n, pathway, radonInRun);
+            if (missing.isEmpty()) continue;
+            pathways << pathwayName(pathway);
+            for (const QString& value : missing)
+                if (!values.contains(value)) values << value;
+        }
+        if (!values.isEmpty())
+            noValue << QStringLiteral("%1 (%2: %3)")
+                           .arg(n.name, values.join(QStringLiteral(", ")),
+                                pathways.join(QStringLiteral(", ")));
+    }
+    if (!fromDataset.isEmpty())
+        warnings << QStringLiteral("The inhalation table has no row for %1; the dataset's "
+                                   "inhalation factor is used.")
+                        .arg(fromDataset.join(QStringLiteral(", ")));
+    if (!noValue.isEmpty())
+        warnings << QStringLiteral("No value of these nuclides is given by the nuclide library or "
+                                   "the program folder's tables (no public source was found), so "
+                                   "their doses by the pathways named are not computed: %1.")
+                        .arg(noValue.join(QStringLiteral("; ")));
+    const InputDat& d = p.input;
+    const bool located = d.locationSector != 0 || d.locationDistance != 0;
+    if (!d.populationRun && located &&
+        (d.locationSector < 1 || d.locationSector > SectorCount || d.locationDistance < 1 ||
+         d.locationDistance > p.distances.size()))
+        warnings << QStringLiteral("The individual's location (sector %1, distance %2) lies "
+                                   "outside the grid; the run takes the cell of highest dose.")
+                        .arg(d.locationSector)
+                        .arg(d.locationDistance);
+    return warnings;
+}
+
+} // namespace
+
+PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
+                           const std::optional<PopulationInput>& population, const DecayData& decay,
+                           const CoefficientTables& coefficients) {
+    PreparedInput p;
+    p.stamp = input.firstLine;
+    p.input = input;
+    p.wind = wind;
+    p.weather = weatherOf(wind);
+    p.population = population;
+    for (const Value& x : input.distances)
+        p.distances << x.value_or(0);
+    p.annulusBounds = population ? ringBounds(population->ringRadii) : midpointBounds(p.distances);
+    p.nodes = nodeTableOf(input, decay, coefficients);
+    p.plumes = plumesOf(input, p.weather);
+    p.warnings = warningsOf(p);
+    return p;
+}
+
+} // namespace models

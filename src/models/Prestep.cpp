@@ -1,0 +1,91 @@
+#include "decay/DecayData.h"
+#include "models/CoefficientTables.h"
+#include "models/InputChecks.h"
+#include "models/PrepareInput.h"
+#include "models/ProgramRun.h"
+#include "models/Programs.h"
+#include "models/Reports.h"
+#include "runtime/RuntimeError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace models {
+
+namespace {
+
+bool isFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+// A site file the execute step copied into the program folder: read with `reader` when there,
+// a problem when missing; nothing when reading it found problems.
+template <class T, class Reader>
+std::optional<T> siteFile(const ProgramRun& run, const char* name, const QString& what,
+                          Reader reader, QStringList& problems) {
+    const QString path = run.inFolder(QLatin1String(name));
+    if (!isFile(path)) {
+        problems << what + QStringLiteral(" ") + QLatin1String(name) +
+                        QStringLiteral(" is missing from the program folder.");
+        return std::nullopt;
+    }
+    const qsizetype before = problems.size();
+    T value = reader(path, problems);
+    if (problems.size() > before) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+int runPrestep(const QString& folder) {
+    ProgramRun run(QStringLiteral("Prestep"), folder);
+    // A prepared input of an earlier run must never pass as this run's.
+    QFile::remove(run.inFolder(QLatin1String(PreparedInputFile)));
+    return run.run([&]() -> QStringList {
+        QStringList problems;
+        const QString inputPath = run.inFolder(QStringLiteral("Input.Dat"));
+        if (!isFile(inputPath))
+            return {QStringLiteral("The model input Input.Dat is missing from the program "
+                                   "folder.")};
+        const InputDat input = readInputDat(inputPath, problems);
+        const bool inputRead = problems.isEmpty();
+        run.setHeading(ReportHeading::of(input));
+        if (!QFileInfo(run.inFolder(QStringLiteral("Output"))).isDir())
+            problems << QStringLiteral("The folder Output is missing from the program folder.");
+
+        const auto wind = siteFile<WindInput>(run, "INPUT.WND", QStringLiteral("The wind file"),
+                                              readWindInput, problems);
+        std::optional<PopulationInput> population;
+        if (input.populationRun)
+            population = siteFile<PopulationInput>(
+                run, "INPUT.POP", QStringLiteral("The population file of the population run"),
+                readPopulationInput, problems);
+        const auto decay = siteFile<DecayData>(
+            run, "DecayData.csv", QStringLiteral("The decay data"),
+            [](const QString& path, QStringList& found) {
+                try {
+                    return DecayData::read(path);
+                } catch (const RuntimeError& e) {
+                    found << QStringLiteral("The decay data cannot be read: ") + e.description() +
+                                 QLatin1Char('.');
+                    return DecayData();
+                }
+            },
+            problems);
+        const CoefficientTables coefficients = CoefficientTables::read(folder, problems);
+        if (inputRead)
+            problems << checkInput(input, wind ? &*wind : nullptr,
+                                   population ? &*population : nullptr);
+        if (!problems.isEmpty()) return problems;
+
+        const PreparedInput prepared = prepareInput(input, *wind, population, *decay, coefficients);
+        run.write(generalReport(prepared), QStringLiteral(".GEN"));
+        run.write(weatherReport(prepared), QStringLiteral(".WEA"));
+        const QString handedOn = folder + QLatin1String(PreparedInputFile);
+        writePreparedInput(handedOn, prepared);
+        run.written(handedOn);
+        return {};
+    });
+}
+
+} // namespace models

@@ -1,0 +1,72 @@
+#include "models/ProgramRun.h"
+
+#include "runtime/PathCase.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace models {
+
+ProgramRun::ProgramRun(QString program, QString folder)
+    : program_(std::move(program)), folder_(std::move(folder)) {}
+
+QString ProgramRun::inFolder(const QString& name) const {
+    return rt::resolveCase(folder_ + name);
+}
+
+QString ProgramRun::resultPath(const QString& extension) const {
+    return inFolder(QStringLiteral("Output")) + QLatin1Char('/') + heading_->prefix + extension;
+}
+
+void ProgramRun::write(const ResultFile& file, const QString& extension) {
+    const QString path = resultPath(extension);
+    file.write(path);
+    written(path);
+}
+
+int ProgramRun::run(const std::function<QStringList()>& body) {
+    QStringList problems;
+    try {
+        problems = body();
+    } catch (const RuntimeError& e) {
+        problems << e.description() + QLatin1Char('.');
+    } catch (const std::exception& e) {
+        problems << QString::fromLocal8Bit(e.what());
+    }
+    return problems.isEmpty() ? 0 : fail(problems);
+}
+
+int ProgramRun::fail(const QStringList& problems) {
+    for (const QString& path : std::as_const(written_))
+        QFile::remove(path);
+    const QString stopped = program_ + QStringLiteral(" could not complete the run:");
+    try {
+        rt::LineWriter errors(folder_ + QStringLiteral("Error.Fil"), rt::LineWriter::Output);
+        errors.writeLine(stopped);
+        for (const QString& p : problems)
+            errors.writeLine(p);
+        errors.commit();
+        // The preview shows the synopsis: it says why there are no results.
+        if (heading_ && !heading_->prefix.isEmpty() &&
+            QFileInfo(inFolder(QStringLiteral("Output"))).isDir()) {
+            ResultFile synopsis(*heading_, QStringLiteral("SYNOPSIS"));
+            synopsis.paragraph(QStringLiteral("The run did not complete. ") + stopped);
+            synopsis.line();
+            for (const QString& p : problems)
+                synopsis.paragraph(QStringLiteral("- ") + p, 2);
+            synopsis.line();
+            synopsis.paragraph(QStringLiteral("No dose, concentration or chi/Q of this run was "
+                                              "computed."));
+            synopsis.write(resultPath(QStringLiteral(".SYN")));
+        }
+    } catch (const RuntimeError& e) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(stopped), qPrintable(e.description()));
+    }
+    return 1;
+}
+
+} // namespace models

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The three computation programs over the library, each run in the program folder `folder`
+// (with its trailing "/"): reading "Input.Dat", "INPUT.WND", "INPUT.POP" and what the program
+// before it handed on, writing their result files into its "Output" folder under the dataset's
+// prefix. Each returns the program's exit code: 0, or 1 after a failure reported in "Error.Fil"
+// and the synopsis file.
+namespace models {
+
+// Checks the input, prepares it for the next two (the node table, the weather, the effective
+// heights) and writes the general and weather data files.
+int runPrestep(const QString& folder);
+
+// Computes chi/Q and D/Q per source, node and deposition group and writes the dispersion tables
+// for Summex and, when the dataset asks for it, the chi/Q file.
+int runPlumex(const QString& folder);
+
+// Checks that the prepared input and the dispersion tables belong to this run and writes the
+// synopsis; the concentrations, doses and risk are not computed by this build.
+int runSummex(const QString& folder);
+
+} // namespace models

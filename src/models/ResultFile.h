@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A result file of the run: plain text in Latin-1 with CR LF, lines of at most 90 characters,
+// pages that each begin with a form feed (the first excepted) and the run's three heading lines,
+// then the file's title.
+namespace models {
+
+struct InputDat;
+
+// The three heading lines every result file of a run starts with.
+struct ReportHeading {
+    QString title, prefix, facility, runDate, runType;
+
+    static ReportHeading of(const InputDat& input);
+    QStringList lines() const;
+};
+
+// A table by receptor sector (N, NNW ... NNE) and distance: values[s][d].
+struct SectorDistanceValues {
+    QString caption; // what the numbers are, with their unit
+    QList<double> distances;
+    std::vector<std::vector<double>> values;
+};
+
+class ResultFile {
+public:
+    static constexpr int Width = 90;
+    static constexpr int PageLines = 54;
+    static constexpr int DistancesPerBlock = 8;
+
+    ResultFile(const ReportHeading& heading, const QString& title);
+
+    void line(const QString& text = {});
+    void lines(const QStringList& texts);
+    // A text wrapped to the width at blanks, continuation lines indented by `indent`, kept on one
+    // page.
+    void paragraph(const QString& text, int indent = 0);
+    // Lines that stay on one page: a new page first when they do not fit on this one.
+    void keepTogether(const QStringList& texts);
+    // The table in blocks of at most eight distances, each kept on one page, the lines of `lead`
+    // on the page of the first.
+    void sectorDistanceTable(const SectorDistanceValues& table, const QStringList& lead = {});
+
+    // Writes the file through a temporary renamed into place; throws RuntimeError when it cannot.
+    void write(const QString& path) const;
+
+private:
+    void startPage();
+
+    QStringList heading_;
+    QStringList lines_;
+    int onPage_ = 0;
+};
+
+// A number as the result files show it: "0.000E+00" right-aligned in 10 columns.
+QString sci(double value);
+// The same, or `absent` right-aligned in its place when there is no number.
+QString sci(const std::optional<double>& value, const QString& absent);
+// A number with `decimals` decimals right-aligned in `width` columns.
+QString fixed(double value, int decimals, int width);
+// A labelled value: the label indented by 2 and padded to 26 columns, a long value wrapped
+// under itself.
+QStringList labelled(const QString& label, const QString& value);
+// The text wrapped to `width` at blanks; words longer than a line are cut.
+QStringList wrapped(const QString& text, int width, int indent = 0);
+
+} // namespace models

@@ -1,0 +1,33 @@
+#include "models/RunInputs.h"
+
+#include "models/ProgramRun.h"
+
+#include <QFileInfo>
+
+namespace models {
+
+std::optional<PreparedInput> preparedInputOf(ProgramRun& run, QStringList& problems) {
+    const QString inputPath = run.inFolder(QStringLiteral("Input.Dat"));
+    if (!QFileInfo(inputPath).isFile()) {
+        problems << QStringLiteral("The model input Input.Dat is missing from the program "
+                                   "folder.");
+        return std::nullopt;
+    }
+    std::optional<PreparedInput> prepared = readPreparedInput(
+        run.inFolder(QLatin1String(PreparedInputFile)), stampOf(inputPath), problems);
+    if (prepared) {
+        run.setHeading(ReportHeading::of(prepared->input));
+    } else {
+        QStringList unused;
+        run.setHeading(ReportHeading::of(readInputDat(inputPath, unused)));
+    }
+    return prepared;
+}
+
+std::optional<DispersionTables>
+dispersionTablesOf(const ProgramRun& run, const PreparedInput& prepared, QStringList& problems) {
+    return readDispersionTables(run.inFolder(QLatin1String(DispersionTablesFile)), prepared.stamp,
+                                problems);
+}
+
+} // namespace models

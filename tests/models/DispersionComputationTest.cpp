@@ -1,0 +1,90 @@
+#include "models/DispersionComputation.h"
+#include "models/Depletion.h"
+#include "models/ModelCase.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace models;
+
+namespace {
+
+// What is released either stays airborne past the outer edge of the last annulus or lands in
+// an annulus: with no decay, on a fine grid (600 distances from 10 m to 50 km), the two add up
+// to the release within 1 %.
+TEST(DispersionComputationTest, DepositionAndWhatStaysAirborneAddUpToTheRelease) {
+    const Weather weather = ModelCase::evenWeather();
+    const QList<double> distances = ModelCase::logSpaced(10, 50000, 600);
+    const Node node = ModelCase::node("Cs-137", 0.01, 2e-4);
+    const PreparedInput p = ModelCase::prepared(weather, distances, {node});
+    const DispersionTables t = computeDispersion(p);
+
+    const SectorTable& deposition = t.ofNode(0).deposition[0];
+    double deposited = 0;
+    for (int n = 0; n < distances.size(); ++n) {
+        const double inner = p.annulusBounds[n], outer = p.annulusBounds[n + 1];
+        const double sectorArea = M_PI * (outer * outer - inner * inner) / SectorCount;
+        for (int s = 0; s < SectorCount; ++s)
+            deposited += deposition.at(s, n) * sectorArea;
+    }
+    const double edge = p.annulusBounds.last();
+    const Depletion depletion{node.depositionVelocity, node.scavenging, 0};
+    double airborne = 0;
+    for (size_t c = 0; c < SectorCount; ++c)
+        for (size_t k = 0; k < ClassCount; ++k) {
+            const double integral =
+                verticalIntegrals(int(k), p.plumes[0][c][k], ModelCase::Lid, {edge})[0];
+            airborne +=
+                weather.frequency[c][k] * depletion.factor(weather.speed[c][k], edge, integral);
+        }
+    EXPECT_GT(deposited, 0.3); // the test means something
+    EXPECT_NEAR(deposited + airborne, 1, 0.01);
+}
+
+// A wind direction that never blows leaves the receptor sector opposite it without air
+// concentration or deposition; every other sector gets some.
+TEST(DispersionComputationTest, ASectorWhoseWindNeverBlowsGetsNothing) {
+    Weather weather = ModelCase::evenWeather();
+    const int west = 4, east = 12;
+    for (double& f : weather.frequency[west])
+        f = 0;
+    const PreparedInput p =
+        ModelCase::prepared(weather, {500, 2000, 8000}, {ModelCase::node("Cs-137", 0.01, 2e-4)});
+    const DispersionTables t = computeDispersion(p);
+    for (int s = 0; s < SectorCount; ++s)
+        for (int n = 0; n < 3; ++n) {
+            const bool east_ = s == east;
+            EXPECT_EQ(t.undepleted[0].at(s, n) == 0, east_) << s;
+            EXPECT_EQ(t.ofNode(0).chi[0].at(s, n) == 0, east_) << s;
+            EXPECT_EQ(t.ofNode(0).deposition[0].at(s, n) == 0, east_) << s;
+        }
+}
+
+// Nodes that deposit and decay alike share one table; the deposition groups' tables leave the
+// decay out; a node that decays in transit loses the share that exp(-lambda x/u) says.
+TEST(DispersionComputationTest, TablesPerDepletionAndTheirDecayInTransit) {
+    Weather weather;
+    weather.frequency[0][3] = 1; // north wind, class D, 5 m/s
+    weather.speed[0][3] = 5;
+    const double lambda = 1e-3;
+    const PreparedInput p = ModelCase::prepared(
+        weather, {1000, 4000},
+        {ModelCase::node("Cs-137", 0.01, 0), ModelCase::node("Cs-134", 0.01, 0),
+         ModelCase::node("Ba-137m", 0.01, 0, lambda), ModelCase::node("Xe-133", 0, 0)});
+    const DispersionTables t = computeDispersion(p);
+
+    EXPECT_EQ(t.nodeTables, QList<int>({0, 0, 1, 2}));
+    EXPECT_EQ(t.groupTables, QList<int>({0, 2}));
+    const int south = 8;
+    for (int n = 0; n < 2; ++n) {
+        const double x = p.distances[n];
+        EXPECT_NEAR(t.ofNode(2).chi[0].at(south, n) / t.ofNode(0).chi[0].at(south, n),
+                    std::exp(-lambda * x / 5), 1e-12);
+        EXPECT_DOUBLE_EQ(t.ofNode(3).chi[0].at(south, n), t.undepleted[0].at(south, n));
+        EXPECT_EQ(t.ofNode(3).deposition[0].at(south, n), 0);
+        EXPECT_LT(t.ofNode(0).chi[0].at(south, n), t.undepleted[0].at(south, n));
+    }
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "models/ModelFolder.h"
+
+#include "frame/Global.h"
+#include "runtime/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+
+QStringList ModelFolderTest::datasetLines(const QString& path) {
+    QStringList lines = rt::readLines(path);
+    for (QString& line : lines)
+        line.replace(QStringLiteral("<ProgDir>"), ProgDir);
+    return lines;
+}
+
+QStringList ModelFolderTest::sampleLines() {
+    QStringList lines = datasetLines(QStringLiteral(":/sample/torix.dat"));
+    lines[46] = QStringLiteral("T         T         T         T");
+    return lines;
+}
+
+void ModelFolderTest::writeLines(const QString& path, const QStringList& lines) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+}
+
+void ModelFolderTest::putInput(QStringList lines, const Edit& edit) const {
+    if (edit) edit(lines);
+    writeLines(ProgDir + "Input.Dat", lines);
+}
+
+void ModelFolderTest::putWind(const Edit& edit) const {
+    QStringList lines = rt::readLines(WndFilesDir + "RURALWND.WND");
+    if (edit) edit(lines);
+    writeLines(ProgDir + "INPUT.WND", lines);
+}
+
+void ModelFolderTest::putPopulation() const {
+    QFile::remove(ProgDir + "INPUT.POP");
+    ASSERT_TRUE(QFile::copy(PopFilesDir + "RURALPOP.POP", ProgDir + "INPUT.POP"));
+}
+
+void ModelFolderTest::putSample(const Edit& edit) const {
+    putInput(sampleLines(), edit);
+    putWind();
+    putPopulation();
+}
+
+QStringList ModelFolderTest::outputs() const {
+    return QDir(OutputDir).entryList(QDir::Files, QDir::Name);
+}

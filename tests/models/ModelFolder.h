@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/ProgramFolderFixture.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// A program folder with the computation programs and their input files: a dataset as
+// "Input.Dat", the shipped sample wind and population files as "INPUT.WND" and "INPUT.POP".
+class ModelFolderTest : public ProgramFolderTest {
+public:
+    using Edit = std::function<void(QStringList&)>;
+
+    // The lines of a dataset file, "<ProgDir>" standing for the program folder.
+    static QStringList datasetLines(const QString& path);
+    // The first-run sample (a population run with a chain section, momentum rise, six stacks),
+    // its output choices all Yes.
+    static QStringList sampleLines();
+
+    void putInput(QStringList lines, const Edit& edit = {}) const;
+    void putWind(const Edit& edit = {}) const;
+    void putPopulation() const;
+    // The sample as Input.Dat with its wind and population files.
+    void putSample(const Edit& edit = {}) const;
+
+    // The names of the files in the Output folder.
+    QStringList outputs() const;
+    static void writeLines(const QString& path, const QStringList& lines);
+};

@@ -1,0 +1,120 @@
+// Every dataset golden run through Prestep and Plumex with the shipped sample wind and population
+// files: the result files and Error.Fil against tests/golden/models/<case>.<extension>, byte for
+// byte, "<ProgDir>" standing for the program folder. A dataset the programs refuse is also run
+// completed, as "<case>_completed": with what it lacks (distances, a lid, the rings of the
+// sample population file) or without what they refuse (a negative release, a nuclide without a
+// library row), and asking for the chi/Q file. TORIX_WRITE_GOLDENS=1 rewrites the goldens from
+// this run.
+#include "frame/Global.h"
+#include "models/ModelFolder.h"
+#include "models/Programs.h"
+#include "runtime/Text.h"
+#include "runtime/TextFile.h"
+#include "support/GoldenDatasets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString GoldenDir = QStringLiteral(TORIX_GOLDEN_DIR "/models/");
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The line of output choices, the chi/Q file asked for.
+void askForChiFile(QStringList& l) {
+    const qsizetype choices = l.indexOf(QRegularExpression(QStringLiteral("[TF] {9}[TF].*")));
+    l[choices].replace(30, 1, QStringLiteral("T"));
+}
+
+// Individual-run distances (8 fields ending at columns 10, 20, ...) and a lid height.
+void addDistancesAndLid(QStringList& l) {
+    askForChiFile(l);
+    l[12] = rt::padRight(rt::Left(l[12], 58), 58) + " 5";
+    l[13] = "       500      1000      2000      5000     10000         0         0         0";
+    l[16].replace(5, 5, " 1000");
+}
+
+// The distances the editor writes from the sample population file's rings.
+void useSamplePopulationRings(QStringList& l) {
+    askForChiFile(l);
+    const QStringList sample = rt::readLines(QStringLiteral(":/sample/torix.dat"));
+    l[12] = rt::padRight(rt::Left(l[12], 58), 58) + "10";
+    for (int i = 13; i <= 15; ++i)
+        l[i] = sample[i];
+}
+
+const QMap<QString, ModelFolderTest::Edit>& completions() {
+    static const QMap<QString, ModelFolderTest::Edit> edits{
+        {"chains_cesium", addDistancesAndLid},
+        {"chains_unlimited", addDistancesAndLid},
+        {"chains_uranium", addDistancesAndLid},
+        {"radon_zero", addDistancesAndLid},
+        {"individual_momentum",
+         [](QStringList& l) {
+             dropUnusableNuclide(l);
+             askForChiFile(l);
+         }},
+        {"population_buoyant_custom", useSamplePopulationRings},
+        {"population_fixed", useSamplePopulationRings},
+    };
+    return edits;
+}
+
+class ModelGoldenTest : public ModelFolderTest {
+protected:
+    // Runs the two programs on the dataset and compares (or writes) what they leave.
+    void check(const QString& name, const QStringList& dataset, const Edit& edit = {}) {
+        SCOPED_TRACE(name.toStdString());
+        QDir(OutputDir).removeRecursively();
+        QDir().mkpath(OutputDir);
+        QFile::remove(ProgDir + "Error.Fil");
+        putInput(dataset, edit);
+        putWind();
+        putPopulation();
+        if (models::runPrestep(ProgDir) == 0) models::runPlumex(ProgDir);
+
+        QMap<QString, QByteArray> actual;
+        for (const QString& file : outputs())
+            actual.insert(name + "." + QFileInfo(file).suffix(), bytesOf(OutputDir + file));
+        if (QFile::exists(ProgDir + "Error.Fil"))
+            actual.insert(name + ".Error.Fil", bytesOf(ProgDir + "Error.Fil"));
+        for (QByteArray& bytes : actual)
+            bytes.replace(ProgDir.toLatin1(), "<ProgDir>");
+
+        const QStringList golden =
+            QDir(GoldenDir).entryList({name + ".*"}, QDir::Files, QDir::Name);
+        if (qEnvironmentVariableIntValue("TORIX_WRITE_GOLDENS") == 1) {
+            for (const QString& stale : golden)
+                QFile::remove(GoldenDir + stale);
+            for (auto it = actual.cbegin(); it != actual.cend(); ++it) {
+                QFile out(GoldenDir + it.key());
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write(it.value());
+            }
+            return;
+        }
+        EXPECT_EQ(QStringList(actual.keys()), golden);
+        for (auto it = actual.cbegin(); it != actual.cend(); ++it)
+            EXPECT_TRUE(it.value() == bytesOf(GoldenDir + it.key())) << it.key().toStdString();
+    }
+};
+
+TEST_F(ModelGoldenTest, EveryDatasetGoldenAsItIsAndCompleted) {
+    const QStringList datasets =
+        QDir(QStringLiteral(TORIX_GOLDEN_DIR)).entryList({"*.dat"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(datasets.isEmpty());
+    for (const QString& file : datasets) {
+        const QString name = QFileInfo(file).completeBaseName();
+        const QStringList lines = datasetLines(QStringLiteral(TORIX_GOLDEN_DIR "/") + file);
+        check(name, lines);
+        if (completions().contains(name)) check(name + "_completed", lines, completions()[name]);
+    }
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "models/ResultFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace models;
+
+namespace {
+
+const ReportHeading Heading{"Site 1", "SITE1", "Works", "Mar  5, 2026  02:07 pm",
+                            "Individual run, 2 sources, stacks, momentum plume rise"};
+
+TEST(ResultFileTest, PagesBeginWithAFormFeedAndTheHeadingAndKeepTheirBlocksWhole) {
+    ResultFile f(Heading, QStringLiteral("CHI/Q TABLES"));
+    SectorDistanceValues table{QStringLiteral("chi/Q (s/m3)"), {}, {}};
+    for (int d = 1; d <= 20; ++d)
+        table.distances << 100.0 * d;
+    for (int s = 0; s < 16; ++s)
+        table.values.emplace_back(20, 1.2345e-7 * (s + 1));
+    f.sectorDistanceTable(table);
+    f.line(QString::fromLatin1("\xb5g/m3")); // a Latin-1 character
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/SITE1.CHI";
+    f.write(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.endsWith("\xb5g/m3\r\n"));
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();
+    QList<QList<QByteArray>> pages{{}};
+    for (QByteArray& line : lines) {
+        ASSERT_TRUE(line.endsWith('\r'));
+        line.chop(1);
+        EXPECT_LE(line.size() - (line.startsWith('\f') ? 1 : 0), ResultFile::Width);
+        if (line.startsWith('\f')) pages.append(QList<QByteArray>());
+        pages.last() << line;
+    }
+    // Blocks of 8, 8 and 4 distances, each whole on a page: two on the first, one on the next.
+    ASSERT_EQ(pages.size(), 2);
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_LE(pages[p].size(), ResultFile::PageLines);
+        EXPECT_EQ(pages[p][0], QByteArray(p ? "\f" : "") +
+                                   "TORIX-PC Version 3.0                                  Run "
+                                   "Mar  5, 2026  02:07 pm");
+        EXPECT_EQ(pages[p][1], "Dataset Site 1 (SITE1)   Facility Works");
+        EXPECT_EQ(pages[p][4], "CHI/Q TABLES");
+    }
+    const QByteArray north = "N      1.235E-07 1.235E-07 1.235E-07 1.235E-07";
+    const QByteArray eight = north + " 1.235E-07 1.235E-07 1.235E-07 1.235E-07";
+    EXPECT_EQ(pages[0].mid(6, 4),
+              QList<QByteArray>({"chi/Q (s/m3), distances 1 to 8", "Sector  Distance (m)",
+                                 "             100       200       300       "
+                                 "400       500       600       700       800",
+                                 eight}));
+    EXPECT_EQ(pages[0][26], "chi/Q (s/m3), distances 9 to 16");
+    EXPECT_EQ(pages[0][29], eight);
+    EXPECT_EQ(pages[0][44], "NNE    1.975E-06 1.975E-06 1.975E-06 1.975E-06 1.975E-06 1.975E-06 "
+                            "1.975E-06 1.975E-06");
+    EXPECT_EQ(pages[1].mid(6, 4),
+              QList<QByteArray>({"chi/Q (s/m3), distances 17 to 20", "Sector  Distance (m)",
+                                 "            1700      1800      1900      2000", north}));
+}
+
+TEST(ResultFileTest, LinesLongerThanTheWidthAreRefused) {
+    ResultFile f(Heading, QStringLiteral("GENERAL DATA"));
+    EXPECT_THROW(f.line(QString(91, QLatin1Char('x'))), std::exception);
+    EXPECT_NO_THROW(f.line(QString(90, QLatin1Char('x'))));
+}
+
+TEST(ResultFileTest, TextIsWrappedAtBlanks) {
+    const struct {
+        QString text;
+        int width, indent;
+        QStringList expected;
+    } cases[] = {
+        {"one two three four", 9, 2, {"one two", "  three", "  four"}},
+        {"  - indented item wraps", 12, 4, {"  - indented", "    item", "    wraps"}},
+        {"abcdefghij", 4, 0, {"abcd", "efgh", "ij"}},
+        {"", 10, 0, {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wrapped(c.text, c.width, c.indent), c.expected) << c.text.toStdString();
+}
+
+} // namespace
