@@ -10,17 +10,6 @@ namespace models {
 
 namespace {
 
-SectorDistanceValues valuesOf(const QString& caption, const QList<double>& distances,
-                              const SectorTable& table) {
-    SectorDistanceValues v{caption, distances, {}};
-    for (int s = 0; s < SectorCount; ++s) {
-        std::vector<double>& row = v.values.emplace_back();
-        for (int d = 0; d < table.distances; ++d)
-            row.push_back(table.at(s, d));
-    }
-    return v;
-}
-
 QString groupWords(const Depletion& g) {
     return QStringLiteral("v_d %1 m/s, scavenging %2 1/s")
         .arg(Format(g.depositionVelocity, "0.000E+00"), Format(g.scavenging, "0.000E+00"));
@@ -111,7 +100,7 @@ void weightedTotals(ResultFile& f, const PreparedInput& p, const DispersionTable
 ResultFile chiReport(const PreparedInput& p, const DispersionTables& t) {
     ResultFile f(ReportHeading::of(p.input), QStringLiteral("CHI/Q TABLES"));
     f.paragraph(QStringLiteral(
-        "Sector-average Gaussian plume (as in US NRC Regulatory Guide 1.111) with Briggs' "
+        "Sector-average Gaussian plume (as in Regulatory Guide 1.111 (1977)) with Briggs' "
         "open-country sigma_z (Gifford 1976), reflected at the ground and, for the classes A to "
         "D, at the lid, mixed uniformly below it once sigma_z exceeds 1.6 lid heights; summed "
         "over the stability classes of the wind that blows toward the receptor sector. Depleted "

@@ -9,7 +9,8 @@ namespace models::defaults {
 namespace {
 
 const QString Srs19 = QStringLiteral("IAEA Safety Reports Series No. 19 (2001)");
-const QString Rg1109 = QStringLiteral("US NRC Regulatory Guide 1.109, appendix C");
+const QString Rg1109 = QStringLiteral("Regulatory Guide 1.109 (1977), appendix C");
+const QString Unscear = QStringLiteral("UNSCEAR 2000 Report, annex B");
 const QString Briggs = QStringLiteral("Briggs, Plume Rise (1969); Plume rise predictions (1975)");
 
 QString number(double value) {
@@ -48,10 +49,32 @@ const QList<Entry>& entries() {
          Srs19},
         {QStringLiteral("Dry matter of pasture (H-3, C-14 only)"), number(PastureDryMatter),
          Rg1109},
+        {QStringLiteral("Tritium in vegetation"),
+         QStringLiteral("water %1 of fresh weight, %2 of the air moisture's specific activity")
+             .arg(number(PlantWaterFraction), number(TritiumWaterRatio)),
+         Rg1109},
+        {QStringLiteral("Carbon-14 in vegetation"),
+         QStringLiteral("carbon %1 of fresh weight, %2 g/m3 in air")
+             .arg(number(PlantCarbonFraction), number(AirCarbon)),
+         Rg1109},
         {QStringLiteral("Breathing rate, adult"),
          number(BreathingPerYear) + QStringLiteral(" m3/y"), Srs19},
+        {QStringLiteral("Food eaten, adult"),
+         QStringLiteral("vegetables %1 kg/y (leafy 1/4, produce 3/4), milk %2 L/y, meat %3 kg/y")
+             .arg(number(VegetablesPerYear), number(MilkPerYear), number(MeatPerYear)),
+         Srs19},
         {QStringLiteral("Occupancy"), number(Occupancy),
          QStringLiteral("screening: all year at the place")},
+        {QStringLiteral("Radon-222 outdoors"),
+         QStringLiteral("equilibrium factor %1; %2 nSv per (Bq h/m3) of equilibrium equivalent "
+                        "concentration; %3 h/y")
+             .arg(number(RadonEquilibriumFactor), number(RadonDosePerExposure * 1e9),
+                  number(HoursPerYear)),
+         Unscear},
+        {QStringLiteral("Risk per effective dose"),
+         number(RiskPerSievert) + QStringLiteral(" per Sv (cancer and heritable effects, whole "
+                                                 "population)"),
+         QStringLiteral("ICRP Publication 103 (2007)")},
         {QStringLiteral("Minimum wind speed"), number(MinimumWindSpeed) + QStringLiteral(" m/s"),
          QStringLiteral("the Gaussian plume does not hold in calms")},
         {QStringLiteral("sigma_z of class G"), QStringLiteral("that of class F"),
@@ -63,7 +86,7 @@ const QList<Entry>& entries() {
         {QStringLiteral("Uniform mixing below the lid"),
          QStringLiteral("once sigma_z > ") + number(UniformMixingRatio) +
              QStringLiteral(" x lid (A-D)"),
-         QStringLiteral("US NRC Regulatory Guide 1.111")},
+         QStringLiteral("Regulatory Guide 1.111 (1977)")},
         {QStringLiteral("Start of the dry depletion integral"),
          number(DryDepletionStart) + QStringLiteral(" m"),
          QStringLiteral("that of a ground-level release diverges at 0")},

@@ -21,11 +21,26 @@ constexpr double CowFeedPerDay = 16;       // Q_m, kg dry/d
 constexpr double MilkDelayDays = 1;        // t_m
 constexpr double BeefFeedPerDay = 12;      // Q_f, kg dry/d
 constexpr double SlaughterDelayDays = 20;  // t_s
-// Specific activity models of tritium and carbon-14 (US NRC Regulatory Guide 1.109, app. C).
+// Specific activity models of tritium and carbon-14 (Regulatory Guide 1.109 (1977), app. C).
 constexpr double PastureDryMatter = 0.2;
+constexpr double PlantWaterFraction = 0.75;  // of fresh vegetation
+constexpr double TritiumWaterRatio = 0.5;    // plant water to air moisture, specific activity
+constexpr double PlantCarbonFraction = 0.11; // of fresh vegetation
+constexpr double AirCarbon = 0.16;           // g/m3
 // The adult (IAEA Safety Reports Series No. 19).
 constexpr double BreathingPerYear = 8400; // m3/y
 constexpr double Occupancy = 1;
+constexpr double VegetablesPerYear = 410; // kg fresh/y: leafy vegetables 1/4, produce 3/4
+constexpr double MilkPerYear = 250;       // L/y
+constexpr double MeatPerYear = 100;       // kg/y
+// Radon-222 outdoors (UNSCEAR 2000 Report, annex B): the dose per exposure to the equilibrium
+// equivalent concentration holds the short-lived progeny.
+constexpr double RadonEquilibriumFactor = 0.6;
+constexpr double RadonDosePerExposure = 9e-9; // Sv per (Bq h/m3)
+constexpr double HoursPerYear = 8766;
+// Lifetime detriment per effective dose, whole population (ICRP Publication 103): cancer
+// 5.5E-02 and heritable effects 0.2E-02 per Sv.
+constexpr double RiskPerSievert = 5.7e-2;
 
 struct Entry {
     QString what, value, source;

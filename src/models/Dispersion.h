@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-// The sector-average Gaussian plume for annual averages (as in US NRC Regulatory Guide 1.111):
+// The sector-average Gaussian plume for annual averages (as in Regulatory Guide 1.111 (1977)):
 // chi/Q = f sqrt(2/pi) 16 / (2 pi x) V / u, with the vertical term V of Briggs' open-country
 // sigma_z (Gifford 1976), reflected at the ground and, for classes A to D, at the lid.
 namespace models {

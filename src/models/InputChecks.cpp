@@ -1,10 +1,12 @@
 #include "models/InputChecks.h"
 
+#include "decay/BuildUpGrid.h"
 #include "models/InputDat.h"
 #include "models/PopulationInput.h"
 #include "models/Sectors.h"
 #include "models/WindInput.h"
 #include "runtime/Numbers.h"
+#include "runtime/Text.h"
 
 #include <cmath>
 
@@ -41,6 +43,7 @@ public:
         if (population_) populationRings();
         sources();
         weather();
+        foods();
         nuclides();
         return problems_;
     }
@@ -173,6 +176,30 @@ private:
             add(QStringLiteral("Input.Dat line 12: the build-up time is %1, not a number of 0 "
                                "or more years.")
                     .arg(shown(d_.buildUpYears)));
+        // The ground's build-up follows the grid the chain section was computed on.
+        const double step = BuildUpGrid::stepDays(d_.decayStep);
+        if (d_.hasChainSection &&
+            !(step >= BuildUpGrid::SmallestStep && step <= BuildUpGrid::LargestStep))
+            add(QStringLiteral("Input.Dat: the time step of the build-up (after --DecayStep--) is "
+                               "\"%1\", not a number of days from %2 to %3.")
+                    .arg(Trim(d_.decayStep), CStr(BuildUpGrid::SmallestStep),
+                         CStr(BuildUpGrid::LargestStep)));
+    }
+
+    // The shares of each food eaten home-grown, from the area and imported.
+    void foods() {
+        const struct {
+            const FoodFractions& fractions;
+            const char* food;
+        } foods[] = {{d_.vegetables, "vegetables"}, {d_.milk, "milk"}, {d_.meat, "meat"}};
+        for (const auto& f : foods)
+            for (const auto& [value, what] :
+                 {std::pair{f.fractions.home, "home-grown"}, std::pair{f.fractions.area, "area"},
+                  std::pair{f.fractions.imported, "imported"}})
+                if (!value || *value < 0 || *value > 1)
+                    add(QStringLiteral("Input.Dat: the %1 fraction of %2 is %3, not a number "
+                                       "from 0 to 1.")
+                            .arg(QLatin1String(what), QLatin1String(f.food), shown(value)));
     }
 
     const QList<NuclideLines>& nodes() const {

@@ -217,11 +217,20 @@ void readNuclideSections(Lines& in, InputDat& d, QStringList& problems) {
             in.next(QStringLiteral("element block %1").arg(i));
 
     // The save writes a chain section unless every nuclide is radon-222 alone; the tags follow.
-    if (in.atEnd() || in.peek().startsWith(QLatin1String("--"))) return;
-    d.hasChainSection = true;
-    const int nodes = count(in, QStringLiteral("node count"), problems);
-    for (int i = 1; i <= nodes; ++i)
-        d.chainNodes << readNuclide(in, QStringLiteral("chain node %1").arg(i), true);
+    if (!in.atEnd() && !in.peek().startsWith(QLatin1String("--"))) {
+        d.hasChainSection = true;
+        const int nodes = count(in, QStringLiteral("node count"), problems);
+        for (int i = 1; i <= nodes; ++i)
+            d.chainNodes << readNuclide(in, QStringLiteral("chain node %1").arg(i), true);
+    }
+    const QLatin1String stepTag("--DecayStep--");
+    while (!in.atEnd()) {
+        const QString& line = in.next({});
+        if (line.startsWith(stepTag)) {
+            d.decayStep = line.mid(stepTag.size());
+            break;
+        }
+    }
 }
 
 } // namespace

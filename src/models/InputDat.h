@@ -80,6 +80,9 @@ struct InputDat {
     Value beefDensity, milkDensity, vegetableDensity;
     bool hasChainSection = false;
     QList<NuclideLines> chainNodes;
+    // The text behind the "--DecayStep--" tag: the time step in days of the build-up the chain
+    // section was computed with; empty when the tag is missing.
+    QString decayStep;
 
     std::optional<PlumeType> plumeType() const;
 };

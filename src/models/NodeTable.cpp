@@ -3,6 +3,7 @@
 #include "decay/DecayData.h"
 #include "models/CoefficientTables.h"
 #include "models/Units.h"
+#include "runtime/Numbers.h"
 
 #include <QMultiHash>
 
@@ -47,6 +48,13 @@ Node nodeOf(const NuclideLines& lines, int sourceCount, const CoefficientTables&
     return n;
 }
 
+// The rows of the nuclide list a chain node stands for: the save merges rows of the same name,
+// chemical form, type and size into one node, their rates added.
+bool standsFor(const NuclideLines& node, const NuclideLines& row) {
+    return node.name == row.name && node.chemicalForm == row.chemicalForm &&
+           node.type == row.type && rt::Val(node.size) == rt::Val(row.size);
+}
+
 } // namespace
 
 NodeTable nodeTableOf(const InputDat& input, const DecayData& decay,
@@ -54,8 +62,17 @@ NodeTable nodeTableOf(const InputDat& input, const DecayData& decay,
     NodeTable table;
     table.fromChainSection = input.hasChainSection;
     const int sourceCount = int(input.sources.size());
-    for (const NuclideLines& lines : input.hasChainSection ? input.chainNodes : input.nuclides)
-        table.nodes << nodeOf(lines, sourceCount, coefficients);
+    for (const NuclideLines& lines : input.hasChainSection ? input.chainNodes : input.nuclides) {
+        Node& node = table.nodes.emplace_back(nodeOf(lines, sourceCount, coefficients));
+        if (!input.hasChainSection) {
+            node.listedRelease = node.release;
+            continue;
+        }
+        for (const NuclideLines& row : input.nuclides)
+            if (standsFor(lines, row))
+                for (int i = 0; i < sourceCount; ++i)
+                    node.listedRelease[size_t(i)] += row.releases[size_t(i)].value_or(0);
+    }
 
     QList<Node>& nodes = table.nodes;
     QMultiHash<QString, int> byName;

@@ -37,9 +37,13 @@ struct Node {
     QString name, type, size, chemicalForm;
     std::array<double, MaxSources> release{}; // Ci/y
     std::array<double, MaxSources> buildUp{}; // Ci at the end of the build-up time (chain nodes)
-    double decayConstant = 0;                 // 1/s
-    double depositionVelocity = 0;            // VD + VG, m/s
-    double scavenging = 0;                    // 1/s
+    // The release rate of the nuclide list's rows the node stands for (Ci/y), 0 for a progeny the
+    // chain expansion made: what the chain section's build-up counts as the node's release. The
+    // release itself without a chain section.
+    std::array<double, MaxSources> listedRelease{};
+    double decayConstant = 0;      // 1/s
+    double depositionVelocity = 0; // VD + VG, m/s
+    double scavenging = 0;         // 1/s
     // Decay in transit: the node's own constant or, when a parent decays more slowly, the
     // smallest constant among its parents, which it then follows in transit.
     double transitDecayConstant = 0; // 1/s

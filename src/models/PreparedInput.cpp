@@ -30,7 +30,7 @@ template <class A> void fields(A& a, Is<InputDat> auto& d) {
         .precipitation& d.humidity& d.locationSector& d.locationDistance& d.sources& d.plumeGrid& d
         .radonFlag& d.chainFlag& d.nuclides& d.foodScenario& d.vegetables& d.milk& d.meat& d
         .organDoses& d.doseFactors& d.concentrationTable& d.chiTable& d.beefDensity& d
-        .milkDensity& d.vegetableDensity& d.hasChainSection& d.chainNodes;
+        .milkDensity& d.vegetableDensity& d.hasChainSection& d.chainNodes& d.decayStep;
 }
 
 template <class A> void fields(A& a, Is<WindInput> auto& w) {
@@ -54,9 +54,10 @@ template <class A> void fields(A& a, Is<NodeCoefficients> auto& c) {
 }
 
 template <class A> void fields(A& a, Is<Node> auto& n) {
-    a& n.name& n.type& n.size& n.chemicalForm& n.release& n.buildUp& n.decayConstant& n
-        .depositionVelocity& n.scavenging& n.transitDecayConstant& n.parents& n.inhalationFactor& n
-        .ingestionFactor& n.pastureFactor& n.cropFactor& n.milkFactor& n.meatFactor& n.coefficients;
+    a& n.name& n.type& n.size& n.chemicalForm& n.release& n.buildUp& n.listedRelease& n
+        .decayConstant& n.depositionVelocity& n.scavenging& n.transitDecayConstant& n.parents& n
+        .inhalationFactor& n.ingestionFactor& n.pastureFactor& n.cropFactor& n.milkFactor& n
+        .meatFactor& n.coefficients;
 }
 
 template <class A> void fields(A& a, Is<NodeTable> auto& t) {

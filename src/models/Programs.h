@@ -17,8 +17,9 @@ int runPrestep(const QString& folder);
 // for Summex and, when the dataset asks for it, the chi/Q file.
 int runPlumex(const QString& folder);
 
-// Checks that the prepared input and the dispersion tables belong to this run and writes the
-// synopsis; the concentrations, doses and risk are not computed by this build.
+// Computes the concentrations in air, on the ground and in food, the doses by pathway and the
+// risk, and writes the synopsis and the dose and risk summaries and, when the dataset asks for
+// them, the conversion factors and the concentration tables.
 int runSummex(const QString& folder);
 
 } // namespace models

@@ -2,11 +2,12 @@
 
 #include "models/ResultFile.h"
 
-// The result files Prestep and Plumex write.
+// The result files of the three programs.
 namespace models {
 
 struct PreparedInput;
 struct DispersionTables;
+struct Exposure;
 
 // ".GEN": every input the run used, the node table, the dose coefficients found, the defaults
 // with their sources, the scope and the warnings.
@@ -19,5 +20,22 @@ ResultFile weatherReport(const PreparedInput& prepared);
 // ".CHI": per source chi/Q undepleted, and depleted with D/Q per deposition group; then the
 // totals weighted by the releases, with decay in transit.
 ResultFile chiReport(const PreparedInput& prepared, const DispersionTables& tables);
+
+// ".SYN": one page: the person's place, total dose and risk, or the collective dose and the
+// highest-dose inhabited cell; the dose by pathway; the nuclides that give 90 % of it; the risk
+// statement; the warnings.
+ResultFile synopsisReport(const PreparedInput& prepared, const Exposure& exposure);
+
+// ".SUM": dose and risk by nuclide and pathway, by source, radon-222's working level, the total
+// dose by sector and distance, what was not computed.
+ResultFile summaryReport(const PreparedInput& prepared, const Exposure& exposure);
+
+// ".FAC": per node the coefficients and transfer factors used and the dose and risk per curie
+// released, by pathway.
+ResultFile factorsReport(const PreparedInput& prepared, const Exposure& exposure);
+
+// ".CON": per node the air, deposition and ground concentrations by sector and distance; the
+// food concentrations at the place and the area means.
+ResultFile concentrationReport(const PreparedInput& prepared, const Exposure& exposure);
 
 } // namespace models

@@ -1,11 +1,17 @@
 #include "models/ResultFile.h"
 
+#include "models/DispersionTables.h"
 #include "models/InputDat.h"
 #include "models/Sectors.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 using namespace rt;
 
@@ -31,6 +37,76 @@ QString plumeWords(const InputDat& input) {
     return QStringLiteral("stacks, no plume rise");
 }
 
+// The first 1 + `decimals` significant digits of `magnitude` (not 0, finite) rounded half up on
+// its 15 significant digits, as the runtime's Format rounds, and the power of ten of the first.
+// The digits are read off the value scaled to 1 + `decimals` whole digits; a value whose scaled
+// fraction lies near a half, where the 15-digit rounding could decide otherwise, or near the
+// ends of the range, where the power may be off by one, takes the exact decimal expansion.
+int roundedDigits(double magnitude, int decimals, int& exponent) {
+    const double low = std::pow(10.0, decimals), high = 10 * low;
+    exponent = int(std::floor(std::log10(magnitude)));
+    const double scaled = magnitude * std::pow(10.0, decimals - exponent);
+    if (scaled > low * (1 + 1e-9) && scaled < high * (1 - 1e-9)) {
+        const double whole = std::floor(scaled), fraction = scaled - whole;
+        if (std::abs(fraction - 0.5) > 1e-6) return int(whole) + (fraction > 0.5 ? 1 : 0);
+    }
+    char digits[32];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, magnitude, std::chars_format::scientific, 14)
+            .ptr;
+    // "d.ddddddddddddddde+XX": the mantissa's digits are digits[0] and digits[2..15].
+    exponent = std::atoi(static_cast<const char*>(std::find(digits, end, 'e')) + 1);
+    int kept = digits[0] - '0';
+    for (int i = 1; i <= decimals; ++i)
+        kept = 10 * kept + (digits[i + 1] - '0');
+    return kept + (digits[decimals + 2] >= '5' ? 1 : 0);
+}
+
+// `value` as Format(value, "0.000E+00") writes it (with `decimals` decimals), into `text`,
+// without parsing a pattern: the result files hold tens of thousands of such numbers. Returns
+// the length.
+int scientific(double value, int decimals, char* text) {
+    const double magnitude = std::abs(value);
+    if (!std::isfinite(magnitude)) return int(Format(value, "0.000E+00").size()); // throws
+    int exponent = 0;
+    int kept = magnitude == 0 ? 0 : roundedDigits(magnitude, decimals, exponent);
+    int high = 10;
+    for (int i = 0; i < decimals; ++i)
+        high *= 10;
+    if (kept == high) { // 9.9996 became 10.000
+        kept /= 10;
+        ++exponent;
+    }
+    int n = 0;
+    if (value < 0) text[n++] = '-';
+    char digits[8];
+    for (int i = decimals; i >= 0; --i) {
+        digits[i] = char('0' + kept % 10);
+        kept /= 10;
+    }
+    text[n++] = digits[0];
+    text[n++] = '.';
+    for (int i = 1; i <= decimals; ++i)
+        text[n++] = digits[i];
+    text[n++] = 'E';
+    text[n++] = exponent < 0 ? '-' : '+';
+    const int power = std::abs(exponent);
+    if (power >= 100) text[n++] = char('0' + power / 100);
+    text[n++] = char('0' + power / 10 % 10);
+    text[n++] = char('0' + power % 10);
+    return n;
+}
+
+// sci(value) appended to `text`.
+void appendSci(QString& text, double value) {
+    // A three-digit exponent gives up a decimal, so that a blank still parts the columns.
+    char number[16];
+    int length = scientific(value, 3, number);
+    if (length >= 10) length = scientific(value, 2, number);
+    text.append(QLatin1String("          ", 10 - std::min(length, 10)));
+    text.append(QLatin1String(number, length));
+}
+
 } // namespace
 
 ReportHeading ReportHeading::of(const InputDat& input) {
@@ -54,6 +130,17 @@ QStringList ReportHeading::lines() const {
             Left(runType, ResultFile::Width)};
 }
 
+SectorDistanceValues valuesOf(const QString& caption, const QList<double>& distances,
+                              const SectorTable& table) {
+    SectorDistanceValues v{caption, distances, {}};
+    for (int s = 0; s < SectorCount; ++s) {
+        std::vector<double>& row = v.values.emplace_back();
+        for (int d = 0; d < table.distances; ++d)
+            row.push_back(table.at(s, d));
+    }
+    return v;
+}
+
 ResultFile::ResultFile(const ReportHeading& heading, const QString& title)
     : heading_(heading.lines() << QString() << title << QString()) {
     startPage();
@@ -61,7 +148,7 @@ ResultFile::ResultFile(const ReportHeading& heading, const QString& title)
 
 void ResultFile::startPage() {
     for (int i = 0; i < heading_.size(); ++i)
-        lines_ << (i == 0 && !lines_.isEmpty() ? FormFeed + heading_[i] : heading_[i]);
+        append(i == 0 && !text_.isEmpty() ? FormFeed + heading_[i] : heading_[i]);
     onPage_ = int(heading_.size());
 }
 
@@ -73,7 +160,7 @@ void ResultFile::line(const QString& text) {
         startPage();
         if (text.isEmpty()) return; // no blank line at the top of a page
     }
-    lines_ << RTrim(text);
+    append(text.endsWith(QLatin1Char(' ')) ? RTrim(text) : text);
     ++onPage_;
 }
 
@@ -107,8 +194,9 @@ void ResultFile::sectorDistanceTable(const SectorDistanceValues& table, const QS
         block << distances;
         for (int s = 0; s < SectorCount; ++s) {
             QString row = padRight(sectorName(s), 6);
+            row.reserve(6 + 10 * (last - first));
             for (int d = first; d < last; ++d)
-                row += sci(table.values[size_t(s)][size_t(d)]);
+                appendSci(row, table.values[size_t(s)][size_t(d)]);
             block << row;
         }
         block << QString();
@@ -116,11 +204,23 @@ void ResultFile::sectorDistanceTable(const SectorDistanceValues& table, const QS
     }
 }
 
+void ResultFile::append(const QString& line) {
+    const qsizetype at = text_.size();
+    text_.resize(at + line.size() + 2); // grows by a share of its size: amortised
+    char* out = text_.data() + at;
+    for (const QChar c : line)
+        *out++ = c.unicode() < 256 ? char(c.unicode()) : '?'; // as toLatin1()
+    *out++ = '\r';
+    *out = '\n';
+}
+
 void ResultFile::write(const QString& path) const {
+    // In parts, so that the text is never held twice whole.
+    constexpr qsizetype Part = 1 << 16;
     try {
         LineWriter out(path, LineWriter::Output);
-        for (const QString& l : lines_)
-            out.writeLine(l);
+        for (qsizetype at = 0; at < text_.size(); at += Part)
+            out.write(QString::fromLatin1(text_.mid(at, Part)));
         out.commit();
     } catch (const RuntimeError& e) {
         throw RuntimeError(e.number(),
@@ -129,7 +229,9 @@ void ResultFile::write(const QString& path) const {
 }
 
 QString sci(double value) {
-    return padLeft(Format(value, "0.000E+00"), 10);
+    QString field;
+    appendSci(field, value);
+    return field;
 }
 
 QString sci(const std::optional<double>& value, const QString& absent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 namespace models {
 
 struct InputDat;
+struct SectorTable;
 
 // The three heading lines every result file of a run starts with.
 struct ReportHeading {
@@ -28,6 +30,10 @@ struct SectorDistanceValues {
     QList<double> distances;
     std::vector<std::vector<double>> values;
 };
+
+// The values of a table of the computation.
+SectorDistanceValues valuesOf(const QString& caption, const QList<double>& distances,
+                              const SectorTable& table);
 
 class ResultFile {
 public:
@@ -53,13 +59,15 @@ public:
 
 private:
     void startPage();
+    void append(const QString& line);
 
     QStringList heading_;
-    QStringList lines_;
+    QByteArray text_; // Latin-1, each line ended by CR LF
     int onPage_ = 0;
 };
 
-// A number as the result files show it: "0.000E+00" right-aligned in 10 columns.
+// A number as the result files show it: "0.000E+00" right-aligned in 10 columns ("0.00E+00" with
+// a three-digit exponent).
 QString sci(double value);
 // The same, or `absent` right-aligned in its place when there is no number.
 QString sci(const std::optional<double>& value, const QString& absent);

@@ -40,7 +40,14 @@ bool readStamped(const QString& path, const StampedKind& kind, const QString& st
                         .arg(QLatin1String(kind.what), QFileInfo(path).fileName());
         return false;
     }
-    QDataStream in(&file);
+    // Mapped: the reader asks the stream for its end at every item, which a file answers with
+    // a system call each time, and the tables are large.
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size))
+               : file.readAll();
+    QDataStream in(bytes);
     in.setVersion(StreamVersion);
     QByteArray magic;
     qint32 version = 0;

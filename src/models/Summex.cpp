@@ -1,5 +1,7 @@
+#include "models/Exposure.h"
 #include "models/ProgramRun.h"
 #include "models/Programs.h"
+#include "models/Reports.h"
 #include "models/RunInputs.h"
 
 namespace models {
@@ -9,19 +11,17 @@ int runSummex(const QString& folder) {
     return run.run([&]() -> QStringList {
         QStringList problems;
         const std::optional<PreparedInput> prepared = preparedInputOf(run, problems);
-        if (!prepared || !dispersionTablesOf(run, *prepared, problems)) return problems;
-        ResultFile synopsis(run.heading(), QStringLiteral("SYNOPSIS"));
-        synopsis.paragraph(QStringLiteral(
-            "This build of Summex does not compute concentrations, doses or risk. The run's "
-            "input, node table and defaults are in the general data file, its weather and "
-            "effective heights in the weather data file, and its chi/Q and D/Q in the chi/Q "
-            "file when the dataset asks for it."));
-        synopsis.line();
-        synopsis.line(QStringLiteral("WARNINGS"));
-        if (prepared->warnings.isEmpty()) synopsis.line(QStringLiteral("  None."));
-        for (const QString& w : prepared->warnings)
-            synopsis.paragraph(QStringLiteral("  - ") + w, 4);
-        run.write(synopsis, QStringLiteral(".SYN"));
+        if (!prepared) return problems;
+        const std::optional<DispersionTables> tables = dispersionTablesOf(run, *prepared, problems);
+        if (!tables) return problems;
+        const Exposure exposure = computeExposure(*prepared, *tables);
+        const InputDat& choices = prepared->input;
+        if (choices.concentrationTable)
+            run.write(concentrationReport(*prepared, exposure), QStringLiteral(".CON"));
+        if (choices.doseFactors)
+            run.write(factorsReport(*prepared, exposure), QStringLiteral(".FAC"));
+        run.write(summaryReport(*prepared, exposure), QStringLiteral(".SUM"));
+        run.write(synopsisReport(*prepared, exposure), QStringLiteral(".SYN"));
         return {};
     });
 }

@@ -118,7 +118,8 @@ TEST_F(ExecuteStepTest, RunsTheThreeProgramsOnTheStampedSample) {
     EXPECT_EQ(bytesOf(ProgDir + "INPUT.WND"), bytesOf(WndFilesDir + "RURALWND.WND"));
     EXPECT_EQ(bytesOf(ProgDir + "INPUT.POP"), bytesOf(PopFilesDir + "RURALPOP.POP"));
 
-    EXPECT_EQ(entriesOf(OutputDir), QStringList({"TORIX.GEN", "TORIX.SYN", "TORIX.WEA"}));
+    EXPECT_EQ(entriesOf(OutputDir),
+              QStringList({"TORIX.GEN", "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"}));
     for (const QString& result : entriesOf(OutputDir)) {
         const QStringList lines = rt::readLines(OutputDir + result);
         EXPECT_EQ(lines.mid(0, 3),
@@ -266,7 +267,8 @@ TEST_F(ExecuteStepTest, ADatasetNamedJunkRunsAndSurvives) {
     // The shorter stamp leaves no tail of the earlier date.
     EXPECT_EQ(rt::readLines(DatasetsDir + "Junk.dat").first(),
               "3/5/2026 2:07:00 PM           Jul  4, 2026  09:05 am  ");
-    EXPECT_EQ(entriesOf(OutputDir), QStringList({"Junk.CHI", "Junk.GEN", "Junk.SYN", "Junk.WEA"}));
+    EXPECT_EQ(entriesOf(OutputDir), QStringList({"Junk.CHI", "Junk.CON", "Junk.FAC", "Junk.GEN",
+                                                 "Junk.SUM", "Junk.SYN", "Junk.WEA"}));
 }
 
 // A dataset that is the model input itself (catalogued in the program folder before that name

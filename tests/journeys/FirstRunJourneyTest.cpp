@@ -3,6 +3,8 @@
 #include "frame/Global.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -26,14 +28,19 @@ TEST_F(FirstRunJourney, TheSampleOpensRunsAndShowsItsResults) {
     onDataset("PreviewOpt", "Sample Facility");
     QWidget& results = window("PreviewForm");
     EXPECT_EQ(results.windowTitle(), "Dataset:Sample Facility, Filename:TORIX");
+    // The synopsis shows the collective dose of the sample's population.
+    const QString synopsis = control<QPlainTextEdit>(results, "previewTxt_0").toPlainText();
+    EXPECT_TRUE(synopsis.contains(
+        QRegularExpression("\\n  Collective dose +\\d\\.\\d{3}E-0\\d person-Sv/y \\(")))
+        << synopsis.toStdString();
 
     EXPECT_EQ(messages(),
               std::vector<std::string>({"Would you like to save your changes before closing?"}));
-    // The sample asks for neither table, so its run leaves no .CON or .CHI.
+    // The sample asks for neither table nor the conversion factors.
     expectGolden(DatasetsDir + "torix.dat", "first_run/torix.dat");
-    for (const char* result : {".SYN", ".GEN", ".WEA"})
+    for (const char* result : {".SYN", ".GEN", ".WEA", ".SUM"})
         expectGolden(OutputDir + "TORIX" + result, QStringLiteral("first_run/TORIX") + result);
-    for (const char* absent : {".CON", ".CHI"})
+    for (const char* absent : {".FAC", ".CON", ".CHI"})
         EXPECT_FALSE(QFile::exists(OutputDir + "TORIX" + absent));
 }
 

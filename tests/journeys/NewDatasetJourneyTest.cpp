@@ -122,7 +122,7 @@ TEST_F(NewDatasetJourney, FromTheNamingDialogToThePrintedResults) {
 
     EXPECT_EQ(messages(), std::vector({chainQuestion("Cs-137"), chainQuestion("U-238")}));
     expectGolden(DatasetsDir + "river1.dat", "new_dataset/river1.dat");
-    for (const char* result : {".SYN", ".GEN", ".WEA", ".CHI"})
+    for (const char* result : {".SYN", ".GEN", ".WEA", ".SUM", ".FAC", ".CON", ".CHI"})
         expectGolden(OutputDir + "river1" + result, QStringLiteral("new_dataset/river1") + result);
 }
 

@@ -75,7 +75,8 @@ TEST_F(StarJourney, FromHourlyObservationsToARunWithTheirWindFile) {
     expectGolden(star + "SITE.Wnd", "star/SITE.Wnd");
     EXPECT_EQ(bytesOf(WndFilesDir + "SITE.WND"), bytesOf(star + "SITE.Wnd"));
     expectGolden(DatasetsDir + "torix.dat", "star/torix.dat");
-    expectGolden(OutputDir + "TORIX.SYN", "star/TORIX.SYN");
+    for (const char* result : {".SYN", ".SUM"})
+        expectGolden(OutputDir + "TORIX" + result, QStringLiteral("star/TORIX") + result);
 }
 
 } // namespace

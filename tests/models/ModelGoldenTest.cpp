@@ -1,10 +1,10 @@
-// Every dataset golden run through Prestep and Plumex with the shipped sample wind and population
-// files: the result files and Error.Fil against tests/golden/models/<case>.<extension>, byte for
-// byte, "<ProgDir>" standing for the program folder. A dataset the programs refuse is also run
-// completed, as "<case>_completed": with what it lacks (distances, a lid, the rings of the
-// sample population file) or without what they refuse (a negative release, a nuclide without a
-// library row), and asking for the chi/Q file. TORIX_WRITE_GOLDENS=1 rewrites the goldens from
-// this run.
+// Every dataset golden run through Prestep, Plumex and Summex with the shipped sample wind and
+// population files: the result files and Error.Fil against
+// tests/golden/models/<case>.<extension>, byte for byte, "<ProgDir>" standing for the program
+// folder. A dataset the programs refuse is also run completed, as "<case>_completed": with what
+// it lacks (distances, a lid, the rings of the sample population file) or without what they
+// refuse (a negative release, a nuclide without a library row), and asking for every result
+// file. TORIX_WRITE_GOLDENS=1 rewrites the goldens from this run.
 #include "frame/Global.h"
 #include "models/ModelFolder.h"
 #include "models/Programs.h"
@@ -26,15 +26,15 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The line of output choices, the chi/Q file asked for.
-void askForChiFile(QStringList& l) {
+// The line of output choices, every result file asked for.
+void askForEveryFile(QStringList& l) {
     const qsizetype choices = l.indexOf(QRegularExpression(QStringLiteral("[TF] {9}[TF].*")));
-    l[choices].replace(30, 1, QStringLiteral("T"));
+    l[choices] = QStringLiteral("T         T         T         T");
 }
 
 // Individual-run distances (8 fields ending at columns 10, 20, ...) and a lid height.
 void addDistancesAndLid(QStringList& l) {
-    askForChiFile(l);
+    askForEveryFile(l);
     l[12] = rt::padRight(rt::Left(l[12], 58), 58) + " 5";
     l[13] = "       500      1000      2000      5000     10000         0         0         0";
     l[16].replace(5, 5, " 1000");
@@ -42,7 +42,7 @@ void addDistancesAndLid(QStringList& l) {
 
 // The distances the editor writes from the sample population file's rings.
 void useSamplePopulationRings(QStringList& l) {
-    askForChiFile(l);
+    askForEveryFile(l);
     const QStringList sample = rt::readLines(QStringLiteral(":/sample/torix.dat"));
     l[12] = rt::padRight(rt::Left(l[12], 58), 58) + "10";
     for (int i = 13; i <= 15; ++i)
@@ -58,7 +58,7 @@ const QMap<QString, ModelFolderTest::Edit>& completions() {
         {"individual_momentum",
          [](QStringList& l) {
              dropUnusableNuclide(l);
-             askForChiFile(l);
+             askForEveryFile(l);
          }},
         {"population_buoyant_custom", useSamplePopulationRings},
         {"population_fixed", useSamplePopulationRings},
@@ -68,7 +68,7 @@ const QMap<QString, ModelFolderTest::Edit>& completions() {
 
 class ModelGoldenTest : public ModelFolderTest {
 protected:
-    // Runs the two programs on the dataset and compares (or writes) what they leave.
+    // Runs the three programs on the dataset and compares (or writes) what they leave.
     void check(const QString& name, const QStringList& dataset, const Edit& edit = {}) {
         SCOPED_TRACE(name.toStdString());
         QDir(OutputDir).removeRecursively();
@@ -77,7 +77,8 @@ protected:
         putInput(dataset, edit);
         putWind();
         putPopulation();
-        if (models::runPrestep(ProgDir) == 0) models::runPlumex(ProgDir);
+        if (models::runPrestep(ProgDir) == 0 && models::runPlumex(ProgDir) == 0)
+            models::runSummex(ProgDir);
 
         QMap<QString, QByteArray> actual;
         for (const QString& file : outputs())

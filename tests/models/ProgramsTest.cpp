@@ -73,6 +73,17 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
              t.putSample([](QStringList& l) { setField(l[28], 10, 2, "-3.210E-04"); });
          },
          "Nuclide U-234 (Input.Dat line 28): the release of source 2 is negative (-3.210E-04)."},
+        {"a food fraction left blank",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[43], 10, 1, ""); });
+         },
+         "Input.Dat: the home-grown fraction of vegetables is blank, not a number from 0 to 1."},
+        {"a chain section without the time step of its build-up",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { l[l.indexOf("--DecayStep--1")] = "--DecayStep--"; });
+         },
+         "Input.Dat: the time step of the build-up (after --DecayStep--) is \"\", not a number of "
+         "days from 1E-290 to 1E+290."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,7 +110,8 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     EXPECT_EQ(run("Prestep"), 0);
     EXPECT_EQ(run("Plumex"), 0);
     EXPECT_EQ(run("Summex"), 0);
-    EXPECT_EQ(outputs(), QStringList({"TORIX.CHI", "TORIX.GEN", "TORIX.SYN", "TORIX.WEA"}));
+    EXPECT_EQ(outputs(), QStringList({"TORIX.CHI", "TORIX.CON", "TORIX.FAC", "TORIX.GEN",
+                                      "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"}));
     EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 
     // Input.Dat of another run: the prepared input is refused.

@@ -1,8 +1,14 @@
 #include "models/ResultFile.h"
 
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
 
 using namespace models;
 
@@ -84,6 +90,32 @@ TEST(ResultFileTest, TextIsWrappedAtBlanks) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(wrapped(c.text, c.width, c.indent), c.expected) << c.text.toStdString();
+}
+
+// The result files' numbers are formatted without the runtime's pattern parser; they must read
+// as Format(value, "0.000E+00") does, rounding half up on 15 significant digits, over values of
+// every size, the halves and the carries (9.9995E-03) included.
+TEST(ResultFileTest, NumbersReadAsTheRuntimeFormatsThem) {
+    std::mt19937_64 random(20260305);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> power(-99, 99);
+    QList<double> values{0,      1,         -1,      9.9995e-3,   9.99949999e-3,
+                         1.2345, 1.0005e10, 2.5e-99, -7.7765e-12, 9.9999999999e99};
+    for (int i = 0; i < 200000; ++i) {
+        // Four and five digits hit the halves, the rest any double.
+        const double m = mantissa(random);
+        const double rounded = i % 3 == 0 ? std::round(m * 1e4) / 1e4 : m;
+        values << (i % 7 == 0 ? -1 : 1) * rounded * std::pow(10.0, power(random));
+    }
+    for (double v : values) {
+        // A number that would fill its 10 columns (a minus sign, a three-digit exponent) keeps a
+        // blank before it with one decimal fewer.
+        QString expected = rt::Format(v, "0.000E+00");
+        if (expected.size() >= 10) expected = rt::Format(v, "0.00E+00");
+        ASSERT_EQ(sci(v), rt::padLeft(expected, 10)) << v;
+    }
+    EXPECT_EQ(sci(1.0186e-181), " 1.02E-181");
+    EXPECT_EQ(sci(9.996e-100), "  1.00E-99"); // rounded to 2 decimals it carries
 }
 
 } // namespace

@@ -12,8 +12,8 @@ namespace {
 constexpr double Sunset = 0, Sunrise = 1;
 
 // Reference times of sunrise and sunset in local standard time by the general solar position
-// equations of the NOAA Global Monitoring Laboratory ("General Solar Position Calculations",
-// after Spencer 1971: equation of time and declination by fractional year), for the upper limb
+// equations (Spencer, Search 2(5), 172, 1971: equation of time and declination by fractional
+// year), for the upper limb
 // on the horizon with standard refraction (zenith 90.833 degrees), as almanacs give them. They
 // agree with the published almanac times to about a minute at these latitudes.
 struct Reference {
@@ -82,7 +82,7 @@ TEST(SunTimes, GeometricHorizonLiesInsideTheAlmanacTimes) {
         }
 }
 
-// The sun's altitude by the same NOAA equations (fractional year at the hour).
+// The sun's altitude by the same equations (fractional year at the hour).
 double almanacAltitude(double latitude, double westLongitude, int timeZone, int dayOfYear,
                        double hour) {
     const double rad = std::numbers::pi / 180;

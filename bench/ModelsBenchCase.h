@@ -1,39 +1,36 @@
-// Prestep and Plumex on a generated population run of 120 nuclides released from six buoyant
-// stacks, 16 sectors and 20 distances, with the chi/Q file asked for. Measures each program as a
-// library call in this process (files read and written included), both in turn, and both run as
-// the executables of the build's program folder, then prints the times per program.
-#include "models/Programs.h"
+#pragma once
+
+// The computation programs' benchmark case: a population run of 120 nuclides released from six
+// buoyant stacks, 16 sectors and 20 rings, every result file asked for, in a temporary program
+// folder with the shipped decay data and dose coefficient tables.
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
-#include <cstdio>
+namespace models_bench {
 
 using namespace rt;
-
-namespace {
 
 constexpr int Nuclides = 120;
 constexpr int Sources = 6;
 constexpr int Rings = 20;
-const double RingKm[Rings] = {0.5, 1,  1.5, 2,  3,  4,  5,  6,  8,  10,
-                              12,  15, 20,  25, 30, 40, 50, 60, 70, 80};
+inline constexpr double RingKm[Rings] = {0.5, 1,  1.5, 2,  3,  4,  5,  6,  8,  10,
+                                         12,  15, 20,  25, 30, 40, 50, 60, 70, 80};
 
-QString field(const QString& text, int width = 10) {
+inline QString field(const QString& text, int width = 10) {
     return padLeft(text, width);
 }
 
-QString sci(double value) {
+inline QString sci(double value) {
     return field(Format(value, "0.000E+00"));
 }
 
-void writeFile(const QString& path, const QStringList& lines) {
+inline void writeFile(const QString& path, const QStringList& lines) {
     LineWriter out(path, LineWriter::Output);
     for (const QString& line : lines)
         out.writeLine(line);
@@ -41,7 +38,7 @@ void writeFile(const QString& path, const QStringList& lines) {
 }
 
 // The names of the first 120 nuclides of the shipped external dose table.
-QStringList nuclideNames() {
+inline QStringList nuclideNames() {
     QStringList names;
     const QStringList rows =
         readLines(QStringLiteral(TORIX_DATA_DIR "/ExternalDoseCoefficients.csv"));
@@ -50,7 +47,7 @@ QStringList nuclideNames() {
     return names;
 }
 
-QStringList population() {
+inline QStringList population() {
     QStringList lines{QStringLiteral("$Bench site                LAT=   40.00 LON=  -82.00 "
                                      "NSEC=16 NRADS=20")};
     QString distances;
@@ -66,7 +63,7 @@ QStringList population() {
     return lines;
 }
 
-QStringList dataset(const QStringList& names) {
+inline QStringList dataset(const QStringList& names) {
     QStringList lines{
         QStringLiteral("1/1/2026 12:00:00 PM          Jan  1, 2026  12:00 pm  "),
         QStringLiteral("Bench                         BENCH.       "),
@@ -149,63 +146,4 @@ private:
     QTemporaryDir dir_;
 };
 
-BenchFolder& folder() {
-    static BenchFolder f;
-    return f;
-}
-
-void check(int exitCode, const char* program, benchmark::State& state) {
-    if (exitCode == 0) return;
-    state.SkipWithError(
-        (QString::fromLatin1(program) + " failed: " + readText(folder().path() + "Error.Fil"))
-            .toLocal8Bit()
-            .constData());
-}
-
-void Prestep(benchmark::State& state) {
-    for (auto _ : state)
-        check(models::runPrestep(folder().path()), "Prestep", state);
-}
-
-void Plumex(benchmark::State& state) {
-    check(models::runPrestep(folder().path()), "Prestep", state);
-    for (auto _ : state)
-        check(models::runPlumex(folder().path()), "Plumex", state);
-}
-
-void PrestepThenPlumex(benchmark::State& state) {
-    for (auto _ : state) {
-        check(models::runPrestep(folder().path()), "Prestep", state);
-        check(models::runPlumex(folder().path()), "Plumex", state);
-    }
-}
-
-// The executables the execute step runs, started as processes in the case's folder.
-void ExecutablesPrestepThenPlumex(benchmark::State& state) {
-    for (auto _ : state)
-        for (const char* program : {"Prestep", "Plumex"}) {
-            QProcess p;
-            p.setWorkingDirectory(folder().path());
-            p.start(QStringLiteral(TORIX_PROGRAMS_DIR "/") + program, {});
-            p.waitForFinished(-1);
-            check(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, program, state);
-        }
-}
-
-BENCHMARK(Prestep)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Plumex)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(PrestepThenPlumex)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(ExecutablesPrestepThenPlumex)->Unit(benchmark::kMillisecond)->MinTime(1);
-
-} // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    const QStringList chi = readLines(folder().path() + "Output/BENCH.CHI");
-    std::printf("Case: %d nuclides x %d sources x 16 sectors x %d distances; the chi/Q file has "
-                "%lld lines.\n",
-                Nuclides, Sources, Rings, static_cast<long long>(chi.size()));
-    return 0;
-}
+} // namespace models_bench

@@ -1,0 +1,81 @@
+#include "models/GroundBuildUp.h"
+#include "models/PreparedInput.h"
+#include "models/ReportedDoses.h"
+#include "models/Reports.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+using namespace rt;
+
+namespace models {
+
+namespace {
+
+void nodeTables(ResultFile& f, const PreparedInput& p, const Exposure& e, int j) {
+    const Node& n = p.nodes.nodes[j];
+    const NodeExposure& x = e.nodes[j];
+    const QStringList lead{QStringLiteral("NODE %1 OF %2: %3 (type %4, %5)")
+                               .arg(j + 1)
+                               .arg(p.nodes.nodes.size())
+                               .arg(n.name, n.type, n.chemicalForm),
+                           QString()};
+    f.sectorDistanceTable(valuesOf(n.name + QStringLiteral(": air (Bq/m3)"), p.distances, x.air),
+                          lead);
+    if (!deposits(n)) {
+        f.keepTogether({QStringLiteral("  %1 does not deposit: its deposition and ground "
+                                       "concentration are 0.")
+                            .arg(n.name),
+                        QString()});
+        return;
+    }
+    f.sectorDistanceTable(
+        valuesOf(n.name + QStringLiteral(": deposition (Bq/(m2 s))"), p.distances, x.deposition));
+    f.sectorDistanceTable(
+        valuesOf(n.name + QStringLiteral(": ground (Bq/m2)"), p.distances, x.ground));
+}
+
+void foods(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
+    QStringList lead{QStringLiteral("FOOD CONCENTRATIONS")};
+    lead << wrapped(QStringLiteral("  At the place (%1) and the mean over the area, weighted by "
+                                   "the annuli's areas. Crops: leafy vegetables and produce, "
+                                   "Bq/kg fresh; pasture Bq/kg dry; milk Bq/L; meat Bq/kg. "
+                                   "\"n/a\": the nuclide has no value the food needs.")
+                        .arg(r.placeText()),
+                    ResultFile::Width, 2)
+         << QString()
+         << QStringLiteral("           ----------- at the place ------------ ------------ area "
+                           "mean -------------")
+         << columnHeads(QStringLiteral("Node"),
+                        {QStringLiteral("Crops"), QStringLiteral("Pasture"), QStringLiteral("Milk"),
+                         QStringLiteral("Meat"), QStringLiteral("Crops"), QStringLiteral("Pasture"),
+                         QStringLiteral("Milk"), QStringLiteral("Meat")});
+    f.keepTogether(lead);
+    const QString none = QStringLiteral("n/a");
+    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
+        const NodeExposure& x = e.nodes[j];
+        QString row = padRight(QStringLiteral("  ") + p.nodes.nodes[j].name, 10);
+        for (const auto& food : x.food)
+            row += food ? sci(food->at(e.place.sector, e.place.distance)) : padLeft(none, 10);
+        for (int k = 0; k < FoodCount; ++k)
+            row += x.food[size_t(k)] ? sci(x.areaMean[size_t(k)]) : padLeft(none, 10);
+        f.line(row);
+    }
+}
+
+} // namespace
+
+ResultFile concentrationReport(const PreparedInput& p, const Exposure& e) {
+    ResultFile f(ReportHeading::of(p.input), QStringLiteral("CONCENTRATION TABLES"));
+    f.paragraph(QStringLiteral("Per node, the sum over the sources: air concentration (Bq/m3), "
+                               "deposition rate (Bq/(m2 s)) and ground concentration at the end "
+                               "of the build-up time of %1 years (Bq/m2), by receptor sector "
+                               "(toward it from the source) and distance.")
+                    .arg(CStr(p.input.buildUpYears.value_or(0))));
+    f.line();
+    for (int j = 0; j < p.nodes.nodes.size(); ++j)
+        nodeTables(f, p, e, j);
+    foods(f, p, e, ReportedDoses(p, e, true));
+    return f;
+}
+
+} // namespace models

@@ -1,0 +1,23 @@
+#include "models/Doses.h"
+
+namespace models {
+
+double inhalationDose(double air, double coefficient, double breathing) {
+    return air * breathing * coefficient;
+}
+
+double externalDose(double concentration, double coefficient, double secondsPerYear,
+                    double occupancy) {
+    return concentration * coefficient * secondsPerYear * occupancy;
+}
+
+double radonDose(double air) {
+    return defaults::RadonEquilibriumFactor * air * defaults::RadonDosePerExposure *
+           defaults::HoursPerYear * defaults::Occupancy;
+}
+
+double workingLevel(double air) {
+    return air / BqPerCubicMetrePerPicocuriePerLitre * defaults::RadonEquilibriumFactor / 100;
+}
+
+} // namespace models

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "models/Defaults.h"
+
+// Vegetation, milk and meat from the air, the deposition and the ground: the transfer model of
+// IAEA Safety Reports Series No. 19 (2001), section 5, and for tritium (HTO) and carbon-14 the
+// specific activity models of Regulatory Guide 1.109 (1977), appendix C. Activities in Bq,
+// times and decay constants in days.
+namespace models {
+
+// A plant the model grows: crops (leafy vegetables and produce, per kg fresh weight) or pasture
+// (per kg dry weight).
+struct Plant {
+    double interception; // alpha, m2/kg
+    double exposureDays; // t_e, the growing period that intercepts deposition
+    double soilDensity;  // rho, kg/m2 of the root zone
+    double holdupDays;   // t_h, from harvest to eating
+};
+
+constexpr Plant Crops{defaults::CropInterception, defaults::CropExposureDays,
+                      defaults::CropSoilDensity, defaults::CropHoldupDays};
+constexpr Plant Pasture{defaults::PastureInterception, defaults::PastureExposureDays,
+                        defaults::PastureSoilDensity, defaults::PastureHoldupDays};
+
+// C_v = [d alpha (1 - exp(-lambda_E t_e)) / lambda_E + B C_g / rho] exp(-lambda t_h), with
+// lambda_E = lambda + lambda_w, for deposition d in Bq/(m2 d) and the ground's C_g in Bq/m2: a
+// plant's concentration per unit of each.
+struct Uptake {
+    double perDeposition = 0; // Bq/kg per Bq/(m2 d)
+    double perGround = 0;     // Bq/kg per Bq/m2
+    double of(double deposition, double ground) const {
+        return perDeposition * deposition + perGround * ground;
+    }
+};
+
+// The uptake of a nuclide of decay constant `lambda` per day and soil-to-plant factor
+// `transfer` B (crops: per kg fresh, pasture: per kg dry, per Bq/kg dry soil).
+Uptake uptake(const Plant& plant, double lambda, double transfer);
+
+// Milk, Bq/L per Bq/kg dry pasture: F_m Q_m exp(-lambda t_m), F_m in d/L.
+double milkPerPasture(double transfer, double lambda);
+// Meat, Bq/kg per Bq/kg dry pasture: F_f Q_f exp(-lambda t_s), F_f in d/kg.
+double meatPerPasture(double transfer, double lambda);
+
+// Tritium in vegetation, Bq/kg fresh: 1000 x 0.75 x 0.5 x chi / H, `air` chi in Bq/m3,
+// `humidity` H the absolute humidity in g/m3.
+double tritiumInVegetation(double air, double humidity);
+// Carbon-14 in vegetation, Bq/kg fresh: 1000 x 0.11 x chi / 0.16.
+double carbon14InVegetation(double air);
+// Pasture per kg dry from its value per kg fresh.
+double dryPasture(double fresh);
+
+} // namespace models

@@ -1,0 +1,134 @@
+#include "models/Doses.h"
+#include "models/PreparedInput.h"
+#include "models/ReportedDoses.h"
+#include "models/Reports.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+using namespace rt;
+
+namespace models {
+
+namespace {
+
+void byNuclide(ResultFile& f, const PreparedInput& p, const ReportedDoses& r) {
+    QStringList lead{r.collective()
+                         ? QStringLiteral("COLLECTIVE DOSE BY NUCLIDE AND PATHWAY (person-Sv/y)")
+                         : QStringLiteral("DOSE BY NUCLIDE AND PATHWAY AT THE PLACE (Sv/y)")};
+    lead << pathwayHeads(QStringLiteral("Node"));
+    f.keepTogether(lead);
+    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
+        QString row = rowLabel(p.nodes.nodes[j].name);
+        for (Pathway pathway : Pathways)
+            row += r.field(j, pathway);
+        f.line(row + sci(r.ofNode(j)) + sci(riskOf(r.ofNode(j))));
+    }
+    QString total = rowLabel(QStringLiteral("Total"));
+    for (Pathway pathway : Pathways)
+        total += sci(r.ofPathway(pathway));
+    QStringList notes{total + sci(r.total()) + sci(riskOf(r.total()))};
+    notes << wrapped(QStringLiteral("  Air: air submersion; Ground: the ground surface; in mrem/y "
+                                    "the dose times %1. ")
+                             .arg(CStr(MremPerSievert)) +
+                         r.fieldNotes(),
+                     ResultFile::Width, 2)
+          << QString();
+    f.keepTogether(notes);
+}
+
+void bySource(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
+    QStringList block{r.collective()
+                          ? QStringLiteral("COLLECTIVE DOSE BY SOURCE AND PATHWAY (person-Sv/y)")
+                          : QStringLiteral("DOSE BY SOURCE AND PATHWAY AT THE PLACE (Sv/y)"),
+                      pathwayHeads(QStringLiteral("Source"))};
+    for (int i = 0; i < p.sourceCount(); ++i) {
+        QString row = rowLabel(QString::number(i + 1));
+        double sum = 0;
+        for (Pathway pathway : Pathways) {
+            const double dose = r.of(e.bySource[i][size_t(pathway)]);
+            sum += dose;
+            row += sci(dose);
+        }
+        block << row + sci(sum) + sci(riskOf(sum));
+    }
+    block << QString();
+    f.keepTogether(block);
+}
+
+void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
+    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
+        if (!isRadon222(p.nodes.nodes[j].name)) continue;
+        const SectorTable& air = e.nodes[j].air;
+        SectorTable levels = air;
+        for (double& v : levels.values)
+            v = workingLevel(v);
+        const double there = air.at(e.place.sector, e.place.distance);
+        QStringList lead{QStringLiteral("RADON-222 (%1)").arg(p.nodes.nodes[j].name)};
+        lead << wrapped(
+            QStringLiteral("  Outdoors, equilibrium factor 0.6 (UNSCEAR 2000 Report, annex B). "
+                           "At the place (%1): %2 Bq/m3 = %3 pCi/L, working level %4 WL, dose "
+                           "%5 Sv/y (held in the inhalation column, with the short-lived "
+                           "progeny's).")
+                .arg(r.placeText(), Format(there, "0.000E+00"),
+                     Format(there / BqPerCubicMetrePerPicocuriePerLitre, "0.000E+00"),
+                     Format(workingLevel(there), "0.000E+00"),
+                     Format(radonDose(there), "0.000E+00")),
+            ResultFile::Width, 2);
+        lead << QString();
+        f.sectorDistanceTable(
+            valuesOf(QStringLiteral("Working level of %1 (WL)").arg(p.nodes.nodes[j].name),
+                     p.distances, levels),
+            lead);
+    }
+}
+
+void cellTables(ResultFile& f, const PreparedInput& p, const Exposure& e) {
+    f.sectorDistanceTable(valuesOf(QStringLiteral("Total dose (Sv/y)"), p.distances, e.total),
+                          {QStringLiteral("TOTAL DOSE BY SECTOR AND DISTANCE"), QString()});
+    if (!p.population) return;
+    SectorTable people = e.total;
+    for (int s = 0; s < SectorCount; ++s)
+        for (int k = 0; k < people.distances; ++k)
+            people.at(s, k) = p.population->people[size_t(s)].value(k) * e.total.at(s, k);
+    f.sectorDistanceTable(
+        valuesOf(QStringLiteral("Collective dose (person-Sv/y)"), p.distances, people),
+        {QStringLiteral("COLLECTIVE DOSE BY SECTOR AND DISTANCE"), QString()});
+}
+
+} // namespace
+
+ResultFile summaryReport(const PreparedInput& p, const Exposure& e) {
+    ResultFile f(ReportHeading::of(p.input), QStringLiteral("DOSE AND RISK SUMMARIES"));
+    const ReportedDoses r(p, e);
+    f.paragraph(
+        QStringLiteral("The adult's annual effective dose (committed 50-year dose for intakes) "
+                       "per year of release at the end of the build-up time of %1 years. %2")
+            .arg(CStr(p.input.buildUpYears.value_or(0)),
+                 r.collective() ? QStringLiteral("Collective dose: the sum over the cells of the "
+                                                 "population file's people times the dose there.")
+                                : QStringLiteral("The place: %1, %2.")
+                                      .arg(r.placeText(), r.placeChoiceText())));
+    if (p.input.organDoses)
+        f.paragraph(QStringLiteral("Organ dose summaries were asked for: the model computes the "
+                                   "effective dose only, so no organ dose is given."));
+    f.line();
+    byNuclide(f, p, r);
+    bySource(f, p, e, r);
+    radon(f, p, e, r);
+    cellTables(f, p, e);
+    f.keepTogether(QStringList{QStringLiteral("RISK")}
+                   << wrapped(QStringLiteral("  ") + riskStatement(), ResultFile::Width, 2)
+                   << QString());
+    const QStringList missing = r.notComputed();
+    f.keepTogether({QStringLiteral("NOT COMPUTED")});
+    if (missing.isEmpty())
+        f.line(QStringLiteral("  Every pathway of every node was computed."));
+    else
+        f.paragraph(QStringLiteral("  For want of a value (no public source gives one), these "
+                                   "doses were not computed and are not in the totals: ") +
+                        missing.join(QStringLiteral("; ")) + QLatin1Char('.'),
+                    2);
+    return f;
+}
+
+} // namespace models

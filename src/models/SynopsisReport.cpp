@@ -1,0 +1,119 @@
+#include "models/Doses.h"
+#include "models/PreparedInput.h"
+#include "models/ReportedDoses.h"
+#include "models/Reports.h"
+#include "runtime/Numbers.h"
+#include "runtime/Text.h"
+
+using namespace rt;
+
+namespace models {
+
+namespace {
+
+QString doseText(double dose, const QString& unit, const QString& remUnit) {
+    return Format(dose, "0.000E+00") + QLatin1Char(' ') + unit + QStringLiteral(" (") +
+           Format(dose * MremPerSievert, "0.000E+00") + QLatin1Char(' ') + remUnit +
+           QLatin1Char(')');
+}
+
+QString riskText(double dose) {
+    return Format(riskOf(dose), "0.000E+00") + QStringLiteral(" per year of release");
+}
+
+double people(const PopulationInput& population) {
+    double sum = 0;
+    for (const QList<double>& ring : population.people)
+        for (double n : ring)
+            sum += n;
+    return sum;
+}
+
+void population(ResultFile& f, const PreparedInput& p, const ReportedDoses& collective) {
+    const double dose = collective.total();
+    f.keepTogether(
+        QStringList{QStringLiteral("THE POPULATION")}
+        << labelled(QStringLiteral("People in the grid"), Format(people(*p.population), "0"))
+        << labelled(QStringLiteral("Collective dose"),
+                    doseText(dose, QStringLiteral("person-Sv/y"), QStringLiteral("person-mrem/y")))
+        << labelled(QStringLiteral("Collective risk"), riskText(dose)) << QString());
+}
+
+void place(ResultFile& f, const ReportedDoses& atPlace, bool populationRun) {
+    const double dose = atPlace.total();
+    f.keepTogether(QStringList{populationRun ? QStringLiteral("THE HIGHEST-DOSE INHABITED CELL")
+                                             : QStringLiteral("THE PERSON")}
+                   << labelled(QStringLiteral("Place"), atPlace.placeText())
+                   << labelled(QStringLiteral("Chosen as"), atPlace.placeChoiceText())
+                   << labelled(QStringLiteral("Total dose"),
+                               doseText(dose, QStringLiteral("Sv/y"), QStringLiteral("mrem/y")))
+                   << labelled(QStringLiteral("Risk"), riskText(dose)) << QString());
+}
+
+// The dose by pathway: of the person, or collective and at the highest-dose inhabited cell.
+void byPathway(ResultFile& f, const ReportedDoses& main, const ReportedDoses& atPlace) {
+    const bool both = main.collective();
+    QStringList block{QStringLiteral("DOSE BY PATHWAY"),
+                      both ? QStringLiteral("                    person-Sv/y       Share    At the "
+                                            "cell (Sv/y)")
+                           : QStringLiteral("                           Sv/y      mrem/y       "
+                                            "Share")};
+    const auto row = [&](const QString& name, double value, double there) {
+        QString line = padRight(QStringLiteral("  ") + name, 21) + sci(value) +
+                       padLeft(both ? shareText(value, main.total())
+                                    : Format(value * MremPerSievert, "0.000E+00"),
+                               12);
+        line += both ? Space(9) + sci(there) : padLeft(shareText(value, main.total()), 12);
+        block << line;
+    };
+    for (Pathway p : {Pathway::Inhalation, Pathway::AirSubmersion, Pathway::GroundSurface}) {
+        QString name = pathwayName(p);
+        name[0] = name[0].toUpper();
+        row(name, main.ofPathway(p), atPlace.ofPathway(p));
+    }
+    row(QStringLiteral("Ingestion"), main.ofIngestion(), atPlace.ofIngestion());
+    row(QStringLiteral("Total"), main.total(), atPlace.total());
+    if (!main.notComputed().isEmpty())
+        block << wrapped(QStringLiteral("  The doses of the pathways not computed for want of a "
+                                        "value (see the warnings) are not in these totals."),
+                         ResultFile::Width, 2);
+    block << QString();
+    f.keepTogether(block);
+}
+
+} // namespace
+
+ResultFile synopsisReport(const PreparedInput& p, const Exposure& e) {
+    ResultFile f(ReportHeading::of(p.input), QStringLiteral("SYNOPSIS"));
+    const ReportedDoses main(p, e), atPlace(p, e, true);
+    f.paragraph(QStringLiteral("The adult's annual effective dose (committed 50-year dose for "
+                               "intakes) per year of release at the end of the build-up time of "
+                               "%1 years: %2 nuclides and chain members, %3 source%4.")
+                    .arg(CStr(p.input.buildUpYears.value_or(0)))
+                    .arg(p.nodes.nodes.size())
+                    .arg(p.sourceCount())
+                    .arg(p.sourceCount() == 1 ? "" : "s"));
+    f.line();
+    if (p.population) population(f, p, main);
+    place(f, atPlace, p.population.has_value());
+    byPathway(f, main, atPlace);
+    f.keepTogether(
+        QStringList{main.collective()
+                        ? QStringLiteral("NUCLIDES GIVING 90 % OF THE COLLECTIVE DOSE")
+                        : QStringLiteral("NUCLIDES GIVING 90 % OF THE DOSE")}
+        << wrapped(QStringLiteral("  ") + (main.ninetyPercent().isEmpty()
+                                               ? QStringLiteral("None: the dose is 0.")
+                                               : main.ninetyPercent().join(QStringLiteral(", "))),
+                   ResultFile::Width, 2)
+        << QString());
+    f.keepTogether(QStringList{QStringLiteral("RISK")}
+                   << wrapped(QStringLiteral("  ") + riskStatement(), ResultFile::Width, 2)
+                   << QString());
+    f.line(QStringLiteral("WARNINGS"));
+    if (p.warnings.isEmpty()) f.line(QStringLiteral("  None."));
+    for (const QString& w : p.warnings)
+        f.paragraph(QStringLiteral("  - ") + w, 4);
+    return f;
+}
+
+} // namespace models

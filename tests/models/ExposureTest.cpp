@@ -1,0 +1,236 @@
+// Summex's computation on a prepared input and dispersion tables made by hand: one source
+// releasing 1 Ci/y, distances 500 and 1500 m (annuli 0-1000 and 1000-2000 m, a quarter and
+// three quarters of the area), chi/Q 1E-06 x (1 + s) / (k + 1) s/m3 and D/Q 1E-08 x the same
+// per m2 in sector s at distance k.
+#include "models/Exposure.h"
+#include "models/Annuli.h"
+#include "models/Doses.h"
+#include "models/FoodChain.h"
+#include "models/PreparedInput.h"
+#include "models/ReportedDoses.h"
+#include "models/Units.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace models;
+
+namespace {
+
+constexpr double ChiOverQ = 1e-6, DOverQ = 1e-8;
+constexpr double Rate = BqPerCi / SecondsPerYear; // Bq/s of 1 Ci/y
+
+double shape(int s, int k) {
+    return (1.0 + s) / (k + 1);
+}
+
+// A caesium-like node: released at 1 Ci/y, every value given.
+Node caesium() {
+    Node n;
+    n.name = "Cs-137";
+    n.release[0] = n.listedRelease[0] = 1;
+    n.decayConstant = std::log(2) / (30.08 * SecondsPerYear);
+    n.depositionVelocity = 0.01;
+    n.coefficients.inhalation = 4.6e-9;
+    n.coefficients.airSubmersion = 3.89e-16;
+    n.coefficients.groundSurface = 7.85e-18;
+    n.ingestionFactor = 1.3e-8;
+    n.pastureFactor = 1;
+    n.cropFactor = 0.04;
+    n.milkFactor = 0.01;
+    n.meatFactor = 0.05;
+    return n;
+}
+
+struct HandCase {
+    PreparedInput p;
+    DispersionTables t;
+
+    explicit HandCase(const QList<Node>& nodes) {
+        p.input.sources << SourceLine{};
+        p.input.buildUpYears = 10;
+        p.input.humidity = 8;
+        p.input.vegetables = p.input.milk = p.input.meat = FoodFractions{1, 0, 0};
+        p.distances = {500, 1500};
+        p.annulusBounds = midpointBounds(p.distances);
+        p.nodes.nodes = nodes;
+        t.distances = p.distances;
+        DepletedTables& d = t.depleted.emplace_back();
+        d.chi << SectorTable::zero(2);
+        d.deposition << SectorTable::zero(2);
+        for (int s = 0; s < SectorCount; ++s)
+            for (int k = 0; k < 2; ++k) {
+                d.chi[0].at(s, k) = ChiOverQ * shape(s, k);
+                d.deposition[0].at(s, k) = DOverQ * shape(s, k);
+            }
+        t.undepleted = d.chi;
+        for (int j = 0; j < nodes.size(); ++j)
+            t.nodeTables << 0;
+    }
+
+    Exposure run() const { return computeExposure(p, t); }
+};
+
+// Air, deposition and ground from the tables; the foods from them; each pathway's dose.
+TEST(ExposureTest, ConcentrationsAndDosesOfEachPathwayByHand) {
+    const HandCase hand({caesium()});
+    const Exposure e = hand.run();
+    const NodeExposure& n = e.nodes[0];
+    const Node& cs = hand.p.nodes.nodes[0];
+    const double lambdaPerYear = cs.decayConstant * SecondsPerYear;
+    const double g = -std::expm1(-(lambdaPerYear + 0.02) * 10) / (lambdaPerYear + 0.02);
+    const int s = 5, k = 1; // WSW at 1500 m
+    const double air = Rate * ChiOverQ * 3, deposition = Rate * DOverQ * 3;
+    const double ground = BqPerCi * DOverQ * 3 * g;
+    const double lambda = cs.decayConstant * SecondsPerDay;
+    const double crops = uptake(Crops, lambda, 0.04).of(deposition * 86400, ground);
+    const double pasture = uptake(Pasture, lambda, 1).of(deposition * 86400, ground);
+    const struct {
+        const char* what;
+        double value, expected;
+    } cases[] = {
+        // 3.7E+10 Bq / 3.15576E+07 s x 1E-06 s/m3 x 3
+        {"air, Bq/m3", n.air.at(s, k), 3.517378e-3},
+        {"deposition, Bq/(m2 s)", n.deposition.at(s, k), 3.517378e-5},
+        {"ground, Bq/m2", n.ground.at(s, k), 1110 * g},
+        {"crops", n.food[size_t(Food::Crops)]->at(s, k), crops},
+        {"milk", n.food[size_t(Food::Milk)]->at(s, k), milkPerPasture(0.01, lambda) * pasture},
+        {"meat", n.food[size_t(Food::Meat)]->at(s, k), meatPerPasture(0.05, lambda) * pasture},
+        {"inhaled", n.dose[size_t(Pathway::Inhalation)]->at(s, k), air * 8400 * 4.6e-9},
+        {"air submersion", n.dose[size_t(Pathway::AirSubmersion)]->at(s, k),
+         air * 3.89e-16 * SecondsPerYear},
+        {"ground surface", n.dose[size_t(Pathway::GroundSurface)]->at(s, k),
+         ground * 7.85e-18 * SecondsPerYear},
+        {"vegetables", n.dose[size_t(Pathway::Vegetables)]->at(s, k), 410 * crops * 1.3e-8},
+        {"milk eaten", n.dose[size_t(Pathway::Milk)]->at(s, k),
+         250 * milkPerPasture(0.01, lambda) * pasture * 1.3e-8},
+        {"meat eaten", n.dose[size_t(Pathway::Meat)]->at(s, k),
+         100 * meatPerPasture(0.05, lambda) * pasture * 1.3e-8},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.value, c.expected, 1e-6 * c.expected) << c.what;
+    double total = 0;
+    for (const auto& dose : n.dose)
+        total += dose->at(s, k);
+    EXPECT_NEAR(e.total.at(s, k), total, 1e-12 * total);
+}
+
+// Home-grown food is the cell's own, food from the area the mean over the grid weighted by the
+// annuli (the shape's mean: 8.5 / 4 + 4.25 x 3 / 4 = 5.3125), imported food carries nothing.
+TEST(ExposureTest, TheFoodFractions) {
+    HandCase hand({caesium()});
+    const auto vegetablesDose = [&](FoodFractions f, Cell c) {
+        hand.p.input.vegetables = hand.p.input.milk = hand.p.input.meat = f;
+        const Exposure e = hand.run();
+        double ingested = 0;
+        for (Pathway p : {Pathway::Vegetables, Pathway::Milk, Pathway::Meat})
+            ingested += e.nodes[0].dose[size_t(p)]->at(c.sector, c.distance);
+        return ingested;
+    };
+    const double atUnitShape = vegetablesDose({1, 0, 0}, {0, 0});
+    EXPECT_NEAR(vegetablesDose({1, 0, 0}, {7, 1}), 4 * atUnitShape, 1e-9 * atUnitShape);
+    EXPECT_NEAR(vegetablesDose({0, 1, 0}, {7, 1}), 5.3125 * atUnitShape, 1e-9 * atUnitShape);
+    EXPECT_NEAR(vegetablesDose({0.25, 0.5, 0.25}, {0, 0}), (0.25 + 0.5 * 5.3125) * atUnitShape,
+                1e-9 * atUnitShape);
+    EXPECT_EQ(vegetablesDose({0, 0, 1}, {7, 1}), 0); // computed: nothing eaten is grown here
+}
+
+// Tritium's and carbon-14's vegetation by the specific activity models, without transfer
+// factors; their milk and meat need F_m and F_f, which the library does not give.
+TEST(ExposureTest, TritiumAndCarbon14) {
+    Node tritium = caesium(), carbon = caesium();
+    tritium.name = "H-3";
+    carbon.name = "C-14";
+    for (Node* n : {&tritium, &carbon}) {
+        n->depositionVelocity = 0;
+        n->cropFactor = n->pastureFactor = n->milkFactor = n->meatFactor = std::nullopt;
+    }
+    const Exposure e = HandCase({tritium, carbon}).run();
+    const double air = Rate * ChiOverQ; // at N, 500 m
+    EXPECT_NEAR(e.nodes[0].food[size_t(Food::Crops)]->at(0, 0), 46.875 * air, 1e-9);
+    EXPECT_NEAR(e.nodes[0].food[size_t(Food::Pasture)]->at(0, 0), 234.375 * air, 1e-9);
+    EXPECT_NEAR(e.nodes[1].food[size_t(Food::Crops)]->at(0, 0), 687.5 * air, 1e-9);
+    EXPECT_NEAR(e.nodes[1].dose[size_t(Pathway::Vegetables)]->at(0, 0), 410 * 687.5 * air * 1.3e-8,
+                1e-15);
+    for (const NodeExposure& n : e.nodes) {
+        EXPECT_FALSE(n.dose[size_t(Pathway::Milk)]);
+        EXPECT_FALSE(n.dose[size_t(Pathway::Meat)]);
+        EXPECT_EQ(n.ground.at(0, 0), 0); // vapour does not deposit
+    }
+}
+
+// Radon-222's dose by its working level holds its short-lived progeny's by inhalation; a
+// pathway whose value is missing is not computed and stays out of the total.
+TEST(ExposureTest, RadonProgenyAndPathwaysWithoutAValue) {
+    Node radon = caesium(), polonium = caesium(), francium = caesium();
+    radon.name = "Rn-222";
+    radon.depositionVelocity = 0;
+    radon.coefficients.inhalation = std::nullopt;
+    polonium.name = "Po-218";
+    polonium.coefficients.inhalation = std::nullopt;
+    francium.name = "Fr-223";
+    francium.cropFactor = francium.pastureFactor = std::nullopt;
+    const Exposure e = HandCase({radon, polonium, francium}).run();
+    const double air = Rate * ChiOverQ;
+    EXPECT_NEAR(e.nodes[0].dose[size_t(Pathway::Inhalation)]->at(0, 0), 0.6 * air * 9e-9 * 8766,
+                1e-18);
+    EXPECT_TRUE(e.nodes[1].inhalationInRadon);
+    EXPECT_EQ(e.nodes[1].dose[size_t(Pathway::Inhalation)]->at(0, 0), 0);
+    for (Pathway p : {Pathway::Vegetables, Pathway::Milk, Pathway::Meat})
+        EXPECT_FALSE(e.nodes[2].dose[size_t(p)]) << pathwayName(p).toStdString();
+    EXPECT_TRUE(e.nodes[2].dose[size_t(Pathway::GroundSurface)]);
+
+    double computed = 0;
+    for (const NodeExposure& n : e.nodes)
+        for (const auto& dose : n.dose)
+            computed += dose ? dose->at(3, 1) : 0;
+    EXPECT_NEAR(e.total.at(3, 1), computed, 1e-12 * computed);
+
+    // Without radon-222 in the run, Po-218 needs its own coefficient.
+    const Exposure alone = HandCase({polonium}).run();
+    EXPECT_FALSE(alone.nodes[0].dose[size_t(Pathway::Inhalation)]);
+}
+
+// The individual's location, the cell of highest dose when it is 0 0, and for a population
+// run the collective dose and the inhabited cell of highest dose; risk 5.7E-02 per Sv.
+TEST(ExposureTest, ThePlaceTheCollectiveDoseAndTheRisk) {
+    HandCase hand({caesium()});
+    hand.p.input.locationSector = 3;
+    hand.p.input.locationDistance = 2;
+    Exposure e = hand.run();
+    EXPECT_EQ(e.place, (Cell{2, 1}));
+    EXPECT_EQ(e.choice, PlaceChoice::Dataset);
+
+    hand.p.input.locationSector = hand.p.input.locationDistance = 0;
+    e = hand.run();
+    EXPECT_EQ(e.place, (Cell{15, 0})); // NNE, 500 m: the shape's largest
+    EXPECT_EQ(e.choice, PlaceChoice::HighestDose);
+    const ReportedDoses individual(hand.p, e);
+    EXPECT_EQ(individual.total(), e.total.at(15, 0));
+
+    PopulationInput people;
+    people.ringRadii = {1000, 2000};
+    for (QList<double>& ring : people.people)
+        ring = {0, 0};
+    people.people[0] = {0, 10};  // N, 1500 m
+    people.people[4] = {20, 30}; // W
+    hand.p.population = people;
+    e = hand.run();
+    EXPECT_EQ(e.place, (Cell{4, 0}));
+    EXPECT_EQ(e.choice, PlaceChoice::HighestInhabited);
+    const double collectiveDose =
+        10 * e.total.at(0, 1) + 20 * e.total.at(4, 0) + 30 * e.total.at(4, 1);
+    const ReportedDoses population(hand.p, e);
+    EXPECT_NEAR(population.total(), collectiveDose, 1e-12 * collectiveDose);
+    EXPECT_NEAR(riskOf(population.total()), 5.7e-2 * collectiveDose, 1e-12 * collectiveDose);
+    EXPECT_EQ(population.unit(), "person-Sv/y");
+
+    for (QList<double>& ring : hand.p.population->people)
+        ring = {0, 0};
+    e = hand.run();
+    EXPECT_EQ(e.choice, PlaceChoice::NobodyLives);
+    EXPECT_EQ(ReportedDoses(hand.p, e).total(), 0);
+}
+
+} // namespace
