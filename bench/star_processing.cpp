@@ -5,8 +5,7 @@
 // STAR file write that follows it is measured on its own: its real time is mostly the disk's, as
 // the file is synced before it replaces the old one. The targets, printed after the table:
 // processing within 1.25x of the bare parse, a CR-only file within 1.1x of its CR LF twin, and 20
-// years within 22x of one year. With --benchmark_repetitions the ratios are taken between the
-// fastest repetitions.
+// years within 22x of one year. With --benchmark_repetitions the ratios are taken between medians.
 
 #include "HourlyFileGenerator.h"
 
@@ -116,30 +115,36 @@ void writeStar(benchmark::State& bench, const QString& starPath) {
         writeStarFile(starPath, freq);
 }
 
-// Keeps each benchmark's fastest CPU time per iteration over its repetitions, to print the ratios
-// after the table. CPU time, and the fastest repetition, because other work on a shared machine
-// only ever adds to a run's time, and adds more to one run than to another; the fastest is the
-// run that was least disturbed. With --benchmark_enable_random_interleaving the repetitions of
-// all benchmarks alternate, so that each has its turn at a quiet moment.
+// Keeps each benchmark's CPU time per iteration (the median of its repetitions when there are
+// several), to print the ratios after the table. CPU time, because other work on the machine
+// stretches the real time of one run and not of another.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
-            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !fastest)) continue;
-            const auto [at, added] =
-                times.try_emplace(run.run_name.str(), run.GetAdjustedCPUTime());
-            if (!added) at->second = std::min(at->second, run.GetAdjustedCPUTime());
+            if (run.error_occurred) continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") medians[name] = run.GetAdjustedCPUTime();
+            } else {
+                samples[name].push_back(run.GetAdjustedCPUTime());
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    const double* time(const std::string& name) const {
-        const auto found = times.find(name);
-        return found == times.end() ? nullptr : &found->second;
+    const double* time(const std::string& name) {
+        if (const auto median = medians.find(name); median != medians.end()) return &median->second;
+        const auto found = samples.find(name);
+        if (found == samples.end()) return nullptr;
+        std::vector<double>& times = found->second;
+        std::sort(times.begin(), times.end());
+        medians[name] = times[times.size() / 2];
+        return &medians[name];
     }
 
 private:
-    std::map<std::string, double> times;
+    std::map<std::string, double> medians;
+    std::map<std::string, std::vector<double>> samples;
 };
 
 void printRatio(RatioReporter& reporter, const std::string& label, const std::string& over,
@@ -174,25 +179,19 @@ int main(int argc, char** argv) {
         files[kind.key()] = file;
     }
 
-    // Repetitions also report their fastest run, the one the ratios take.
-    const auto withFastest = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
-        b->Unit(unit)->ComputeStatistics("min", [](const std::vector<double>& times) {
-            return *std::min_element(times.begin(), times.end());
-        });
-    };
     for (const FileKind& kind : kinds) {
         const HourlyFile& file = files[kind.key()];
-        withFastest(benchmark::RegisterBenchmark(("BareParse/" + kind.name()).c_str(), bareParse,
-                                                 file, kind.delimited, kind.crOnly),
-                    benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BareParse/" + kind.name()).c_str(), bareParse, file,
+                                     kind.delimited, kind.crOnly)
+            ->Unit(benchmark::kMillisecond);
         for (const QString& method : Methods)
-            withFastest(benchmark::RegisterBenchmark(
-                            ("Process/" + kind.name() + "/" + method.toStdString()).c_str(),
-                            process, file, kind.delimited, method),
-                        benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                ("Process/" + kind.name() + "/" + method.toStdString()).c_str(), process, file,
+                kind.delimited, method)
+                ->Unit(benchmark::kMillisecond);
     }
-    withFastest(benchmark::RegisterBenchmark("WriteStarFile", writeStar, starPath),
-                benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WriteStarFile", writeStar, starPath)
+        ->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
