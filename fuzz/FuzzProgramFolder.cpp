@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace fuzz {
@@ -39,6 +41,16 @@ ScriptedPrompter& startInput() {
     Err.Clear();
     prompter.requests.clear();
     return prompter;
+}
+
+void relaxOpenDatabases() {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (!db.isOpen()) continue;
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    }
 }
 
 QByteArray bytesOf(const std::uint8_t* data, size_t size) {

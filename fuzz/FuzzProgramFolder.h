@@ -18,6 +18,11 @@ namespace fuzz {
 // day's error log the last input may have added to, and gives the prompter with no requests.
 ScriptedPrompter& startInput();
 
+// Lets every open database connection work without file locks, journal file and syncs: the
+// folder and its database go with the process, and a reader's few writes to a table then cost
+// no system calls.
+void relaxOpenDatabases();
+
 QByteArray bytesOf(const std::uint8_t* data, size_t size);
 
 // Replaces the file at `path` with `bytes`.

@@ -26,11 +26,22 @@ bool sameRows(QList<NuclideRow> table, QList<NuclideRow> read) {
     return table == read;
 }
 
+// The data-access object of the program folder; its connection is opened once and relaxed.
+DE& programDatabase() {
+    static DE de(DataDir);
+    [[maybe_unused]] static const bool relaxed = [] {
+        readNuclideTable(de); // opens the connection
+        fuzz::relaxOpenDatabases();
+        return true;
+    }();
+    return de;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     ScriptedPrompter& prompter = fuzz::startInput();
-    static DE de(DataDir);
+    DE& de = programDatabase();
     DatasetDir = DatasetsDir;
     DatasetPrefix = QStringLiteral("FUZZ");
     fuzz::put(DatasetDir + QStringLiteral("FUZZ.dat"), fuzz::bytesOf(data, size));

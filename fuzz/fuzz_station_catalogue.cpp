@@ -14,21 +14,33 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
-// Whether the list is in the order's sequence: by name or state text, or the number's value.
-bool ordered(const QStringList& list, StationOrder order) {
+// Whether the keys of the list's lines ascend; each line's key is taken once.
+template <typename KeyOf> bool ascending(const QStringList& list, KeyOf keyOf) {
+    if (list.isEmpty()) return true;
+    auto previous = keyOf(list[0]);
     for (qsizetype i = 1; i < list.size(); ++i) {
-        const QString& a = list[i - 1];
-        const QString& b = list[i];
-        const bool inOrder =
-            order == StationOrder::Number ? rt::Val(numberField(a)) <= rt::Val(numberField(b))
-            : order == StationOrder::Name ? rt::Mid(a, 6, 23) <= rt::Mid(b, 6, 23)
-                                          : rt::Mid(a, 29, 15) <= rt::Mid(b, 29, 15);
-        if (!inOrder) return false;
+        auto key = keyOf(list[i]);
+        if (key < previous) return false;
+        previous = std::move(key);
     }
     return true;
+}
+
+// Whether the list is in the order's sequence: by name or state text, or the number's value.
+bool ordered(const QStringList& list, StationOrder order) {
+    switch (order) {
+    case StationOrder::Number:
+        return ascending(list, [](const QString& line) { return rt::Val(numberField(line)); });
+    case StationOrder::Name:
+        return ascending(list, [](const QString& line) { return rt::Mid(line, 6, 23); });
+    case StationOrder::State:
+        break;
+    }
+    return ascending(list, [](const QString& line) { return rt::Mid(line, 29, 15); });
 }
 
 QStringList sorted(QStringList lines) {

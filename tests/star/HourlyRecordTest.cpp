@@ -1,10 +1,12 @@
 #include "star/core/HourlyRecord.h"
+#include "runtime/RuntimeError.h"
 #include "star/core/NewStarGlobal.h"
 #include "star/core/RunPlan.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,53 @@ TEST(HourlyRecord, DelimitedLinesNeedTheirNumberOfFields) {
     EXPECT_EQ(PullNumbersByDelimiter(state, prepareRun(state), "9,7,4,13,5.2,270,-999").status,
               ReadStatus::Ok);
     EXPECT_EQ(state.RecYear, -999);
+}
+
+// A one-character delimiter outside every plain number is cut while the numbers are read; any
+// other delimiter (a blank, a digit, a point, two characters) is cut first. Both give the same
+// record for the same fields, whatever shape a field has.
+TEST(HourlyRecord, ReadingWhileCuttingGivesTheRecordOfACutLine) {
+    const std::vector<std::string> lines = {
+        "95,7,4,13,5.2,270,12.5",
+        "95,7,4,13,,270,12.5",                // a blank speed
+        " 95 ,  7,4 ,13,  5.20  ,270.,.5",    // blanks around, a trailing point
+        "95,7,4,13,1 2,2 70,1e1",             // blanks inside a number, an exponent
+        "95,7,4,13,-999,270,12.5",            // a code
+        "95,7,4,13,+5,270,-0",                // signs
+        "95,7,4,13,5.2,270,1234567890123456", // 16 digits: Val's to read
+        "95,7,4,13,5.2,270,12abc",            // text after the number
+        "95,13,4,13,5.2,270,1e999",           // month out of range before an overflow
+        "95,7,4,13,5.2,-,12.5",               // a sign alone
+        "\t95,7\t,4,13,5.2,270,12.5",         // tabs
+    };
+    const auto read = [](const std::string& delimiter, std::string text) {
+        NewStarGlobal state = columnState();
+        state.ReadMode = QStringLiteral("Comma");
+        state.Delimiter = QString::fromStdString(delimiter);
+        state.NumFields = 7;
+        state.FieldColumns = {1, -1, 2, -1, 3, -1, 4, -1, 6, -1, 5, -1, 7, -1, -1, -1};
+        for (size_t at = 0; (at = text.find(',', at)) != std::string::npos; at += delimiter.size())
+            text.replace(at, 1, delimiter);
+        const RunPlan plan = prepareRun(state);
+        std::string record;
+        try {
+            const ReadResult result = PullNumbersByDelimiter(state, plan, text);
+            record = std::to_string(int(result.status));
+        } catch (const RuntimeError& e) {
+            record = "failed " + std::to_string(e.number());
+        }
+        for (double v : {double(state.RecYear), double(state.RecMonth), double(state.RecDay),
+                         double(state.RecHour), state.RecWindSpeed, state.RecWindDir,
+                         state.RecMethValue, double(state.RecBlankValue)})
+            record += ' ' + std::to_string(v);
+        return record + ' ' + state.RangeErrorField.toStdString();
+    };
+    for (const std::string& line : lines) {
+        const std::string cutFirst = read(",;", line);
+        EXPECT_EQ(read(",", line), cutFirst) << line;
+        EXPECT_EQ(read("|", line), cutFirst) << line;
+    }
+    EXPECT_EQ(read(",", lines[8]).substr(0, 1), "1"); // the month, not the overflow
 }
 
 TEST(HourlyRecord, CheckValPassesCodesOnlyAsWritten) {

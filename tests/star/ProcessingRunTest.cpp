@@ -3,8 +3,13 @@
 #include "star/StarFixture.h"
 #include "star/core/StarFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace startest;
 using Kind = ProcessingOutcome::Kind;
@@ -93,6 +98,72 @@ TEST(ProcessingRun, TinySolarRadiationFileMatchesTheHandTable) {
     }
 }
 
+TEST(ProcessingRun, LinesEndAtCrLfCrOrLf) {
+    const struct {
+        const char* content;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\nb\n\n", {"a", "", "b", ""}},
+        {"\r\n", {""}},
+        {"\r", {""}},
+        {"a\r\n\nb\r\rc", {"a", "", "b", "", "c"}},
+    };
+    for (const auto& c : cases) {
+        LineCursor cursor(c.content);
+        std::vector<std::string> lines;
+        for (std::string_view line; cursor.next(line);)
+            lines.emplace_back(line);
+        EXPECT_EQ(lines, c.lines) << c.content;
+    }
+}
+
+// CR alone ends the lines of most hourly files: the run reads them, LF alone and a mix as it
+// reads CR LF, and counts the same lines.
+TEST(ProcessingRun, EveryLineEndGivesTheSameRun) {
+    const auto withEnds = [](QByteArray content, const char* end) {
+        return content.replace("\r\n", end);
+    };
+    for (bool solar : {false, true})
+        for (bool delimited : {false, true}) {
+            NewStarGlobal state;
+            CalcInfoValues values =
+                solar ? tinySrdt(state, delimited) : tinySigmaA(state, delimited);
+            QFile file(state.MetFileName);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray crLf = file.readAll();
+            ASSERT_TRUE(crLf.contains("\r\n"));
+            ASSERT_EQ(runOn(crLf, values, state).kind, Kind::Completed);
+            const NewStarGlobal expected = state;
+
+            QByteArray mixed = withEnds(crLf, "\n");
+            for (qsizetype at = mixed.indexOf('\n'); at >= 0; at = mixed.indexOf('\n', at + 4))
+                mixed[at] = '\r';
+            for (const QByteArray& content : {withEnds(crLf, "\r"), withEnds(crLf, "\n"), mixed}) {
+                const ProcessingOutcome outcome = runOn(content, values, state);
+                ASSERT_EQ(outcome.kind, Kind::Completed) << outcome.message.toStdString();
+                EXPECT_EQ(state.LinesRead, expected.LinesRead);
+                EXPECT_EQ(state.MissingCount, expected.MissingCount);
+                EXPECT_EQ(state.CalmCount, expected.CalmCount);
+                EXPECT_EQ(state.StarCounts, expected.StarCounts);
+                EXPECT_EQ(starFileLines(state.StarFreq), starFileLines(expected.StarFreq));
+            }
+        }
+
+    // Empty lines count as lines in the line number of a stop.
+    NewStarGlobal state;
+    CalcInfoValues values = tinySigmaA(state, false);
+    const ProcessingOutcome stopped = runOn("95  6  1 12    200      3     20\r\r\r\r"
+                                            "95 13  1 12    200      3     20\r",
+                                            values, state);
+    EXPECT_EQ(stopped.message.section(u'\r', 0, 0), "Month out of Range found in line  5.");
+}
+
 TEST(ProcessingRun, FiveYearsCountEveryHour) {
     QByteArray content;
     for (int year = 90; year < 95; ++year)
@@ -122,7 +193,9 @@ TEST(ProcessingRun, FiveYearsCountEveryHour) {
         for (size_t j = 1; j <= 16; ++j)
             for (size_t k = 1; k <= 6; ++k)
                 total += state.StarFreq[i][j][k];
-    if (outcome.message.isEmpty()) EXPECT_NEAR(total, 1, 1e-9);
+    if (outcome.message.isEmpty()) {
+        EXPECT_NEAR(total, 1, 1e-9);
+    }
 }
 
 TEST(ProcessingRun, ClearedWindowListsEveryMissingItem) {

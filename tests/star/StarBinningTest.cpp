@@ -117,3 +117,19 @@ TEST(StarBinning, FrequenciesSpreadTheCalms) {
     EXPECT_FALSE(Determine_Freq_In_Array(empty).computed);
     EXPECT_EQ(empty.StarFreq[1][1][1], 0);
 }
+
+// Hours of one class all in one cell, calms included: the cell is the whole, 1 and never more.
+// Its share of the calms added to its hours before the division by N keeps it so; adding the
+// two quotients gave 1.0000000000000002 for 3 valid hours and 10 calm ones.
+TEST(StarBinning, ACellOfAllHoursIsOne) {
+    for (qint64 valid = 1; valid <= 60; ++valid)
+        for (qint64 calm = 0; calm <= 60; ++calm) {
+            NewStarGlobal state;
+            state.ValidCount = valid;
+            state.CalmCount = calm;
+            state.CalmsByStab[4] = calm;
+            state.StarCounts[1][5][4] = valid;
+            ASSERT_TRUE(Determine_Freq_In_Array(state).computed);
+            EXPECT_EQ(state.StarFreq[1][5][4], 1.0) << valid << " valid, " << calm << " calm";
+        }
+}

@@ -7,12 +7,31 @@
 #include "star/core/NewStarGlobal.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
+// A delimited line cut into the fields the parameters take. The masks hold a bit per Param; an
+// entry of the arrays is written when its field is cut, and only then read, so the arrays are
+// not cleared for every line.
 struct Cut {
-    std::array<std::string_view, 8> text; // by Param
-    std::array<bool, 8> present{};
+    unsigned present = 0;
+    // The field was a plain decimal (or blank), read as it was cut.
+    unsigned read = 0;
+    unsigned blank = 0;
+    std::array<const char*, 8> begin;
+    std::array<const char*, 8> end;
+    std::array<double, 8> value;
+
+    void take(int param, const char* from, const char* to) {
+        present |= 1u << param;
+        begin[size_t(param)] = from;
+        end[size_t(param)] = to;
+    }
+    bool has(int param) const { return present & (1u << param); }
+    std::string_view text(int param) const {
+        return {begin[size_t(param)], size_t(end[size_t(param)] - begin[size_t(param)])};
+    }
 };
 
 std::string_view trimmedSpaces(std::string_view text) {
@@ -34,53 +53,108 @@ qint16 whole(double value) {
     return static_cast<qint16>(rt::CInt(value)); // Overflow beyond 16 bits
 }
 
-// Tests the cut fields in the plan's order and stores them, or reports the first that fails.
-ReadResult testAndStore(NewStarGlobal& state, const RunPlan& plan, const Cut& cut) {
-    std::array<double, 8> values;
-    std::array<bool, 8> read{};
-    bool blank = false;
-    double methodValue = 0;
-    for (int t = 0; t < plan.testCount; ++t) {
-        const FieldTest& test = plan.tests[size_t(t)];
-        const auto i = size_t(test.param);
-        if (!cut.present[i]) continue;
-        const FieldNumber number = readFieldNumber(cut.text[i]);
+// The fields of one record as they pass their tests, in the plan's order, and their storing.
+class RecordFields {
+public:
+    // Tests the field of a test's parameter; false, with RangeError and RangeErrorField set, when
+    // it fails.
+    bool pass(NewStarGlobal& state, const FieldTest& test, std::string_view text,
+              const FieldNumber& number) {
         const bool inRange = number.value >= test.low && number.value <= test.high;
-        const bool fails = test.date ? number.blank || (!inRange && !isCode(cut.text[i], test.code))
-                                     : !number.blank && !inRange && !isCode(cut.text[i], test.code);
+        const bool fails = test.date ? number.blank || (!inRange && !isCode(text, test.code))
+                                     : !number.blank && !inRange && !isCode(text, test.code);
         if (fails) {
             state.RangeError = -1;
             state.RangeErrorField = paramName(Param(test.param), state.MetMethod);
-            return {ReadStatus::OutOfRange, 0};
+            return false;
         }
-        values[i] = number.value;
-        read[i] = true;
-        blank = blank || number.blank;
-        if (Param(test.param) == Param::MethValue) methodValue = generalFormNumber(number);
+        const auto i = size_t(test.param);
+        values_[i] = number.value;
+        read_ |= 1u << test.param;
+        blank_ = blank_ || number.blank;
+        if (Param(test.param) == Param::MethValue) methodValue_ = generalFormNumber(number);
+        return true;
     }
 
-    const auto has = [&](Param p) { return read[size_t(p)]; };
-    const auto value = [&](Param p) { return values[size_t(p)]; };
-    if (has(Param::Year)) state.RecYear = whole(value(Param::Year));
-    if (has(Param::Month)) state.RecMonth = whole(value(Param::Month));
-    if (has(Param::Day)) state.RecDay = whole(value(Param::Day));
-    if (has(Param::Hour)) state.RecHour = whole(value(Param::Hour));
-    if (has(Param::WindSpeed)) state.RecWindSpeed = value(Param::WindSpeed);
-    if (has(Param::WindDir)) state.RecWindDir = value(Param::WindDir);
-    if (has(Param::MethValue)) state.RecMethValue = methodValue;
-    if (has(Param::DeltaT)) state.RecDeltaT = whole(value(Param::DeltaT));
-    state.RecBlankValue = blank; // date fields are never blank here
-    return {};
+    // Stores the fields that passed into the record variables.
+    void store(NewStarGlobal& state) const {
+        const auto has = [&](Param p) { return read_ & (1u << int(p)); };
+        const auto value = [&](Param p) { return values_[size_t(p)]; };
+        if (has(Param::Year)) state.RecYear = whole(value(Param::Year));
+        if (has(Param::Month)) state.RecMonth = whole(value(Param::Month));
+        if (has(Param::Day)) state.RecDay = whole(value(Param::Day));
+        if (has(Param::Hour)) state.RecHour = whole(value(Param::Hour));
+        if (has(Param::WindSpeed)) state.RecWindSpeed = value(Param::WindSpeed);
+        if (has(Param::WindDir)) state.RecWindDir = value(Param::WindDir);
+        if (has(Param::MethValue)) state.RecMethValue = methodValue_;
+        if (has(Param::DeltaT)) state.RecDeltaT = whole(value(Param::DeltaT));
+        state.RecBlankValue = blank_; // date fields are never blank here
+    }
+
+private:
+    std::array<double, 8> values_; // by Param, where read_ has its bit
+    unsigned read_ = 0;
+    bool blank_ = false;
+    double methodValue_ = 0;
+};
+
+const ReadResult FieldOutOfRange{ReadStatus::OutOfRange, 0};
+
+// The parameter a field number feeds, or -1.
+int paramOfField(const RunPlan& plan, qsizetype field) {
+    return field < qsizetype(plan.paramOfField.size()) ? plan.paramOfField[size_t(field)] : -1;
 }
 
-// Columns start to end of the line, both included; the part beyond the line's end is absent.
-std::string_view columns(std::string_view line, int start, int end) {
-    if (start < 1 || end - start + 1 < 0)
-        throw RuntimeError(ErrNo::InvalidCall,
-                           QStringLiteral("Invalid procedure call or argument"));
-    const size_t from = size_t(start - 1);
-    if (from >= line.size()) return {};
-    return line.substr(from, size_t(end - start + 1));
+// Cuts a delimited line into `cut`; returns the number of fields. The text after the last
+// delimiter is the last field.
+qsizetype cutAtDelimiter(const RunPlan& plan, std::string_view line, Cut& cut) {
+    qsizetype field = 1;
+    size_t start = 0;
+    const auto take = [&](size_t end) {
+        if (const int p = paramOfField(plan, field); p >= 0)
+            cut.take(p, line.data() + start, line.data() + end);
+    };
+    if (!plan.delimiter.empty()) {
+        for (size_t found; (found = line.find(plan.delimiter, start)) != std::string_view::npos;
+             ++field) {
+            take(found);
+            start = found + plan.delimiter.size();
+        }
+    }
+    take(line.size());
+    return field;
+}
+
+// The same in one pass for a delimiter that is no part of a plain number: a field's number is
+// read up to the delimiter, and only a field that is more than a plain number is searched on to
+// its end and left to be read in full when it is tested.
+qsizetype cutReadingNumbers(const RunPlan& plan, std::string_view line, Cut& cut) {
+    const char delimiter = plan.delimiter[0];
+    const char* from = line.data();
+    const char* const end = from + line.size();
+    const auto fieldEnd = [&](const char* at) {
+        if (at == end) return end;
+        const void* found = std::memchr(at, delimiter, size_t(end - at));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    for (qsizetype field = 1;; ++field) {
+        const char* stop;
+        if (const int p = paramOfField(plan, field); p >= 0) {
+            const fastnumbers::PlainScan scan = fastnumbers::scanPlain(from, end);
+            const bool wholeField = scan.stop == end || *scan.stop == delimiter;
+            stop = wholeField ? scan.stop : fieldEnd(scan.stop);
+            cut.take(p, from, stop);
+            if (wholeField && scan.plain) {
+                cut.read |= 1u << p;
+                cut.blank |= unsigned(scan.number.blank) << p;
+                cut.value[size_t(p)] = scan.number.value;
+            }
+        } else {
+            stop = fieldEnd(from);
+        }
+        if (stop == end) return field;
+        from = stop + 1;
+    }
 }
 
 } // namespace
@@ -91,41 +165,43 @@ MethodRange methodRange(Method method) {
 }
 
 ReadResult PullNumbersByColumn(NewStarGlobal& state, const RunPlan& plan, std::string_view line) {
-    Cut cut;
-    for (Param p : AllParams) {
-        if (p == Param::DeltaT && plan.method != Method::SolarRadiation) continue;
-        const size_t i = size_t(p);
-        cut.text[i] = columns(line, plan.columns[2 * i], plan.columns[2 * i + 1]);
-        cut.present[i] = true;
+    if (!plan.columnsCut)
+        throw RuntimeError(ErrNo::InvalidCall,
+                           QStringLiteral("Invalid procedure call or argument"));
+    // Each field's number is read in its turn, so that a number too large for a double fails the
+    // read only after the fields before it passed.
+    RecordFields fields;
+    for (int t = 0; t < plan.testCount; ++t) {
+        const FieldTest& test = plan.tests[size_t(t)];
+        // Columns start to end, both included; the part beyond the line's end is absent.
+        const std::string_view text =
+            test.first < line.size() ? line.substr(test.first, test.width) : std::string_view();
+        if (!fields.pass(state, test, text, readFieldNumber(text))) return FieldOutOfRange;
     }
-    return testAndStore(state, plan, cut);
+    fields.store(state);
+    return {};
 }
 
 ReadResult PullNumbersByDelimiter(NewStarGlobal& state, const RunPlan& plan,
                                   std::string_view line) {
     Cut cut;
-    const auto take = [&](qsizetype field, std::string_view text) {
-        if (field < qsizetype(plan.paramOfField.size()) && plan.paramOfField[size_t(field)] >= 0) {
-            const size_t i = size_t(plan.paramOfField[size_t(field)]);
-            cut.text[i] = text;
-            cut.present[i] = true;
-        }
-    };
-    qsizetype field = 1;
-    size_t start = 0;
-    if (!plan.delimiter.empty()) {
-        const auto next = [&](size_t from) {
-            return plan.delimiter.size() == 1 ? line.find(plan.delimiter[0], from)
-                                              : line.find(plan.delimiter, from);
-        };
-        for (size_t found; (found = next(start)) != std::string_view::npos; ++field) {
-            take(field, line.substr(start, found - start));
-            start = found + plan.delimiter.size();
-        }
+    const qsizetype count = plan.readWhileCutting ? cutReadingNumbers(plan, line, cut)
+                                                  : cutAtDelimiter(plan, line, cut);
+    if (count != plan.numFields) return {ReadStatus::FieldCount, count};
+    RecordFields fields;
+    for (int t = 0; t < plan.testCount; ++t) {
+        const FieldTest& test = plan.tests[size_t(t)];
+        const int p = test.param;
+        if (!cut.has(p)) continue; // a parameter without a field in the line keeps its value
+        const std::string_view text = cut.text(p);
+        const FieldNumber number =
+            cut.read & (1u << p)
+                ? FieldNumber{cut.value[size_t(p)], bool(cut.blank & (1u << p)), true}
+                : readFieldNumber(text);
+        if (!fields.pass(state, test, text, number)) return FieldOutOfRange;
     }
-    if (field != plan.numFields) return {ReadStatus::FieldCount, field};
-    take(field, line.substr(start));
-    return testAndStore(state, plan, cut);
+    fields.store(state);
+    return {};
 }
 
 ReadResult pullNumbers(NewStarGlobal& state, const RunPlan& plan, std::string_view line) {

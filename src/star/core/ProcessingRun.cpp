@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -155,22 +157,26 @@ QString stopText(const QString& first) {
 
 } // namespace
 
+LineCursor::LineCursor(std::string_view content)
+    : at_(content.data()), end_(content.data() + content.size()), nextCr_(search('\r')),
+      nextLf_(search('\n')) {}
+
+const char* LineCursor::search(char c) const {
+    const void* found = at_ == end_ ? nullptr : std::memchr(at_, c, size_t(end_ - at_));
+    return found ? static_cast<const char*>(found) : end_;
+}
+
 bool LineCursor::next(std::string_view& line) {
-    if (rest_.empty()) return false;
-    // Two fast searches in place of one for either character: the first line feed, then a
-    // carriage return before it.
-    size_t end = rest_.find('\n');
-    const size_t cr = rest_.substr(0, end).find('\r');
-    if (cr != std::string_view::npos) end = cr;
-    if (end == std::string_view::npos) {
-        line = rest_;
-        rest_ = {};
-        return true;
+    if (at_ == end_) return false;
+    if (nextCr_ < at_) nextCr_ = search('\r');
+    if (nextLf_ < at_) nextLf_ = search('\n');
+    const char* const lineEnd = std::min(nextCr_, nextLf_);
+    line = std::string_view(at_, size_t(lineEnd - at_));
+    at_ = lineEnd;
+    if (at_ != end_) {
+        const bool cr = *at_++ == '\r';
+        if (cr && at_ != end_ && *at_ == '\n') ++at_;
     }
-    line = rest_.substr(0, end);
-    size_t after = end + 1;
-    if (rest_[end] == '\r' && after < rest_.size() && rest_[after] == '\n') ++after;
-    rest_.remove_prefix(after);
     return true;
 }
 

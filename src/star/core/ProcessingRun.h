@@ -50,11 +50,19 @@ ProcessingOutcome runProcessing(NewStarGlobal& state, std::string_view content);
 ProcessingOutcome processHourlyFile(const CalcInfoValues& values, NewStarGlobal& state);
 
 // The file's bytes with lines cut at CR LF, CR or LF; a last line without an end is a line too.
+// The next CR and the next LF are each searched for once and kept until the cursor passes them,
+// so the whole file is searched once for each, whichever line end it uses.
 class LineCursor {
 public:
-    explicit LineCursor(std::string_view content) : rest_(content) {}
+    explicit LineCursor(std::string_view content);
     bool next(std::string_view& line);
 
 private:
-    std::string_view rest_;
+    // The first c from at_, or end_.
+    const char* search(char c) const;
+
+    const char* at_;
+    const char* end_;
+    const char* nextCr_;
+    const char* nextLf_;
 };

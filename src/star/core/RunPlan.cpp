@@ -9,6 +9,7 @@
 #include "star/core/SunTimes.h"
 
 #include <algorithm>
+#include <string_view>
 
 Method methodOf(const QString& metMethod) {
     if (metMethod == SigmaA) return Method::SigmaA;
@@ -32,6 +33,9 @@ RunPlan prepareRun(const NewStarGlobal& state) {
     plan.method = methodOf(state.MetMethod);
     plan.byColumn = state.ReadMode == QStringLiteral("Col");
     plan.delimiter = state.Delimiter.toLatin1().toStdString();
+    plan.readWhileCutting =
+        plan.delimiter.size() == 1 &&
+        std::string_view("0123456789+-. \t\n").find(plan.delimiter[0]) == std::string_view::npos;
     plan.numFields = state.NumFields;
     std::copy(state.FieldColumns.begin(), state.FieldColumns.end(), plan.columns.begin());
     if (!plan.byColumn && plan.numFields > 0) {
@@ -48,7 +52,16 @@ RunPlan prepareRun(const NewStarGlobal& state) {
     plan.dateCode = fieldCode(QStringLiteral("-999"));
     const MethodRange range = methodRange(plan.method);
     const auto test = [&](Param p, double low, double high, const FieldCode& code, bool date) {
-        plan.tests[size_t(plan.testCount++)] = {int(p), low, high, code, date};
+        FieldTest& t = plan.tests[size_t(plan.testCount++)];
+        t = {int(p), low, high, code, date};
+        const int start = plan.columns[size_t(startEntry(p))];
+        const int end = plan.columns[size_t(startEntry(p) + 1)];
+        if (start >= 1 && end - start + 1 >= 0) {
+            t.first = size_t(start - 1);
+            t.width = size_t(end - start + 1);
+        } else if (plan.byColumn) {
+            plan.columnsCut = false;
+        }
     };
     test(Param::Year, 0, 99, plan.dateCode, true);
     test(Param::Month, 1, 12, plan.dateCode, true);

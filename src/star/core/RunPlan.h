@@ -27,6 +27,9 @@ struct FieldTest {
     double high = 0;
     FieldCode code;
     bool date = false; // a date or hour field: a blank one fails
+    // The column layout: the field's first column counted from 0, and its width.
+    size_t first = 0;
+    size_t width = 0;
 };
 
 // Everything a processing run works out once from the state before it reads the first record:
@@ -36,8 +39,14 @@ struct RunPlan {
     Method method = Method::Unknown;
     bool byColumn = true;
     std::string delimiter;
+    // The delimiter is one character that no plain number holds or skips (a digit, a sign, the
+    // point, a blank): each field's number can be read as the line is cut.
+    bool readWhileCutting = false;
     int numFields = 0;
     std::array<int, 16> columns{};
+    // The column layout: every tested field's columns can be cut (its start column is 1 or more,
+    // its end column at least the one before the start).
+    bool columnsCut = true;
     // Delimited layout: for field numbers 1..numFields the parameter it feeds, or -1.
     std::vector<signed char> paramOfField;
 

@@ -9,30 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-int sectorOf(double direction) {
-    // Upper ends of sectors 1 to 16; above the last is sector 1 again.
-    static constexpr std::array<double, 16> UpperEnds{11.2,  33.8,  56.3,  78.8,  101.3, 123.7,
-                                                      146.2, 168.7, 191.3, 213.8, 236.2, 258.8,
-                                                      281.2, 303.7, 326.3, 348.7};
-    if (!(direction <= 348.7)) return 1;
-    // Sectors are about 22.5 degrees wide: start next to the answer and step onto it.
-    int sector = std::clamp(int((direction + 11.25) / 22.5) + 1, 1, 16);
-    while (sector > 1 && direction <= UpperEnds[size_t(sector - 2)])
-        --sector;
-    while (direction > UpperEnds[size_t(sector - 1)])
-        ++sector;
-    return sector;
-}
-
-int speedClassOf(double knots, double calmValue) {
-    if (knots > 21) return 6;
-    if (knots > 16) return 5;
-    if (knots > 10) return 4;
-    if (knots > 6) return 3;
-    if (knots > 3) return 2;
-    return knots >= calmValue ? 1 : 0;
-}
-
 bool hourIsMissing(const NewStarGlobal& state, const RunPlan& plan) {
     return dateMissing(state) || state.RecBlankValue ||
            plan.codes[WindDirCode].value == state.RecWindDir ||
@@ -101,9 +77,14 @@ Frequencies Determine_Freq_In_Array(NewStarGlobal& state) {
         for (size_t j = 1; j <= 16; ++j)
             s += counts[1][j][k] + counts[2][j][k];
         if (s > 0) {
+            // The sector's share of the calms is added to its hours before the one division by N:
+            // neither part exceeds its whole (hours <= valid hours, share <= calms), so the cell
+            // never rounds above 1, as the sum of two rounded quotients can.
+            const double calms = double(state.CalmsByStab[k]);
             for (size_t j = 1; j <= 16; ++j)
-                freq[1][j][k] += (double(state.CalmsByStab[k]) / total) / double(s) *
-                                 double(counts[1][j][k] + counts[2][j][k]);
+                freq[1][j][k] = (double(counts[1][j][k]) +
+                                 calms * double(counts[1][j][k] + counts[2][j][k]) / double(s)) /
+                                total;
         } else {
             result.undistributedCalms[k] = state.CalmsByStab[k];
         }

@@ -60,15 +60,7 @@ double solarAltitude(double latitude, double longitude, int timeZone, int dayOfY
     return std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * DegPerRad;
 }
 
-bool dateMissing(const NewStarGlobal& state) {
-    return state.RecMonth == -999 || state.RecDay == -999 || state.RecHour == -999;
-}
-
 void Calc_Sunset_SunRise(NewStarGlobal& state, const RunPlan& plan) {
     if (dateMissing(state)) return;
     state.SunTimes = plan.sunByDay[size_t(dayOfYear(state.RecYear, state.RecMonth, state.RecDay))];
-}
-
-bool isDayHour(const std::array<double, 2>& sunTimes, int hour) {
-    return sunTimes[1] <= hour && hour < sunTimes[0];
 }

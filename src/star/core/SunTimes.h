@@ -1,8 +1,9 @@
 #pragma once
 
+#include "star/core/NewStarGlobal.h"
+
 #include <array>
 
-struct NewStarGlobal;
 struct RunPlan;
 
 // Sunrise and sunset in local standard time by a short series expansion of the sun's position by
@@ -29,10 +30,14 @@ double solarAltitude(double latitude, double longitude, int timeZone, int dayOfY
 
 // True when the record's month, day or hour is the missing code -999: such an hour has no sun
 // times and no class.
-bool dateMissing(const NewStarGlobal& state);
+inline bool dateMissing(const NewStarGlobal& state) {
+    return state.RecMonth == -999 || state.RecDay == -999 || state.RecHour == -999;
+}
 
 // Sets SunTimes for the record's day from the plan's table, unless the record's date is missing.
 void Calc_Sunset_SunRise(NewStarGlobal& state, const RunPlan& plan);
 
 // Day when sunrise <= hour < sunset.
-bool isDayHour(const std::array<double, 2>& sunTimes, int hour);
+inline bool isDayHour(const std::array<double, 2>& sunTimes, int hour) {
+    return sunTimes[1] <= hour && hour < sunTimes[0];
+}
