@@ -137,7 +137,7 @@ void LibAddStaForm::refuse(const QString& message) {
 // The browser comes back first and stays whatever the checks find.
 void LibAddStaForm::okbutt_Click() {
     handled("okbutt_Click", windows_.kind.addModule, [&] {
-        LibMainForm* browser = (controller()->*windows_.loadBrowser)();
+        LibMainForm* browser = windows_.loadBrowser(*controller());
         if (!browser) return;
         const QString problem =
             LibraryCatalogue::nameProblem(windows_.kind, nameBox->text(), browser->shownView());
@@ -149,7 +149,7 @@ void LibAddStaForm::okbutt_Click() {
             if (!value.isEmpty()) return refuse(value);
         }
         if (!addChosenFile(browser->shownView())) return;
-        (controller()->*windows_.recycleBrowser)();
+        windows_.recycleBrowser(*controller());
         hide();
     });
 }
@@ -187,7 +187,7 @@ bool LibAddStaForm::addChosenFile(Recordset& view) {
 void LibAddStaForm::CanButt_Click() {
     handled("CanButt_Click", windows_.kind.addModule, [&] {
         hide();
-        (controller()->*windows_.loadBrowser)();
+        windows_.loadBrowser(*controller());
     });
 }
 

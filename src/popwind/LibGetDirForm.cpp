@@ -80,7 +80,7 @@ void LibGetDirForm::Drive1_Change() {
 
 void LibGetDirForm::selbutt_Click() {
     handled("selbutt_Click", windows_.kind.getDirModule, [&] {
-        if (LibSetDirForm* extraction = (controller()->*windows_.loadSetDirForm)())
+        if (LibSetDirForm* extraction = windows_.loadSetDirForm(*controller()))
             extraction->Dirlabel->setText(folderWithSlash(folders_->folder()));
         hide();
     });
@@ -89,7 +89,7 @@ void LibGetDirForm::selbutt_Click() {
 void LibGetDirForm::CanButt_Click() {
     handled("CanButt_Click", windows_.kind.getDirModule, [&] {
         hide();
-        (controller()->*windows_.loadSetDirForm)();
+        windows_.loadSetDirForm(*controller());
     });
 }
 

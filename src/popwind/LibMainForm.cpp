@@ -219,13 +219,13 @@ void LibMainForm::Delbutt_Click() {
         if (!view.isOpen()) view.open();
         LibraryCatalogue::deleteEntry(windows_.kind, view, name);
         if (StateOpt->isChecked()) view.close();
-        (controller()->*windows_.recycleBrowser)();
+        windows_.recycleBrowser(*controller());
     });
 }
 
 void LibMainForm::addbutt_Click() {
     handled("addbutt_Click", windows_.kind.browserModule, [&] {
-        (controller()->*windows_.loadAddForm)();
+        windows_.loadAddForm(*controller());
         hide();
     });
 }
@@ -267,7 +267,7 @@ void LibMainForm::okbutt_Click() {
         const LibraryCatalogue::Extracted entry{cell(0), cell(windows_.kind.descriptionColumn),
                                                 cell(windows_.kind.censusColumn)};
         hide();
-        if (LibSetDirForm* extraction = (controller()->*windows_.loadSetDirForm)())
+        if (LibSetDirForm* extraction = windows_.loadSetDirForm(*controller()))
             extraction->extract(entry);
     });
 }

@@ -88,9 +88,9 @@ void LibSetDirForm::extract(const LibraryCatalogue::Extracted& entry) {
 void LibSetDirForm::okbutt_Click() {
     handled("okbutt_Click", windows_.kind.setDirModule, [&] {
         const bool population = windows_.kind.file == Catalogues::FileKind::Population;
-        if (population) (controller()->*windows_.loadBrowser)();
+        if (population) windows_.loadBrowser(*controller());
         LibraryCatalogue::copyExtracted(windows_.kind, entry_, folderWithSlash(Dirlabel->text()));
-        if (!population) (controller()->*windows_.loadBrowser)();
+        if (!population) windows_.loadBrowser(*controller());
         if (!LibraryCatalogue::registerExtracted(windows_.kind, entry_, dataAccess())) return;
         hide();
     });
@@ -99,14 +99,14 @@ void LibSetDirForm::okbutt_Click() {
 void LibSetDirForm::selbutt_Click() {
     handled("selbutt_Click", windows_.kind.setDirModule, [&] {
         hide();
-        (controller()->*windows_.loadGetDirForm)();
+        windows_.loadGetDirForm(*controller());
     });
 }
 
 void LibSetDirForm::CanButt_Click() {
     handled("CanButt_Click", windows_.kind.setDirModule, [&] {
         hide();
-        (controller()->*windows_.loadBrowser)();
+        windows_.loadBrowser(*controller());
     });
 }
 

@@ -7,14 +7,16 @@ class LibSetDirForm;
 class Controller;
 
 // The windows of one library as a window reaches them through its controller: the browser, the
-// add window, the extraction window and the folder window.
+// add window, the extraction window and the folder window. Plain functions over the controller,
+// not pointers to its members: the sanitized build reported calls through member pointers of the
+// interface as made on an object of another type.
 struct LibraryWindows {
     const LibraryKind& kind;
-    LibMainForm* (Controller::*loadBrowser)();
-    void (Controller::*recycleBrowser)();
-    void (Controller::*loadAddForm)();
-    LibSetDirForm* (Controller::*loadSetDirForm)();
-    void (Controller::*loadGetDirForm)();
+    LibMainForm* (*loadBrowser)(Controller&);
+    void (*recycleBrowser)(Controller&);
+    void (*loadAddForm)(Controller&);
+    LibSetDirForm* (*loadSetDirForm)(Controller&);
+    void (*loadGetDirForm)(Controller&);
 };
 
 const LibraryWindows& populationWindows();
