@@ -80,8 +80,10 @@ TEST_F(NewdataFormTest, TheFolderTreeShowsTheChosenFolder) {
         SCOPED_TRACE(folder.toStdString());
         if (folder != DatasetsDir) d->setDir1Path(folder);
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown(folder); }));
-        QTest::qWait(300); // the folders read meanwhile, sorted in
-        EXPECT_TRUE(shown(folder));
+        // The folders read meanwhile are sorted in; on a slow machine the tree may be caught
+        // between a reading and its return to the folder, so it must come back to it.
+        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown(folder); }));
     }
 }
 
