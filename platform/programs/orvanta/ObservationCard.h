@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// One hourly surface observation card, in the stand-in generator's own column layout (no
+// One hourly surface observation card, in the generator's own column layout (no
 // published card layout could be sourced; data/README.md documents this one):
 //   1-5 station number, 6-7 year (two digits), 8-9 month, 10-11 day, 12-13 hour (00-23, local
 //   standard time), 14-16 ceiling in hundreds of feet (888 = no ceiling), 17-18 wind direction in
