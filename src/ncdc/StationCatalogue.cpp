@@ -12,6 +12,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 using rt::Mid;
 using rt::Trim;
@@ -30,29 +34,56 @@ double numberKey(const QString& line) {
     return rt::Val(numberField(line));
 }
 
+// A list being sorted with each line's key worked out once, when first compared: a key that
+// cannot be worked out (a number beyond any number) still fails at the same comparison, with the
+// list as far sorted as before. The keys move with their lines.
+template <class Key> class KeyedLines {
+public:
+    KeyedLines(QStringList& list, Key key) : list_(list), key_(key), keys_(list.size()) {}
+
+    const auto& at(qint16 i) {
+        if (!keys_[i]) keys_[i] = key_(std::as_const(list_)[i]);
+        return *keys_[i];
+    }
+    void swap(qint16 i, qint16 j) {
+        list_.swapItemsAt(i, j);
+        std::swap(keys_[i], keys_[j]);
+    }
+
+private:
+    QStringList& list_;
+    Key key_;
+    std::vector<std::optional<std::invoke_result_t<Key, const QString&>>> keys_;
+};
+
 // The one quicksort of the three lists; only the key differs.
-template <class Key> qint16 Part(QStringList& list, qint16 lo, qint16 hi, Key key) {
+template <class Lines> qint16 Part(Lines& lines, qint16 lo, qint16 hi) {
     qint16 l = lo;
     qint16 r = hi;
     // The middle position rounds a half to the even neighbour: (0 + 3) / 2 gives 2.
-    list.swapItemsAt(rt::CInt((lo + hi) / 2.0), hi);
-    const auto pivot = key(list[hi]);
+    lines.swap(rt::CInt((lo + hi) / 2.0), hi);
+    const auto pivot = lines.at(hi);
     while (l < r) {
-        while (l < r && key(list[l]) <= pivot)
+        while (l < r && lines.at(l) <= pivot)
             ++l;
-        while (l < r && key(list[r]) >= pivot)
+        while (l < r && lines.at(r) >= pivot)
             --r;
-        if (l < r) list.swapItemsAt(l, r);
+        if (l < r) lines.swap(l, r);
     }
-    if (l != hi) list.swapItemsAt(l, hi);
+    if (l != hi) lines.swap(l, hi);
     return l;
 }
 
-template <class Key> void quicksort(QStringList& list, qint16 lo, qint16 hi, Key key) {
+template <class Lines> void quicksortKeyed(Lines& lines, qint16 lo, qint16 hi) {
     if (lo >= hi) return;
-    const qint16 p = Part(list, lo, hi, key);
-    quicksort(list, lo, qint16(p - 1), key);
-    quicksort(list, qint16(p + 1), hi, key);
+    const qint16 p = Part(lines, lo, hi);
+    quicksortKeyed(lines, lo, qint16(p - 1));
+    quicksortKeyed(lines, qint16(p + 1), hi);
+}
+
+template <class Key> void quicksort(QStringList& list, qint16 lo, qint16 hi, Key key) {
+    KeyedLines<Key> lines(list, key);
+    quicksortKeyed(lines, lo, hi);
 }
 
 // Where an order keeps its list and flag, and how it sorts.
