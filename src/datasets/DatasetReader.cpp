@@ -108,10 +108,12 @@ private:
         v.Comm2Text = Trim(file.readLine());
     }
 
-    // The state whose code line 8 holds, when AGRIDATA has it.
+    // The state whose code line 8 holds, when AGRIDATA has it. The table holds the shipped
+    // states, which nothing changes, so rows read already (the editor opens it before reading)
+    // are used as they are.
     void selectState() {
         Recordset& states = de.rsAGRIDATA;
-        passOverFailure([&] { de.AGRIDATA(); });
+        if (!states.isOpen()) passOverFailure([&] { de.AGRIDATA(); });
         states.moveFirst();
         if (!states.find(QStringLiteral("STATE_AB"), v.StateAbbrev)) return;
         const QString state = nullAsBlank(states.value(QStringLiteral("STATE")));
