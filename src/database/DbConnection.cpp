@@ -31,14 +31,12 @@ DbConnection::DbConnection() {
 }
 
 DbConnection::~DbConnection() {
-    forgetStatements();
     if (!QSqlDatabase::contains(name_)) return;
     QSqlDatabase::database(name_, false).close();
     QSqlDatabase::removeDatabase(name_);
 }
 
 void DbConnection::setUp(const QString& path, std::function<void(DbConnection&)> onOpen) {
-    forgetStatements();
     path_ = path;
     onOpen_ = std::move(onOpen);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
@@ -52,8 +50,6 @@ QSqlDatabase DbConnection::database() {
     if (!db.isValid())
         throw RuntimeError(ErrNo::Engine, QStringLiteral("The database connection is not set up"));
     if (db.isOpen()) return db;
-    // Statements prepared on an earlier opening died with it.
-    forgetStatements();
     if (!QFileInfo(path_).isFile())
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("Database not found: ") + path_);
     if (!db.open()) engineFailure(db.lastError(), path_);
@@ -61,7 +57,6 @@ QSqlDatabase DbConnection::database() {
         try {
             onOpen_(*this);
         } catch (...) {
-            forgetStatements();
             db.close();
             throw;
         }
@@ -69,44 +64,14 @@ QSqlDatabase DbConnection::database() {
     return db;
 }
 
-void DbConnection::forgetStatements() {
-    statements_.clear();
-}
-
-QSqlQuery& DbConnection::prepared(const QString& sql, qsizetype valueCount) {
-    const std::pair key(sql, valueCount);
-    if (const auto found = statements_.constFind(key); found != statements_.cend()) return **found;
-    auto query = std::make_shared<QSqlQuery>(database());
-    query->setForwardOnly(true);
-    if (!query->prepare(sql)) engineFailure(query->lastError(), sql);
-    // The program's statements are a few dozen texts; a bound keeps a mistake from growing it.
-    if (statements_.size() >= 256) forgetStatements();
-    return *statements_.insert(key, std::move(query)).value();
-}
-
-namespace {
-
-// Runs the prepared statement with `values` in its positions; a failure leaves it reset.
-void run(QSqlQuery& query, const QString& sql, const QVariantList& values) {
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query.bindValue(int(i), values[i]);
-    if (!query.exec()) {
-        const QSqlError error = query.lastError();
-        query.finish();
-        engineFailure(error, sql);
-    }
-}
-
-} // namespace
-
 int DbConnection::execute(const QString& sql, const QVariantList& values) {
-    database(); // opens the connection, which forgets the statements of an earlier opening
-    QSqlQuery& query = prepared(sql, values.size());
-    run(query, sql, values);
+    QSqlQuery query(database());
+    if (!query.prepare(sql)) engineFailure(query.lastError(), sql);
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec()) engineFailure(query.lastError(), sql);
     lastInsertId_ = query.lastInsertId();
-    const int changed = query.numRowsAffected();
-    query.finish();
-    return changed;
+    return query.numRowsAffected();
 }
 
 void DbConnection::batch(const std::function<void()>& work) {
@@ -121,9 +86,12 @@ void DbConnection::batch(const std::function<void()>& work) {
 }
 
 RowSet DbConnection::select(const QString& sql, const QVariantList& values) {
-    database();
-    QSqlQuery& query = prepared(sql, values.size());
-    run(query, sql, values);
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) engineFailure(query.lastError(), sql);
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec()) engineFailure(query.lastError(), sql);
     RowSet result;
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
@@ -135,9 +103,6 @@ RowSet DbConnection::select(const QString& sql, const QVariantList& values) {
             row << nullAsInvalid(query.value(i));
         result.rows << row;
     }
-    const QSqlError error = query.lastError();
-    // Reset, so that the statement holds no read of the database between runs.
-    query.finish();
-    if (error.isValid()) engineFailure(error, sql);
+    if (query.lastError().isValid()) engineFailure(query.lastError(), sql);
     return result;
 }

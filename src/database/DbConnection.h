@@ -5,13 +5,9 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <QHash>
-
 #include <functional>
-#include <memory>
 
 class QSqlDatabase;
-class QSqlQuery;
 
 // Rows as a query delivers them; a database Null is an invalid QVariant.
 struct RowSet {
@@ -20,8 +16,7 @@ struct RowSet {
 };
 
 // One SQLite connection to a database file, opened by its first use. Every value reaches SQL
-// as a bound parameter; the statements themselves are fixed texts of the program. Each text is
-// prepared once per opening of the connection and run again with its new values bound.
+// as a bound parameter; the statements themselves are fixed texts of the program.
 class DbConnection {
 public:
     DbConnection();
@@ -46,16 +41,11 @@ public:
 private:
     // Opens the connection on first use; a missing file is a failure, never a new database.
     QSqlDatabase database();
-    // The statement `sql` for `valueCount` values, prepared on first use; the values are bound
-    // by position, so a statement run with another count of values is another entry.
-    QSqlQuery& prepared(const QString& sql, qsizetype valueCount);
-    void forgetStatements();
 
     QString name_;
     QString path_;
     std::function<void(DbConnection&)> onOpen_;
     QVariant lastInsertId_;
-    QHash<std::pair<QString, qsizetype>, std::shared_ptr<QSqlQuery>> statements_;
 };
 
 // A table or column name as SQL text: in double quotes. Only the program's own names are ever
