@@ -62,9 +62,7 @@ void copyFileReplacing(const QString& source, const QString& target) {
     if (!QFileInfo(from).isFile())
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
     const QString to = rt::resolveCase(target);
-    if (QFileInfo(to).exists() &&
-        QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
-        return;
+    if (rt::sameExistingFile(from, to)) return;
     copyOver(from, to);
 }
 

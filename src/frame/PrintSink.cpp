@@ -49,8 +49,7 @@ public:
         if (!onSheet()) return false;
         painter_.setFont(textFont_);
         const double y = toDots(yTwips);
-        const double ascent = QFontMetricsF(textFont_, painter_.device()).ascent();
-        painter_.drawText(QPointF(toDots(xTwips), y + ascent), text);
+        painter_.drawText(QPointF(toDots(xTwips), y + textAscent_), text);
         y_ = std::max(y_, y + pitch_);
         return true;
     }
@@ -112,6 +111,7 @@ private:
         const double column = printedCharacterWidth(points_) * dotsPerPoint();
         columns_ = std::max<qsizetype>(1, qsizetype(painter_.viewport().width() / column));
         const QFontMetricsF metrics(textFont_, device);
+        textAscent_ = metrics.ascent();
         const double scale =
             std::min({1.0, pitch_ / metrics.tightBoundingRect(printable()).height(),
                       column / metrics.horizontalAdvance(QLatin1Char('M'))});
@@ -164,6 +164,7 @@ private:
     double points_ = 10;
     // Set when the job begins and at every change of font, on the printer:
     QFont textFont_;
+    double textAscent_ = 0;
     QFont lineFont_;
     double lineAscent_ = 0;
     double pitch_ = 0;

@@ -35,13 +35,6 @@ QString digitsProblem(const QString& text, const char* what, int before, int pla
     return {};
 }
 
-// Whether two resolved paths name one existing file (letter case, "." and ".." steps and links
-// resolved); two files whose names differ in case alone stay two.
-bool isSameFile(const QString& a, const QString& b) {
-    const QString file = QFileInfo(a).canonicalFilePath();
-    return !file.isEmpty() && file == QFileInfo(b).canonicalFilePath();
-}
-
 Recordset& workingCatalogue(const LibraryKind& kind, DE& de) {
     return kind.file == Catalogues::FileKind::Population ? de.rsPOPs : de.rsWND;
 }
@@ -88,7 +81,7 @@ void addEntry(const LibraryKind& kind, Recordset& view, const NewEntry& entry,
     const QString left = rt::resolveCase(target);
     QList<FileStep> steps;
     // The file left in the library may be the one chosen: it is already in its place.
-    if (!isSameFile(from, left)) {
+    if (!rt::sameExistingFile(from, left)) {
         if (QFileInfo(left).isFile()) steps << FileStep{FileStep::Kind::SetAside, left, {}, {}, {}};
         steps << FileStep{FileStep::Kind::Copy, from, target, {}, {}};
     }

@@ -37,6 +37,11 @@ QString resolveCase(const QString& path) {
     return resolved;
 }
 
+bool sameExistingFile(const QString& a, const QString& b) {
+    const QString file = QFileInfo(a).canonicalFilePath();
+    return !file.isEmpty() && file == QFileInfo(b).canonicalFilePath();
+}
+
 bool sameFile(const QString& a, const QString& b) {
     const auto resolved = [](const QString& path) {
         return QFileInfo(resolveCase(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));

@@ -15,6 +15,10 @@ QString resolveCase(const QString& path);
 // other).
 bool sameFile(const QString& a, const QString& b);
 
+// True when `a` and `b` name one existing file (links and "." or ".." steps resolved); two files
+// whose names differ in case alone stay two.
+bool sameExistingFile(const QString& a, const QString& b);
+
 // True when `name` matches `pattern` without regard to case, "*" standing for any run of
 // characters and "?" for any one character.
 bool wildcardMatch(const QString& pattern, const QString& name);
