@@ -90,9 +90,12 @@ TEST_F(DecayChainFinderTest, ADecayBackIntoTheChainListsEachMemberOnce) {
     }
 }
 
-TEST_F(DecayChainFinderTest, MissingDecayDataIsAFailure) {
+// The save logs the failure and the nuclide stands alone.
+TEST_F(DecayChainFinderTest, MissingOrDamagedDecayDataIsAFailure) {
     EXPECT_EQ(errorNumberOf([&] { find("Cs-137", ownData.path() + QLatin1Char('/')); }),
               ErrNo::FileNotFound);
+    const QString dir = folderWithDecayData("Parent,Daughter,Branching\r\nU-238,1\r\n");
+    EXPECT_EQ(errorNumberOf([&] { find("U-238", dir); }), ErrNo::TypeMismatch);
 }
 
 TEST_F(DecayChainFinderTest, TestsCanHandInAFinderOfTheirOwn) {
