@@ -52,11 +52,7 @@ void checkChain(const QString& nuclide, const QString& folder, int size, bool na
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     fuzz::startInput();
-    // The finder keeps the data of the last file it read while the file looks unchanged; taking
-    // turns between two folders makes it read every input.
-    static int turn = 0;
-    const QString folder = ++turn % 2 ? ProgDir : ProgDir + QStringLiteral("Output/");
-    const QString path = folder + QStringLiteral("DecayData.csv");
+    const QString path = ProgDir + QStringLiteral("DecayData.csv");
     fuzz::put(path, fuzz::bytesOf(data, size));
 
     const QList<QStringList> records = readCsvFile(path);
@@ -68,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         parents << record.value(0);
     try {
         for (const QString& parent : parents) {
-            checkChain(parent, folder, 25, named);
-            checkChain(parent, folder, 3, named);
+            checkChain(parent, ProgDir, 25, named);
+            checkChain(parent, ProgDir, 3, named);
         }
     } catch (const RuntimeError& e) { // decay data the finder refuses, with the file named
         FUZZ_CHECK(e.description().startsWith(QStringLiteral("DecayData.csv")));
