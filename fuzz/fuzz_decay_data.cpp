@@ -1,11 +1,13 @@
 // The decay-chain finder on arbitrary decay data files in the program folder, asked for the chain
 // of each of the file's first parents, whole and cut to three members. Oracles: a chain starts
 // with the nuclide asked for, holds each member once and no more members than asked, and fills
-// only its own part of the branching matrix.
+// only its own part of the branching matrix, with fractions from 0 to 1 that add up to at most 1
+// for each member; a refusal names the file.
 
 #include "DecayChainFinder.h"
 #include "FuzzCheck.h"
 #include "FuzzProgramFolder.h"
+#include "decay/DecayData.h"
 #include "frame/Global.h"
 #include "runtime/Csv.h"
 #include "runtime/RuntimeError.h"
@@ -32,21 +34,25 @@ void checkChain(const QString& nuclide, const QString& folder, int size, bool na
     for (const QString& m : members)
         distinct.insert(m.toLower());
     FUZZ_CHECK(distinct.size() == members.size());
-    for (size_t i = 0; i < matrix.size(); ++i)
-        for (size_t j = 0; j < matrix.size(); ++j)
-            if (i >= size_t(members.size()) || j >= size_t(members.size()))
+    for (size_t i = 0; i < matrix.size(); ++i) {
+        double sum = 0;
+        for (size_t j = 0; j < matrix.size(); ++j) {
+            if (i >= size_t(members.size()) || j >= size_t(members.size())) {
                 FUZZ_CHECK(matrix[i][j] == Untouched);
+            } else if (matrix[i][j] != Untouched) {
+                FUZZ_CHECK(matrix[i][j] >= 0 && matrix[i][j] <= 1);
+                sum += matrix[i][j];
+            }
+        }
+        FUZZ_CHECK(sum <= 1 + DecayData::BranchingTolerance);
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     fuzz::startInput();
-    // The finder keeps the data of the last file it read while the file looks unchanged; taking
-    // turns between two folders makes it read every input.
-    static int turn = 0;
-    const QString folder = ++turn % 2 ? ProgDir : ProgDir + QStringLiteral("Output/");
-    const QString path = folder + QStringLiteral("DecayData.csv");
+    const QString path = ProgDir + QStringLiteral("DecayData.csv");
     fuzz::put(path, fuzz::bytesOf(data, size));
 
     const QList<QStringList> records = readCsvFile(path);
@@ -58,10 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         parents << record.value(0);
     try {
         for (const QString& parent : parents) {
-            checkChain(parent, folder, 25, named);
-            checkChain(parent, folder, 3, named);
+            checkChain(parent, ProgDir, 25, named);
+            checkChain(parent, ProgDir, 3, named);
         }
-    } catch (const RuntimeError&) { // a record the finder refuses
+    } catch (const RuntimeError& e) { // decay data the finder refuses, with the file named
+        FUZZ_CHECK(e.description().startsWith(QStringLiteral("DecayData.csv")));
     }
     return 0;
 }

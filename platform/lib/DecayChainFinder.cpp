@@ -4,36 +4,33 @@
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// The data file is read once and kept while it stays unchanged: a dataset save asks for a
-// chain for every nuclide and source.
+// The data is parsed once and kept while the file's bytes stay the same: a dataset save asks for
+// a chain for every nuclide and source. The bytes, not the file's size and time, tell a change,
+// as a file rewritten within the clock's resolution keeps both.
 const DecayData& decayData(const QString& progDir) {
     struct Cached {
-        QString path;
-        QDateTime modified;
-        qint64 size = -1;
+        QByteArray content;
         DecayData data;
     };
-    static Cached cache;
+    static std::optional<Cached> cache;
     const QString path = rt::resolveCase(progDir + QStringLiteral("DecayData.csv"));
-    const QFileInfo info(path);
-    if (!info.isFile())
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
-    if (cache.path != path || cache.modified != info.lastModified() || cache.size != info.size()) {
-        cache.data = DecayData::read(path);
-        cache.path = path;
-        cache.modified = info.lastModified();
-        cache.size = info.size();
-    }
-    return cache.data;
+    const QByteArray content = file.readAll();
+    if (!cache || cache->content != content)
+        cache = Cached{content, DecayData::parse(content, QFileInfo(path).fileName())};
+    return cache->data;
 }
 
 class FileDecayChainFinder : public DecayChainFinder {

@@ -1,21 +1,48 @@
 #include "decay/DecayData.h"
 
 #include "runtime/Csv.h"
+#include "runtime/CsvTable.h"
+#include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 DecayData DecayData::read(const QString& path) {
-    const QList<QStringList> records = readCsvFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
+    return parse(file.readAll(), QFileInfo(path).fileName());
+}
+
+DecayData DecayData::parse(const QByteArray& content, const QString& fileName) {
+    using Holds = CsvColumn::Holds;
+    QStringList problems;
+    const QList<CsvTableRow> rows = parseCsvTable(csvText(content), fileName,
+                                                  {{QStringLiteral("Parent"), Holds::Key},
+                                                   {QStringLiteral("Daughter"), Holds::Key},
+                                                   {QStringLiteral("Branching"), Holds::Number}},
+                                                  problems);
+    if (!problems.isEmpty()) throw RuntimeError(ErrNo::TypeMismatch, problems.first());
+
     DecayData data;
-    for (qsizetype r = 1; r < records.size(); ++r) { // the first record is the header
-        const QStringList& record = records[r];
-        if (record.size() < 3) continue;
-        const QString parent = record[0].trimmed();
-        const QString daughter = record[1].trimmed();
-        bool ok = false;
-        const double fraction = record[2].trimmed().toDouble(&ok);
-        if (parent.isEmpty() || daughter.isEmpty() || !ok)
+    QHash<QString, double> sums; // of the fractions of each lower-cased parent
+    for (const CsvTableRow& row : rows) {
+        const QString& parent = row.keys[0];
+        const QString& daughter = row.keys[1];
+        const double fraction = row.numbers[0];
+        const auto refuse = [&](const QString& what) {
             throw RuntimeError(ErrNo::TypeMismatch,
-                               path + QStringLiteral(": bad record ") + QString::number(r + 1));
+                               fileName + QStringLiteral(" line %1: ").arg(row.line) + what);
+        };
+        if (fraction < 0 || fraction > 1)
+            refuse(QStringLiteral("the branching fraction from %1 to %2 is %3, not a fraction "
+                                  "from 0 to 1")
+                       .arg(parent, daughter, rt::CStr(fraction)));
+        const double sum = sums[parent.toLower()] += fraction;
+        if (sum > 1 + BranchingTolerance)
+            refuse(QStringLiteral("the branching fractions of %1 add up to %2, more than 1")
+                       .arg(parent, rt::CStr(sum)));
         data.spelling_.insert(parent.toLower(), parent);
         data.spelling_.insert(daughter.toLower(), daughter);
         data.branches_[parent.toLower()].append(Branch{daughter, fraction});

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 
-// The decay data the program folder ships ("DecayData.csv": Parent, Daughter, Branching, one
-// branch a record after a header): which nuclides each nuclide decays into and with what
-// fraction of its decays. The save's chain finder and the computation programs read it.
+// The decay data the program folder ships ("DecayData.csv": the columns Parent, Daughter and
+// Branching, found by name, one branch a row after the header): which nuclides each nuclide
+// decays into and with what fraction of its decays. The save's chain finder and the computation
+// programs read it.
 class DecayData {
 public:
     struct Branch {
@@ -14,10 +16,18 @@ public:
         double fraction;
     };
 
+    // A parent's fractions may add up to a little more than 1: ICRP 107 rounds a main branch
+    // beside a small one (Fr-223: 1 to Ra-223 and 6E-05 to At-219).
+    static constexpr double BranchingTolerance = 1e-4;
+
     // Reads the file. Throws RuntimeError: FileNotFound when it cannot be read, TypeMismatch
-    // for a record without a parent, a daughter or a numeric fraction. Records of fewer than
-    // three fields are passed over.
+    // naming the file, the line and the first thing wrong: what parseCsvTable refuses (a
+    // missing column, a row of another field count, a blank name, a fraction that is not a
+    // number, a branch given twice), a fraction outside 0 to 1, or a parent whose fractions add
+    // up to more than 1 (by more than BranchingTolerance).
     static DecayData read(const QString& path);
+    // The same for the bytes of the file named `fileName`.
+    static DecayData parse(const QByteArray& content, const QString& fileName);
 
     // Names compare without regard to letter case.
     bool holds(const QString& nuclide) const;

@@ -1,8 +1,7 @@
 #include "models/CoefficientTables.h"
 
 #include "models/InputChecks.h"
-#include "runtime/Csv.h"
-#include "runtime/Numbers.h"
+#include "runtime/CsvTable.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
@@ -12,73 +11,57 @@ namespace models {
 
 namespace {
 
+using Holds = CsvColumn::Holds;
+
 QString key(const QString& nuclide, const QString& type = {}) {
     return nuclide.trimmed().toLower() + QLatin1Char('|') + type.trimmed().toUpper();
 }
 
-// The records after the header of a table in `folder`, or none with a problem.
-QList<QStringList> records(const QString& folder, const char* name, QStringList& problems) {
+// The rows of a table in `folder`, or none with a problem for each thing wrong with it.
+QList<CsvTableRow> rows(const QString& folder, const char* name, const QList<CsvColumn>& columns,
+                        QStringList& problems) {
     const QString path = rt::resolveCase(folder + QLatin1String(name));
+    const QString table = QStringLiteral("The dose coefficient table ");
     if (!QFileInfo(path).isFile()) {
-        problems << QStringLiteral("The dose coefficient table %1 is missing from the program "
-                                   "folder.")
-                        .arg(QLatin1String(name));
+        problems << table + QLatin1String(name) +
+                        QStringLiteral(" is missing from the program folder.");
         return {};
     }
+    QStringList found;
     try {
-        return readCsvFile(path).mid(1);
+        const QList<CsvTableRow> read = readCsvTable(path, columns, found);
+        for (const QString& problem : std::as_const(found))
+            problems << table + problem + QLatin1Char('.');
+        return read;
     } catch (const RuntimeError& e) {
-        problems << QStringLiteral("The dose coefficient table %1 cannot be read: %2.")
-                        .arg(QLatin1String(name), e.description());
+        problems << table + QLatin1String(name) + QStringLiteral(" cannot be read: ") +
+                        e.description() + QLatin1Char('.');
         return {};
     }
-}
-
-// A record with a name in field 0, a text in each of `texts` and a number in each of `numbers`.
-bool usable(const QStringList& row, std::initializer_list<int> texts,
-            std::initializer_list<int> numbers) {
-    if (row.value(0).trimmed().isEmpty()) return false;
-    for (int f : texts)
-        if (row.value(f).trimmed().isEmpty()) return false;
-    for (int f : numbers)
-        if (!rt::IsNumeric(row.value(f))) return false;
-    return true;
-}
-
-void badRecord(const char* table, int index, QStringList& problems) {
-    problems << QStringLiteral("The dose coefficient table %1 has a bad record at line %2.")
-                    .arg(QLatin1String(table))
-                    .arg(index + 2);
 }
 
 } // namespace
 
 CoefficientTables CoefficientTables::read(const QString& folder, QStringList& problems) {
     CoefficientTables t;
-    const QList<QStringList> external = records(folder, ExternalFile, problems);
-    for (int r = 0; r < external.size(); ++r) {
-        const QStringList& row = external[r];
-        if (!usable(row, {}, {1, 2})) {
-            badRecord(ExternalFile, r, problems);
-            continue;
-        }
-        const ExternalCoefficients c{row[0].trimmed(), rt::ToDouble(row[1]), rt::ToDouble(row[2])};
-        checkTableRecord(ExternalFile, r + 2, c, problems);
+    const QList<CsvColumn> external = {
+        {QStringLiteral("NUCLIDE"), Holds::Key},
+        {QStringLiteral("AIR_SUBMERSION_Sv_m3_per_Bq_s"), Holds::Number},
+        {QStringLiteral("GROUND_SURFACE_Sv_m2_per_Bq_s"), Holds::Number}};
+    for (const CsvTableRow& row : rows(folder, ExternalFile, external, problems)) {
+        const ExternalCoefficients c{row.keys[0], row.numbers[0], row.numbers[1]};
+        checkTableRecord(ExternalFile, row.line, c, problems);
         t.external_.insert(key(c.nuclide), c);
     }
-    const QList<QStringList> inhalation = records(folder, InhalationFile, problems);
-    for (int r = 0; r < inhalation.size(); ++r) {
-        const QStringList& row = inhalation[r];
-        if (!usable(row, {1}, {2, 3})) {
-            badRecord(InhalationFile, r, problems);
-            continue;
-        }
-        const InhalationCoefficient c{row[0].trimmed(),       row[1].trimmed().toUpper(),
-                                      rt::ToDouble(row[2]),   rt::ToDouble(row[3]),
-                                      row.value(4).trimmed(), row.value(5).trimmed()};
-        checkTableRecord(InhalationFile, r + 2, c, problems);
-        if (!t.inhalation_.contains(key(c.nuclide, c.type)))
-            t.inhalation_.insert(key(c.nuclide, c.type), c);
+    const QList<CsvColumn> inhalation = {{QStringLiteral("NUCLIDE"), Holds::Key},
+                                         {QStringLiteral("TYPE"), Holds::Key},
+                                         {QStringLiteral("E_INH_Sv_per_Bq"), Holds::Number},
+                                         {QStringLiteral("F1"), Holds::Number}};
+    for (const CsvTableRow& row : rows(folder, InhalationFile, inhalation, problems)) {
+        const InhalationCoefficient c{row.keys[0], row.keys[1].toUpper(), row.numbers[0],
+                                      row.numbers[1]};
+        checkTableRecord(InhalationFile, row.line, c, problems);
+        t.inhalation_.insert(key(c.nuclide, c.type), c);
     }
     return t;
 }

@@ -23,7 +23,6 @@ struct InhalationCoefficient {
     QString nuclide, type;    // type F, M, S (particulates), V or G (gases and vapours)
     double dosePerIntake = 0; // Sv/Bq
     double f1 = 0;            // gut transfer
-    QString form, source;
 };
 
 class CoefficientTables {
@@ -31,13 +30,14 @@ public:
     static constexpr const char* ExternalFile = "ExternalDoseCoefficients.csv";
     static constexpr const char* InhalationFile = "InhalationCoefficients.csv";
 
-    // Reads both tables from the program folder `folder` (with its trailing "/"). A table that
-    // is missing or unreadable, and every record without a name or with a value that is not a
-    // number, is added to `problems`.
+    // Reads both tables from the program folder `folder` (with its trailing "/"), their columns
+    // found by name. A table that is missing or unreadable, what parseCsvTable (CsvTable.h)
+    // refuses, among it a nuclide (inhalation: a nuclide and type) given twice, and a value out
+    // of bounds (checkTableRecord) are added to `problems`, each naming the file and the line.
     static CoefficientTables read(const QString& folder, QStringList& problems);
 
     const ExternalCoefficients* external(const QString& nuclide) const;
-    // The first row of the nuclide and absorption type.
+    // The row of the nuclide and absorption type.
     const InhalationCoefficient* inhalation(const QString& nuclide, const QString& type) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "models/Sectors.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,8 +11,9 @@ namespace models {
 
 namespace {
 
-// exp(-80) = 2e-35: an image that far from the ground adds nothing, and skipping it spares the
-// slow path of exp near underflow.
+// A term below exp(-80) = 2e-35 times the largest adds nothing to the sum, and skipping it spares
+// the slow path of exp near underflow. The bound is relative: far below the plume's centre the
+// largest term itself may lie far below exp(-80), and it is then the whole value.
 constexpr double NegligibleExponent = 80;
 
 } // namespace
@@ -52,12 +55,15 @@ double verticalTerm(int k, double x, double h, double lid) {
     const double twoS2 = 2 * s * s;
     if (!isUnstableOrNeutral(k)) return std::exp(-h * h / twoS2) / s;
     if (s > UniformMixingRatio * lid) return std::sqrt(std::numbers::pi / 2) / lid;
-    double sum = 0;
+    std::array<double, 7> exponents; // of the reflections n = -3..3
     for (int n = -3; n <= 3; ++n) {
         const double z = h - 2 * n * lid;
-        const double exponent = z * z / twoS2;
-        if (exponent < NegligibleExponent) sum += std::exp(-exponent);
+        exponents[size_t(n + 3)] = z * z / twoS2;
     }
+    const double least = *std::min_element(exponents.begin(), exponents.end()); // largest term
+    double sum = 0;
+    for (double exponent : exponents)
+        if (exponent - least < NegligibleExponent) sum += std::exp(-exponent);
     return sum / s;
 }
 

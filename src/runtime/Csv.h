@@ -1,14 +1,28 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // Comma-separated text as RFC 4180 lays it out: a field may be quoted, and a quoted field may
-// hold commas, line breaks and doubled quotes. Lines end in CR LF or LF; an empty last line is
+// hold commas, line breaks and doubled quotes. Lines end in CR LF, CR or LF; an empty line is
 // no record.
 QList<QStringList> parseCsv(const QString& text);
 
-// The records of a UTF-8 file (resource paths included); throws RuntimeError (FileNotFound)
-// when it cannot be read.
+// A record with the line of the text on which it begins (from 1).
+struct CsvRecord {
+    int line = 0;
+    QStringList fields;
+};
+QList<CsvRecord> parseCsvRecords(const QString& text);
+
+// The text of a UTF-8 file's bytes, without a byte order mark.
+QString csvText(const QByteArray& bytes);
+
+// The text of a UTF-8 file (resource paths included); throws RuntimeError (FileNotFound) when
+// it cannot be read.
+QString readCsvText(const QString& path);
+
+// The records of a UTF-8 file, as readCsvText reads it.
 QList<QStringList> readCsvFile(const QString& path);

@@ -5,7 +5,9 @@
 #include "support/ErrorNumber.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -90,9 +92,27 @@ TEST_F(DecayChainFinderTest, ADecayBackIntoTheChainListsEachMemberOnce) {
     }
 }
 
-TEST_F(DecayChainFinderTest, MissingDecayDataIsAFailure) {
+// The save logs the failure and the nuclide stands alone.
+TEST_F(DecayChainFinderTest, MissingOrDamagedDecayDataIsAFailure) {
     EXPECT_EQ(errorNumberOf([&] { find("Cs-137", ownData.path() + QLatin1Char('/')); }),
               ErrNo::FileNotFound);
+    const QString dir = folderWithDecayData("Parent,Daughter,Branching\r\nU-238,1\r\n");
+    EXPECT_EQ(errorNumberOf([&] { find("U-238", dir); }), ErrNo::TypeMismatch);
+}
+
+// What the finder keeps of a file it read is known by the file's bytes, not its size and time.
+TEST_F(DecayChainFinderTest, AFileRewrittenWithTheSameSizeAndTimeIsReadAnew) {
+    const QString dir = folderWithDecayData("Parent,Daughter,Branching\r\nA-1,B-1,1\r\n");
+    EXPECT_EQ(find("A-1", dir), "A-1,B-1");
+    QFile file(dir + QStringLiteral("DecayData.csv"));
+    const QDateTime modified = QFileInfo(file).lastModified();
+    folderWithDecayData("Parent,Daughter,Branching\r\nA-1,C-1,1\r\n");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_EQ(QFileInfo(file).lastModified(), modified);
+
+    EXPECT_EQ(find("A-1", dir), "A-1,C-1");
 }
 
 TEST_F(DecayChainFinderTest, TestsCanHandInAFinderOfTheirOwn) {

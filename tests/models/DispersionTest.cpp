@@ -41,6 +41,11 @@ TEST(DispersionTest, ChiOverQInEachRegime) {
         // V = 1 / sigma_z
         {"class E, a ground-level release", 0.2, 2, 500, 4, 0, 1000, 3.11542107e-05},
         {"class F, elevated, no lid", 0.05, 1.5, 2000, 5, 60, 1000, 1.88093488e-08},
+        // Far below the plume's centre, exponents above 80, values above the 1E-99 the result
+        // files print: the direct term alone; then with the lid's image adding 0.3 %.
+        {"class D, 80 m above a sigma_z of 5.6 m", 0.1, 4, 100, 3, 80, 1000, 3.65991345e-49},
+        {"class D, 90 m under a 91 m lid", 0.1, 4, 100, 3, 90, 91, 5.921940516e-61},
+        {"class F, 60 m above a sigma_z of 3.0 m", 0.05, 1.5, 200, 5, 60, 1000, 1.876427162e-90},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -69,8 +69,8 @@ TEST_F(NodeTableTest, CoefficientTablesThatAreMissingOrDamagedAreProblems) {
     EXPECT_EQ(problems,
               QStringList({"The dose coefficient table ExternalDoseCoefficients.csv is missing "
                            "from the program folder.",
-                           "The dose coefficient table InhalationCoefficients.csv has a bad "
-                           "record at line 275."}));
+                           "The dose coefficient table InhalationCoefficients.csv line 275: "
+                           "E_INH_Sv_per_Bq is \"not a number\", not a number."}));
     EXPECT_DOUBLE_EQ(tables.inhalation("cs-137", "m")->dosePerIntake, 9.7e-9);
     EXPECT_EQ(tables.inhalation("Cs-137", "G"), nullptr);
 }

@@ -1,0 +1,176 @@
+#include "decay/DecayData.h"
+#include "frame/Global.h"
+#include "models/CoefficientTables.h"
+#include "models/ModelFolder.h"
+#include "models/Programs.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/TextFile.h"
+
+#include <QFile>
+
+#include <functional>
+
+using namespace models;
+
+namespace {
+
+using Edit = std::function<void(QStringList&)>;
+
+class ProgramFolderTablesTest : public ModelFolderTest {
+protected:
+    // What reading the program folder's three tables finds wrong, as Prestep reads them.
+    static QStringList problems() {
+        QStringList found;
+        CoefficientTables::read(ProgDir, found);
+        try {
+            DecayData::read(ProgDir + "DecayData.csv");
+        } catch (const RuntimeError& e) {
+            found << e.description();
+        }
+        return found;
+    }
+
+    static void edit(const char* table, const Edit& change) {
+        QStringList lines = rt::readLines(ProgDir + table);
+        change(lines);
+        writeLines(ProgDir + table, lines);
+    }
+};
+
+// Replaces `from` by `to` in line `line` (from 1).
+Edit replace(int line, const QString& from, const QString& to) {
+    return [=](QStringList& lines) {
+        ASSERT_TRUE(lines[line - 1].contains(from)) << lines[line - 1].toStdString();
+        lines[line - 1].replace(from, to);
+    };
+}
+
+Edit append(const QString& row) {
+    return [=](QStringList& lines) { lines << row; };
+}
+
+constexpr const char* External = "ExternalDoseCoefficients.csv";
+constexpr const char* Inhalation = "InhalationCoefficients.csv";
+constexpr const char* Decay = "DecayData.csv";
+
+// Each damage is refused with its file and line, and the shipped tables are sound.
+TEST_F(ProgramFolderTablesTest, DamagedTablesAreRefusedNamingFileAndLine) {
+    const QString ext = "The dose coefficient table ExternalDoseCoefficients.csv ";
+    const QString inh = "The dose coefficient table InhalationCoefficients.csv ";
+    const struct {
+        const char* what;
+        const char* table;
+        Edit edit;
+        QString problem;
+    } cases[] = {
+        {"an extra field in every row", External,
+         [](QStringList& l) {
+             for (qsizetype i = 1; i < l.size(); ++i)
+                 l[i].insert(l[i].indexOf(','), ",extra");
+         },
+         ext + "line 2: the row holds 4 fields where the header names 3."},
+        {"a missing field", Inhalation, replace(108, ",particulate", ""),
+         inh + "line 108: the row holds 5 fields where the header names 6."},
+        {"a row without its daughter", Decay, replace(94, "U-238,Th-234,1", "U-238,1"),
+         "DecayData.csv line 94: the row holds 2 fields where the header names 3"},
+        {"a decay row given twice", Decay, append("u-238,TH-234,1"),
+         "DecayData.csv line 106: a second row for Parent u-238, Daughter TH-234 (the first is "
+         "line 94)"},
+        {"an external row given twice with another value", External,
+         append("Cs-137,3.890E-15,7.850E-18"),
+         ext + "line 125: a second row for NUCLIDE Cs-137 (the first is line 47)."},
+        {"an inhalation row given twice with another value", Inhalation,
+         append("cs-137,m,9.7E-08,0.1,particulate,none"),
+         inh + "line 275: a second row for NUCLIDE cs-137, TYPE m (the first is line 108)."},
+        {"branching fractions above 1", Decay, replace(44, "0.3594", "0.4594"),
+         "DecayData.csv line 44: the branching fractions of Bi-212 add up to 1.1, more than 1"},
+        {"a negative branching fraction", Decay, replace(87, "0.0016", "-0.0016"),
+         "DecayData.csv line 87: the branching fraction from Pa-234m to Pa-234 is -0.0016, not "
+         "a fraction from 0 to 1"},
+        {"a renamed column", External, replace(1, "GROUND_SURFACE", "GROUND"),
+         ext + "line 1: the header names no column GROUND_SURFACE_Sv_m2_per_Bq_s."},
+        {"a missing column", Decay, replace(1, ",Daughter", ""),
+         "DecayData.csv line 1: the header names no column Daughter"},
+        {"a column named twice", Inhalation, replace(1, "FORM", "f1"),
+         inh + "line 1: the header names the column F1 twice."},
+        {"a letter O in an exponent", External, replace(47, "3.890E-16", "4.500e-O8"),
+         ext + "line 47: AIR_SUBMERSION_Sv_m3_per_Bq_s is \"4.500e-O8\", not a number."},
+        {"nan", External, replace(47, "7.850E-18", "nan"),
+         ext + "line 47: GROUND_SURFACE_Sv_m2_per_Bq_s is \"nan\", not a number."},
+        {"inf", Inhalation, replace(108, "9.7E-09", "inf"),
+         inh + "line 108: E_INH_Sv_per_Bq is \"inf\", not a number."},
+        {"a blank gut transfer", Inhalation, replace(108, ",0.1,", ", ,"),
+         inh + "line 108: F1 is blank, not a number."},
+        {"a blank nuclide", External, replace(47, "Cs-137", " "),
+         ext + "line 47: NUCLIDE is blank."},
+        {"a blank branching fraction", Decay, replace(94, ",1", ","),
+         "DecayData.csv line 94: Branching is blank, not a number"},
+        {"an empty file", Decay, [](QStringList& l) { l.clear(); },
+         "DecayData.csv is empty: it holds not even its header line"},
+    };
+    const QStringList shipped[] = {rt::readLines(ProgDir + External),
+                                   rt::readLines(ProgDir + Inhalation),
+                                   rt::readLines(ProgDir + Decay)};
+    ASSERT_EQ(problems(), QStringList());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit(c.table, c.edit);
+        EXPECT_EQ(problems(), QStringList(c.problem));
+        writeLines(ProgDir + External, shipped[0]);
+        writeLines(ProgDir + Inhalation, shipped[1]);
+        writeLines(ProgDir + Decay, shipped[2]);
+    }
+}
+
+// Columns are found by their names, in any order and letter case; further columns, blank lines
+// and a parent's fractions that exceed 1 by the source's rounding are accepted.
+TEST_F(ProgramFolderTablesTest, ColumnsAreFoundByName) {
+    writeLines(ProgDir + External, {"ground_surface_sv_m2_per_bq_s,Note,Nuclide,"
+                                    "Air_Submersion_Sv_m3_per_Bq_s",
+                                    "7.850E-18,\"from a, b\",Cs-137,3.890E-16", "", "   "});
+    writeLines(ProgDir + Decay,
+               {"BRANCHING,daughter,parent", "6E-05,At-219,Fr-223", "1,Ra-223,Fr-223"});
+    QStringList found;
+    const CoefficientTables tables = CoefficientTables::read(ProgDir, found);
+    EXPECT_EQ(found, QStringList());
+    ASSERT_NE(tables.external("cs-137"), nullptr);
+    EXPECT_DOUBLE_EQ(tables.external("cs-137")->airSubmersion, 3.890e-16);
+    EXPECT_DOUBLE_EQ(tables.external("cs-137")->groundSurface, 7.850e-18);
+
+    const QList<DecayData::Branch> branches = DecayData::read(ProgDir + Decay).branchesOf("FR-223");
+    ASSERT_EQ(branches.size(), 2);
+    EXPECT_EQ(branches[0].daughter, "At-219");
+    EXPECT_DOUBLE_EQ(branches[0].fraction, 6e-5);
+    EXPECT_DOUBLE_EQ(branches[1].fraction, 1);
+}
+
+// Prestep names the damaged table and runs nothing.
+TEST_F(ProgramFolderTablesTest, PrestepRefusesADamagedTable) {
+    const struct {
+        const char* table;
+        Edit edit;
+        QString problem;
+    } cases[] = {
+        {External, replace(47, "7.850E-18", "7.850E-18,0"),
+         "The dose coefficient table ExternalDoseCoefficients.csv line 47: the row holds 4 "
+         "fields where the header names 3."},
+        {Decay, replace(94, "U-238,Th-234,1", "U-238,1"),
+         "The decay data cannot be read: DecayData.csv line 94: the row holds 2 fields where "
+         "the header names 3."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QStringList shipped = rt::readLines(ProgDir + c.table);
+        putSample();
+        edit(c.table, c.edit);
+
+        EXPECT_EQ(runPrestep(ProgDir), 1);
+        EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil"),
+                  QStringList({"Prestep could not complete the run:", c.problem}));
+        EXPECT_FALSE(QFile::exists(ProgDir + PreparedInputFile));
+        EXPECT_EQ(outputs(), QStringList({"TORIX.SYN"}));
+        writeLines(ProgDir + c.table, shipped);
+    }
+}
+
+} // namespace
