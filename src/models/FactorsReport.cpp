@@ -27,14 +27,20 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
                          QStringLiteral("Ingested"), QStringLiteral("B_vs"),
                          QStringLiteral("B_vas"), QStringLiteral("F_m"), QStringLiteral("F_f")});
     f.keepTogether(lead);
+    const QString specific = padLeft(QStringLiteral("sp. act."), 10);
+    const auto bySpecificActivity = [](const Node& n) {
+        return isTritium(n.name) || isCarbon14(n.name);
+    };
     for (const Node& n : p.nodes.nodes) {
         const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
         const NodeCoefficients& c = n.coefficients;
         f.line(rowLabel(n.name) +
                (byRadon ? padLeft(QStringLiteral("radon"), 10) : sci(c.inhalation, none)) +
                sci(c.airSubmersion, none) + sci(c.groundSurface, none) +
-               sci(n.ingestionFactor, none) + sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
-               sci(n.milkFactor, none) + sci(n.meatFactor, none));
+               sci(n.ingestionFactor, none) +
+               (bySpecificActivity(n) ? specific.repeated(4)
+                                      : sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
+                                            sci(n.milkFactor, none) + sci(n.meatFactor, none)));
     }
     QStringList notes;
     if (radonInRun)
@@ -42,10 +48,9 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
                                 "the dose of radon-222's working level, %1 nSv per (Bq h/m3) of "
                                 "equilibrium equivalent concentration.")
                      .arg(CStr(defaults::RadonDosePerExposure * 1e9));
-    if (std::any_of(p.nodes.nodes.begin(), p.nodes.nodes.end(),
-                    [](const Node& n) { return isTritium(n.name) || isCarbon14(n.name); }))
-        notes << QStringLiteral("H-3 and C-14 reach vegetation by their specific activity "
-                                "models, without B_vs and B_vas.");
+    if (std::any_of(p.nodes.nodes.begin(), p.nodes.nodes.end(), bySpecificActivity))
+        notes << QStringLiteral("sp. act.: H-3 and C-14 reach vegetation, milk and meat by their "
+                                "specific activity models, without B_vs, B_vas, F_m and F_f.");
     if (!notes.isEmpty())
         f.keepTogether(wrapped(QStringLiteral("  ") + notes.join(' '), ResultFile::Width, 2));
     f.line();

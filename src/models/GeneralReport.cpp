@@ -297,9 +297,10 @@ ResultFile generalReport(const PreparedInput& p) {
                                "building wake, area sources as points at their centre, one "
                                "particle size (the coefficients' 1 um), adults, effective dose "
                                "(committed 50-year dose for intakes) per year of release at the "
-                               "end of the build-up time. The results are screening-grade "
-                               "estimates for a health physicist, not a regulatory "
-                               "determination."),
+                               "end of the build-up time. Tritium is followed as tritiated "
+                               "water: organically bound tritium is not followed separately. "
+                               "The results are screening-grade estimates for a health "
+                               "physicist, not a regulatory determination."),
                 ResultFile::Width));
     f.line();
     f.keepTogether({QStringLiteral("WARNINGS")});

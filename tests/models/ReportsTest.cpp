@@ -1,0 +1,81 @@
+// What the result files write of a hand-made case (HandCase): tritium's milk and meat in the
+// general data file and the warnings it shares with the synopsis.
+#include "models/Reports.h"
+#include "models/HandCase.h"
+#include "models/ReportedDoses.h"
+#include "runtime/TextFile.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace models;
+
+namespace {
+
+// The file's pages, each a list of its lines without the form feed that begins it.
+QList<QStringList> pagesOf(const ResultFile& file) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("RESULT.TXT");
+    file.write(path);
+    QList<QStringList> pages{{}};
+    for (QString line : rt::readLines(path)) {
+        if (line.startsWith(QChar(12))) {
+            pages.append(QStringList());
+            line.remove(0, 1);
+        }
+        pages.last() << line;
+    }
+    return pages;
+}
+
+constexpr int Heading = 6; // a page's three heading lines, a blank, the file's title, a blank
+
+// The lines of the file's pages under their headings.
+QStringList bodyOf(const ResultFile& file) {
+    QStringList lines;
+    for (const QStringList& page : pagesOf(file))
+        lines << page.mid(Heading);
+    return lines;
+}
+
+// The whole file as one text, its lines joined by blanks, so that a wrapped sentence reads whole.
+QString textOf(const ResultFile& file) {
+    return bodyOf(file).join(QLatin1Char(' ')).simplified();
+}
+
+// The general data file and the synopsis end with the same warnings, among them that the
+// dataset's F_m of tritium is not used; the general data file gives the method of tritium's and
+// carbon-14's milk and meat with its values and source, and says in its scope that organically
+// bound tritium is not followed separately.
+TEST(ReportsTest, TritiumsTransferFactorIsWarnedOfAndItsMethodPrinted) {
+    Node tritium = HandCase::caesium();
+    tritium.name = "H-3";
+    tritium.depositionVelocity = 0;
+    tritium.milkFactor = 0.01;
+    tritium.meatFactor = 0;
+    HandCase hand({tritium});
+    const ResultFile general = generalReport(hand.p);
+    const QString text = textOf(general);
+    for (const char* expected :
+         {"The dataset's milk and meat transfer factors of these nuclides are not used: their milk "
+          "and meat follow the specific activity of the animals' feed: H-3 (F_m 0.01 d/L).",
+          "Tritium in milk and meat: HTO concentration ratio 0.87 (cow's milk), 0.66 (beef), "
+          "Bq/kg fresh per Bq/L of the pasture's water, which holds 1000 x 0.5 x chi / H Bq/L "
+          "(IAEA TECDOC-1616 (2009))",
+          "Carbon-14 in milk and meat: carbon 65 g/kg fresh (cow's milk), 200 g/kg fresh (beef), "
+          "at the specific activity of the air's carbon, chi / 0.16 Bq/g (IAEA TECDOC-1616 "
+          "(2009))",
+          "organically bound tritium is not followed separately."})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+
+    const auto warnings = [](const ResultFile& file) {
+        const QStringList lines = bodyOf(file);
+        return lines.mid(lines.lastIndexOf("WARNINGS"));
+    };
+    const QStringList fromGeneral = warnings(general);
+    ASSERT_GE(fromGeneral.size(), 2);
+    EXPECT_TRUE(fromGeneral[1].startsWith("  - The dataset's milk and meat transfer factors"));
+    EXPECT_EQ(warnings(synopsisReport(hand.p, hand.run())), fromGeneral);
+}
+
+} // namespace
