@@ -1,5 +1,5 @@
 // What the result files write of a hand-made case (HandCase): tritium's milk and meat in the
-// general data file and the warnings it shares with the synopsis.
+// general data file and the warnings it shares with the synopsis, radon-222's working level.
 #include "models/Reports.h"
 #include "models/HandCase.h"
 #include "models/ReportedDoses.h"
@@ -76,6 +76,23 @@ TEST(ReportsTest, TritiumsTransferFactorIsWarnedOfAndItsMethodPrinted) {
     ASSERT_GE(fromGeneral.size(), 2);
     EXPECT_TRUE(fromGeneral[1].startsWith("  - The dataset's milk and meat transfer factors"));
     EXPECT_EQ(warnings(synopsisReport(hand.p, hand.run())), fromGeneral);
+}
+
+// Radon-222 with nothing in the air has no working-level table, one line instead.
+TEST(ReportsTest, RadonWithoutAirGetsALineNotATable) {
+    Node radon = HandCase::caesium();
+    radon.name = "Rn-222";
+    radon.depositionVelocity = 0;
+    for (double release : {0.0, 1.0}) {
+        radon.release[0] = radon.listedRelease[0] = release;
+        const HandCase hand({radon});
+        const QString text = textOf(summaryReport(hand.p, hand.run()));
+        const bool none = text.contains(
+            "RADON-222 (Rn-222): none is released or formed in the air in this run, so it has no "
+            "working level and no dose.");
+        EXPECT_EQ(none, release == 0) << release;
+        EXPECT_EQ(text.contains("Working level of Rn-222 (WL)"), release > 0) << release;
+    }
 }
 
 } // namespace
