@@ -59,14 +59,14 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
 // Per nuclide released: the dose of its own release, with what it grows into, per curie of it.
 // Returns whether a factor was not computed ("n/a").
 bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
-    f.keepTogether(QStringList{r.collective()
-                                   ? QStringLiteral("COLLECTIVE DOSE AND RISK PER CURIE RELEASED "
-                                                    "(person-Sv/y per Ci/y)")
-                                   : QStringLiteral("DOSE AND RISK PER CURIE RELEASED, AT THE "
-                                                    "PLACE (Sv/y per Ci/y)"),
-                               pathwayHeads(QStringLiteral("Nuclide"))});
+    const QString title = r.collective() ? QStringLiteral("COLLECTIVE DOSE AND RISK PER CURIE "
+                                                          "RELEASED (person-Sv/y per Ci/y)")
+                                         : QStringLiteral("DOSE AND RISK PER CURIE RELEASED, AT "
+                                                          "THE PLACE (Sv/y per Ci/y)");
+    const QString heads = pathwayHeads(QStringLiteral("Nuclide"));
     const QList<Node>& nodes = p.nodes.nodes;
     bool notComputed = false;
+    QList<QStringList> rows;
     for (int j = 0; j < nodes.size(); ++j) {
         QString row = rowLabel(nodes[j].name);
         const std::optional<ReleasedDose>& released = e.released.value(j);
@@ -76,7 +76,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
                 if (a != j && e.released[a] && e.released[a]->nodes.contains(j))
                     from << nodes[a].name;
             QStringList text =
-                wrapped(from.isEmpty() ? QStringLiteral("no release")
+                wrapped(from.isEmpty() ? QStringLiteral("no release reaches this member")
                                        : QStringLiteral("no release of its own; in the %1 of %2")
                                              .arg(from.size() == 1 ? QStringLiteral("factor")
                                                                    : QStringLiteral("factors"),
@@ -85,7 +85,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             for (int k = 0; k < text.size(); ++k)
                 text[k].prepend(k == 0 ? row + QStringLiteral("  ")
                                        : QString(12, QLatin1Char(' ')));
-            f.keepTogether(text);
+            rows << text;
             continue;
         }
         double total = 0;
@@ -100,8 +100,9 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             total += perCurie;
             row += sci(perCurie);
         }
-        f.line(row + sci(total) + sci(riskOf(total)));
+        rows << QStringList{row + sci(total) + sci(riskOf(total))};
     }
+    f.table({title, heads}, rows, {title + QStringLiteral(" (continued)"), heads});
     f.line();
     return notComputed;
 }

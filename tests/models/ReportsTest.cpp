@@ -1,5 +1,6 @@
 // What the result files write of a hand-made case (HandCase): tritium's milk and meat in the
-// general data file and the warnings it shares with the synopsis, radon-222's working level.
+// general data file and the warnings it shares with the synopsis, radon-222's working level, and
+// tables that keep their column heads on every page they run onto.
 #include "models/Reports.h"
 #include "models/HandCase.h"
 #include "models/ReportedDoses.h"
@@ -41,6 +42,17 @@ QStringList bodyOf(const ResultFile& file) {
 // The whole file as one text, its lines joined by blanks, so that a wrapped sentence reads whole.
 QString textOf(const ResultFile& file) {
     return bodyOf(file).join(QLatin1Char(' ')).simplified();
+}
+
+// Nodes enough for a table of one row each to run onto more than one page.
+QList<Node> manyNodes() {
+    QList<Node> nodes;
+    for (int j = 1; j <= 60; ++j) {
+        Node n = HandCase::caesium();
+        n.name = QStringLiteral("Xx-%1").arg(j);
+        nodes << n;
+    }
+    return nodes;
 }
 
 // The general data file and the synopsis end with the same warnings, among them that the
@@ -92,6 +104,47 @@ TEST(ReportsTest, RadonWithoutAirGetsALineNotATable) {
             "working level and no dose.");
         EXPECT_EQ(none, release == 0) << release;
         EXPECT_EQ(text.contains("Working level of Rn-222 (WL)"), release > 0) << release;
+    }
+}
+
+// The .FAC per-curie table and the .CON food table: every page they run onto begins, under the
+// page's heading, with the table's title and column heads.
+TEST(ReportsTest, TablesRunningOntoANewPageRepeatTheirHeads) {
+    const HandCase hand(manyNodes());
+    const Exposure e = hand.run();
+    const QString perCurie = "DOSE AND RISK PER CURIE RELEASED, AT THE PLACE (Sv/y per Ci/y)";
+    const QString foods = "FOOD CONCENTRATIONS";
+    const struct {
+        const char* file;
+        QList<QStringList> pages;
+        QString title;
+        QStringList heads;
+    } cases[] = {
+        {".FAC",
+         pagesOf(factorsReport(hand.p, e)),
+         perCurie,
+         {perCurie + " (continued)", pathwayHeads("Nuclide")}},
+        {".CON",
+         pagesOf(concentrationReport(hand.p, e)),
+         foods,
+         {foods + " (continued)",
+          "           ----------- at the place ------------ ------------ area mean -------------",
+          columnHeads("Node",
+                      {"Crops", "Pasture", "Milk", "Meat", "Crops", "Pasture", "Milk", "Meat"})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        // From the page after the table's title to the page of its last row, Xx-60's last.
+        qsizetype first = -1, last = -1;
+        for (qsizetype page = 0; page < c.pages.size(); ++page) {
+            if (first < 0 && c.pages[page].contains(c.title)) first = page;
+            for (const QString& line : c.pages[page])
+                if (line.startsWith("  Xx-60 ")) last = page;
+        }
+        ASSERT_GE(first, 0);
+        ASSERT_GT(last, first); // it runs onto a new page
+        for (qsizetype page = first + 1; page <= last; ++page)
+            EXPECT_EQ(c.pages[page].mid(Heading, c.heads.size()), c.heads) << page;
     }
 }
 
