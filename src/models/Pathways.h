@@ -20,10 +20,6 @@ constexpr std::array<Pathway, PathwayCount> Pathways{Pathway::Inhalation,    Pat
                                                      Pathway::GroundSurface, Pathway::Vegetables,
                                                      Pathway::Milk,          Pathway::Meat};
 
-constexpr bool isIngestion(Pathway p) {
-    return p >= Pathway::Vegetables;
-}
-
 // "inhalation", "air submersion", "ground surface", "vegetables", "milk", "meat".
 QString pathwayName(Pathway p);
 

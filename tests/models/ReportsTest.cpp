@@ -1,6 +1,6 @@
-// What the result files write of a hand-made case (HandCase): tritium's milk and meat in the
-// general data file and the warnings it shares with the synopsis, radon-222's working level, and
-// tables that keep their column heads on every page they run onto.
+// What the result files write of a hand-made case (HandCase): places named by sector and metres,
+// the warnings, radon-222's working level, and tables that keep their column heads on every page
+// they run onto.
 #include "models/Reports.h"
 #include "models/HandCase.h"
 #include "models/ReportedDoses.h"
@@ -53,6 +53,33 @@ QList<Node> manyNodes() {
         nodes << n;
     }
     return nodes;
+}
+
+TEST(ReportsTest, TheGeneralFileNamesTheIndividualsPlaceBySectorAndMetres) {
+    HandCase hand({HandCase::caesium()});
+    const struct {
+        int sector, distance;
+        const char* text;
+    } cases[] = {
+        {3, 2, "The individual: sector NW, 1500 m (distance 2) "},
+        {16, 1, "The individual: sector NNE, 500 m (distance 1) "},
+        {0, 0, "The individual: at the place of highest dose, which the run finds "},
+        {17, 1,
+         "The individual: sector 17, distance 1, outside the grid: the run takes the cell "
+         "of highest dose "},
+        {3, 3,
+         "The individual: sector 3, distance 3, outside the grid: the run takes the cell of "
+         "highest dose "},
+    };
+    for (const auto& c : cases) {
+        hand.p.input.locationSector = c.sector;
+        hand.p.input.locationDistance = c.distance;
+        EXPECT_TRUE(textOf(generalReport(hand.p)).contains(QLatin1String(c.text))) << c.text;
+    }
+    hand.p.input.locationSector = 3;
+    hand.p.input.locationDistance = 2;
+    const Exposure e = hand.run();
+    EXPECT_EQ(ReportedDoses(hand.p, e).placeText(), "sector NW, 1500 m (distance 2)");
 }
 
 // The general data file and the synopsis end with the same warnings, among them that the
