@@ -35,22 +35,24 @@ void nodeTables(ResultFile& f, const PreparedInput& p, const Exposure& e, int j)
 }
 
 void foods(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
-    QStringList lead{QStringLiteral("FOOD CONCENTRATIONS")};
+    const QString title = QStringLiteral("FOOD CONCENTRATIONS");
+    const QStringList heads{
+        QStringLiteral("           ----------- at the place ------------ ------------ area "
+                       "mean -------------"),
+        columnHeads(QStringLiteral("Node"),
+                    {QStringLiteral("Crops"), QStringLiteral("Pasture"), QStringLiteral("Milk"),
+                     QStringLiteral("Meat"), QStringLiteral("Crops"), QStringLiteral("Pasture"),
+                     QStringLiteral("Milk"), QStringLiteral("Meat")})};
+    QStringList lead{title};
     lead << wrapped(QStringLiteral("  At the place (%1) and the mean over the area, weighted by "
                                    "the annuli's areas. Crops: leafy vegetables and produce, "
                                    "Bq/kg fresh; pasture Bq/kg dry; milk Bq/L; meat Bq/kg. "
                                    "\"n/a\": the nuclide has no value the food needs.")
                         .arg(r.placeText()),
                     ResultFile::Width, 2)
-         << QString()
-         << QStringLiteral("           ----------- at the place ------------ ------------ area "
-                           "mean -------------")
-         << columnHeads(QStringLiteral("Node"),
-                        {QStringLiteral("Crops"), QStringLiteral("Pasture"), QStringLiteral("Milk"),
-                         QStringLiteral("Meat"), QStringLiteral("Crops"), QStringLiteral("Pasture"),
-                         QStringLiteral("Milk"), QStringLiteral("Meat")});
-    f.keepTogether(lead);
+         << QString() << heads;
     const QString none = QStringLiteral("n/a");
+    QList<QStringList> rows;
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         const NodeExposure& x = e.nodes[j];
         QString row = padRight(QStringLiteral("  ") + p.nodes.nodes[j].name, 10);
@@ -58,8 +60,9 @@ void foods(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
             row += food ? sci(food->at(e.place.sector, e.place.distance)) : padLeft(none, 10);
         for (int k = 0; k < FoodCount; ++k)
             row += x.food[size_t(k)] ? sci(x.areaMean[size_t(k)]) : padLeft(none, 10);
-        f.line(row);
+        rows << QStringList{row};
     }
+    f.table(lead, rows, QStringList{title + QStringLiteral(" (continued)")} + heads);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace {
 
 const QString Srs19 = QStringLiteral("IAEA Safety Reports Series No. 19 (2001)");
 const QString Rg1109 = QStringLiteral("Regulatory Guide 1.109 (1977), appendix C");
+const QString Tecdoc1616 = QStringLiteral("IAEA TECDOC-1616 (2009)");
 const QString Unscear = QStringLiteral("UNSCEAR 2000 Report, annex B");
 const QString Briggs = QStringLiteral("Briggs, Plume Rise (1969); Plume rise predictions (1975)");
 
@@ -57,6 +58,16 @@ const QList<Entry>& entries() {
          QStringLiteral("carbon %1 of fresh weight, %2 g/m3 in air")
              .arg(number(PlantCarbonFraction), number(AirCarbon)),
          Rg1109},
+        {QStringLiteral("Tritium in milk and meat"),
+         QStringLiteral("HTO concentration ratio %1 (cow's milk), %2 (beef), Bq/kg fresh per Bq/L "
+                        "of the pasture's water, which holds 1000 x %3 x chi / H Bq/L")
+             .arg(number(MilkTritiumRatio), number(MeatTritiumRatio), number(TritiumWaterRatio)),
+         Tecdoc1616},
+        {QStringLiteral("Carbon-14 in milk and meat"),
+         QStringLiteral("carbon %1 g/kg fresh (cow's milk), %2 g/kg fresh (beef), at the specific "
+                        "activity of the air's carbon, chi / %3 Bq/g")
+             .arg(number(MilkCarbon), number(MeatCarbon), number(AirCarbon)),
+         Tecdoc1616},
         {QStringLiteral("Breathing rate, adult"),
          number(BreathingPerYear) + QStringLiteral(" m3/y"), Srs19},
         {QStringLiteral("Food eaten, adult"),

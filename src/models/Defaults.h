@@ -27,6 +27,13 @@ constexpr double PlantWaterFraction = 0.75;  // of fresh vegetation
 constexpr double TritiumWaterRatio = 0.5;    // plant water to air moisture, specific activity
 constexpr double PlantCarbonFraction = 0.11; // of fresh vegetation
 constexpr double AirCarbon = 0.16;           // g/m3
+// Milk and meat of tritium and carbon-14 in equilibrium with their feed (IAEA TECDOC-1616 (2009)):
+// the HTO concentration ratios, Bq/kg fresh per Bq/L of the feed's water, and the carbon
+// contents, g/kg fresh, of cow's milk and beef.
+constexpr double MilkTritiumRatio = 0.87;
+constexpr double MeatTritiumRatio = 0.66;
+constexpr double MilkCarbon = 65;
+constexpr double MeatCarbon = 200;
 // The adult (IAEA Safety Reports Series No. 19).
 constexpr double BreathingPerYear = 8400; // m3/y
 constexpr double Occupancy = 1;

@@ -128,19 +128,31 @@ public:
     }
 
     // How a node reaches the foods: its plants' uptake (the deposition on them and, where the
-    // library gives a soil-to-plant factor, the root uptake), or the specific activity models of
-    // tritium and carbon-14; the animals' transfer from pasture.
+    // library gives a soil-to-plant factor, the root uptake) and the animals' transfer from
+    // pasture; or, for tritium and carbon-14, every food's concentration per Bq/m3 of air by the
+    // specific activity models.
     struct FoodModel {
-        bool tritium = false, carbon14 = false;
+        std::optional<std::array<double, FoodCount>> perAir;
         Uptake crops, pasture;
         std::optional<double> milk, meat; // per Bq/kg dry pasture
     };
 
-    static FoodModel foodModelOf(const Node& n) {
+    FoodModel foodModelOf(const Node& n) const {
         FoodModel m;
-        m.tritium = isTritium(n.name);
-        m.carbon14 = isCarbon14(n.name);
         const double lambda = n.decayConstant * SecondsPerDay;
+        if (isTritium(n.name)) {
+            const double humidity = p_.input.humidity.value_or(0);
+            const double crops = tritiumInVegetation(1, humidity);
+            m.perAir = {crops, dryPasture(crops), tritiumInMilk(1, humidity, lambda),
+                        tritiumInMeat(1, humidity, lambda)};
+            return m;
+        }
+        if (isCarbon14(n.name)) {
+            const double crops = carbon14InVegetation(1);
+            m.perAir = {crops, dryPasture(crops), carbon14InMilk(1, lambda),
+                        carbon14InMeat(1, lambda)};
+            return m;
+        }
         m.crops = uptake(Crops, lambda, n.cropFactor);
         m.pasture = uptake(Pasture, lambda, n.pastureFactor);
         if (n.milkFactor) m.milk = milkPerPasture(*n.milkFactor, lambda);
@@ -150,32 +162,31 @@ public:
 
     Foods foodsOf(const FoodModel& m, const Concentrations& c) const {
         Foods f;
-        const auto plant = [&](const Uptake& model, bool dry) {
-            Values v(cells_);
-            if (m.tritium || m.carbon14) {
-                const double humidity = p_.input.humidity.value_or(0);
-                for (size_t cell = 0; cell < cells_; ++cell) {
-                    const double fresh = m.tritium ? tritiumInVegetation(c.air[cell], humidity)
-                                                   : carbon14InVegetation(c.air[cell]);
-                    v[cell] = dry ? dryPasture(fresh) : fresh;
-                }
-                return v;
+        if (m.perAir) {
+            for (size_t k = 0; k < FoodCount; ++k) {
+                Values& v = f.local[k].emplace(cells_);
+                for (size_t cell = 0; cell < cells_; ++cell)
+                    v[cell] = (*m.perAir)[k] * c.air[cell];
             }
-            for (size_t cell = 0; cell < cells_; ++cell)
-                v[cell] = model.of(c.deposition[cell] * SecondsPerDay, c.ground[cell]);
-            return v;
-        };
-        f.local[size_t(Food::Crops)] = plant(m.crops, false);
-        const Values& pasture = *(f.local[size_t(Food::Pasture)] = plant(m.pasture, true));
-        const auto animal = [&](const std::optional<double>& perPasture, Food food) {
-            if (!perPasture) return;
-            Values v(cells_);
-            for (size_t cell = 0; cell < cells_; ++cell)
-                v[cell] = *perPasture * pasture[cell];
-            f.local[size_t(food)] = std::move(v);
-        };
-        animal(m.milk, Food::Milk);
-        animal(m.meat, Food::Meat);
+        } else {
+            const auto plant = [&](const Uptake& model) {
+                Values v(cells_);
+                for (size_t cell = 0; cell < cells_; ++cell)
+                    v[cell] = model.of(c.deposition[cell] * SecondsPerDay, c.ground[cell]);
+                return v;
+            };
+            f.local[size_t(Food::Crops)] = plant(m.crops);
+            const Values& pasture = *(f.local[size_t(Food::Pasture)] = plant(m.pasture));
+            const auto animal = [&](const std::optional<double>& perPasture, Food food) {
+                if (!perPasture) return;
+                Values v(cells_);
+                for (size_t cell = 0; cell < cells_; ++cell)
+                    v[cell] = *perPasture * pasture[cell];
+                f.local[size_t(food)] = std::move(v);
+            };
+            animal(m.milk, Food::Milk);
+            animal(m.meat, Food::Meat);
+        }
         for (int k = 0; k < FoodCount; ++k)
             if (f.local[size_t(k)]) f.mean[size_t(k)] = weightedMean(*f.local[size_t(k)], weights_);
         return f;
@@ -400,7 +411,7 @@ Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
                 if (doses[k]) add(e.bySource[i][k].values, *doses[k]);
         });
         NodeExposure& n = e.nodes.emplace_back();
-        const Foods foods = computation.foodsOf(Computation::foodModelOf(node), all);
+        const Foods foods = computation.foodsOf(computation.foodModelOf(node), all);
         for (int k = 0; k < FoodCount; ++k)
             if (foods.local[size_t(k)])
                 n.food[size_t(k)] = tableOf(*foods.local[size_t(k)], distances);

@@ -27,14 +27,20 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
                          QStringLiteral("Ingested"), QStringLiteral("B_vs"),
                          QStringLiteral("B_vas"), QStringLiteral("F_m"), QStringLiteral("F_f")});
     f.keepTogether(lead);
+    const QString specific = padLeft(QStringLiteral("sp. act."), 10);
+    const auto bySpecificActivity = [](const Node& n) {
+        return isTritium(n.name) || isCarbon14(n.name);
+    };
     for (const Node& n : p.nodes.nodes) {
         const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
         const NodeCoefficients& c = n.coefficients;
         f.line(rowLabel(n.name) +
                (byRadon ? padLeft(QStringLiteral("radon"), 10) : sci(c.inhalation, none)) +
                sci(c.airSubmersion, none) + sci(c.groundSurface, none) +
-               sci(n.ingestionFactor, none) + sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
-               sci(n.milkFactor, none) + sci(n.meatFactor, none));
+               sci(n.ingestionFactor, none) +
+               (bySpecificActivity(n) ? specific.repeated(4)
+                                      : sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
+                                            sci(n.milkFactor, none) + sci(n.meatFactor, none)));
     }
     QStringList notes;
     if (radonInRun)
@@ -42,10 +48,9 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
                                 "the dose of radon-222's working level, %1 nSv per (Bq h/m3) of "
                                 "equilibrium equivalent concentration.")
                      .arg(CStr(defaults::RadonDosePerExposure * 1e9));
-    if (std::any_of(p.nodes.nodes.begin(), p.nodes.nodes.end(),
-                    [](const Node& n) { return isTritium(n.name) || isCarbon14(n.name); }))
-        notes << QStringLiteral("H-3 and C-14 reach vegetation by their specific activity "
-                                "models, without B_vs and B_vas.");
+    if (std::any_of(p.nodes.nodes.begin(), p.nodes.nodes.end(), bySpecificActivity))
+        notes << QStringLiteral("sp. act.: H-3 and C-14 reach vegetation, milk and meat by their "
+                                "specific activity models, without B_vs, B_vas, F_m and F_f.");
     if (!notes.isEmpty())
         f.keepTogether(wrapped(QStringLiteral("  ") + notes.join(' '), ResultFile::Width, 2));
     f.line();
@@ -54,14 +59,14 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
 // Per nuclide released: the dose of its own release, with what it grows into, per curie of it.
 // Returns whether a factor was not computed ("n/a").
 bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
-    f.keepTogether(QStringList{r.collective()
-                                   ? QStringLiteral("COLLECTIVE DOSE AND RISK PER CURIE RELEASED "
-                                                    "(person-Sv/y per Ci/y)")
-                                   : QStringLiteral("DOSE AND RISK PER CURIE RELEASED, AT THE "
-                                                    "PLACE (Sv/y per Ci/y)"),
-                               pathwayHeads(QStringLiteral("Nuclide"))});
+    const QString title = r.collective() ? QStringLiteral("COLLECTIVE DOSE AND RISK PER CURIE "
+                                                          "RELEASED (person-Sv/y per Ci/y)")
+                                         : QStringLiteral("DOSE AND RISK PER CURIE RELEASED, AT "
+                                                          "THE PLACE (Sv/y per Ci/y)");
+    const QString heads = pathwayHeads(QStringLiteral("Nuclide"));
     const QList<Node>& nodes = p.nodes.nodes;
     bool notComputed = false;
+    QList<QStringList> rows;
     for (int j = 0; j < nodes.size(); ++j) {
         QString row = rowLabel(nodes[j].name);
         const std::optional<ReleasedDose>& released = e.released.value(j);
@@ -71,7 +76,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
                 if (a != j && e.released[a] && e.released[a]->nodes.contains(j))
                     from << nodes[a].name;
             QStringList text =
-                wrapped(from.isEmpty() ? QStringLiteral("no release")
+                wrapped(from.isEmpty() ? QStringLiteral("no release reaches this member")
                                        : QStringLiteral("no release of its own; in the %1 of %2")
                                              .arg(from.size() == 1 ? QStringLiteral("factor")
                                                                    : QStringLiteral("factors"),
@@ -80,7 +85,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             for (int k = 0; k < text.size(); ++k)
                 text[k].prepend(k == 0 ? row + QStringLiteral("  ")
                                        : QString(12, QLatin1Char(' ')));
-            f.keepTogether(text);
+            rows << text;
             continue;
         }
         double total = 0;
@@ -95,8 +100,9 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             total += perCurie;
             row += sci(perCurie);
         }
-        f.line(row + sci(total) + sci(riskOf(total)));
+        rows << QStringList{row + sci(total) + sci(riskOf(total))};
     }
+    f.table({title, heads}, rows, {title + QStringLiteral(" (continued)"), heads});
     f.line();
     return notComputed;
 }

@@ -7,6 +7,15 @@ namespace models {
 namespace {
 
 constexpr double GramsPerKilogram = 1000;
+constexpr double GramsPerLitre = 1000; // of water
+
+double milkDelay(double lambda) {
+    return std::exp(-lambda * defaults::MilkDelayDays);
+}
+
+double slaughterDelay(double lambda) {
+    return std::exp(-lambda * defaults::SlaughterDelayDays);
+}
 
 } // namespace
 
@@ -19,16 +28,19 @@ Uptake uptake(const Plant& plant, double lambda, std::optional<double> transfer)
 }
 
 double milkPerPasture(double transfer, double lambda) {
-    return transfer * defaults::CowFeedPerDay * std::exp(-lambda * defaults::MilkDelayDays);
+    return transfer * defaults::CowFeedPerDay * milkDelay(lambda);
 }
 
 double meatPerPasture(double transfer, double lambda) {
-    return transfer * defaults::BeefFeedPerDay * std::exp(-lambda * defaults::SlaughterDelayDays);
+    return transfer * defaults::BeefFeedPerDay * slaughterDelay(lambda);
+}
+
+double tritiumInPlantWater(double air, double humidity) {
+    return GramsPerLitre * defaults::TritiumWaterRatio * air / humidity;
 }
 
 double tritiumInVegetation(double air, double humidity) {
-    return GramsPerKilogram * defaults::PlantWaterFraction * defaults::TritiumWaterRatio * air /
-           humidity;
+    return defaults::PlantWaterFraction * tritiumInPlantWater(air, humidity);
 }
 
 double carbon14InVegetation(double air) {
@@ -37,6 +49,22 @@ double carbon14InVegetation(double air) {
 
 double dryPasture(double fresh) {
     return fresh / defaults::PastureDryMatter;
+}
+
+double tritiumInMilk(double air, double humidity, double lambda) {
+    return defaults::MilkTritiumRatio * tritiumInPlantWater(air, humidity) * milkDelay(lambda);
+}
+
+double tritiumInMeat(double air, double humidity, double lambda) {
+    return defaults::MeatTritiumRatio * tritiumInPlantWater(air, humidity) * slaughterDelay(lambda);
+}
+
+double carbon14InMilk(double air, double lambda) {
+    return defaults::MilkCarbon * air / defaults::AirCarbon * milkDelay(lambda);
+}
+
+double carbon14InMeat(double air, double lambda) {
+    return defaults::MeatCarbon * air / defaults::AirCarbon * slaughterDelay(lambda);
 }
 
 } // namespace models

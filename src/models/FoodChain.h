@@ -6,8 +6,8 @@
 
 // Vegetation, milk and meat from the air, the deposition and the ground: the transfer model of
 // IAEA Safety Reports Series No. 19 (2001), section 5, and for tritium (HTO) and carbon-14 the
-// specific activity models of Regulatory Guide 1.109 (1977), appendix C. Activities in Bq,
-// times and decay constants in days.
+// specific activity models of Regulatory Guide 1.109 (1977), appendix C (vegetation) and of IAEA
+// TECDOC-1616 (2009) (milk and meat). Activities in Bq, times and decay constants in days.
 namespace models {
 
 // A plant the model grows: crops (leafy vegetables and produce, per kg fresh weight) or pasture
@@ -45,12 +45,24 @@ double milkPerPasture(double transfer, double lambda);
 // Meat, Bq/kg per Bq/kg dry pasture: F_f Q_f exp(-lambda t_s), F_f in d/kg.
 double meatPerPasture(double transfer, double lambda);
 
-// Tritium in vegetation, Bq/kg fresh: 1000 x 0.75 x 0.5 x chi / H, `air` chi in Bq/m3,
-// `humidity` H the absolute humidity in g/m3.
+// Tritium in the water of plants, Bq/L: 1000 x 0.5 x chi / H, `air` chi in Bq/m3, `humidity` H
+// the absolute humidity in g/m3 (the air moisture's specific activity, half of it in the plant).
+double tritiumInPlantWater(double air, double humidity);
+// Tritium in vegetation, Bq/kg fresh: 0.75 kg of water a kg times the plant water's.
 double tritiumInVegetation(double air, double humidity);
 // Carbon-14 in vegetation, Bq/kg fresh: 1000 x 0.11 x chi / 0.16.
 double carbon14InVegetation(double air);
 // Pasture per kg dry from its value per kg fresh.
 double dryPasture(double fresh);
+
+// The milk (Bq/L, a litre taken as a kilogram) and meat (Bq/kg fresh) of animals whose water and
+// carbon are in equilibrium with those of their pasture, decayed over the milk and slaughter
+// delays at `lambda` per day. Tritium: the HTO concentration ratio (Bq/kg fresh per Bq/L of the
+// feed's water) times the plant water's; carbon-14: the product's carbon (g/kg fresh) times the
+// air's specific activity, chi / 0.16 Bq/g of carbon.
+double tritiumInMilk(double air, double humidity, double lambda);
+double tritiumInMeat(double air, double humidity, double lambda);
+double carbon14InMilk(double air, double lambda);
+double carbon14InMeat(double air, double lambda);
 
 } // namespace models

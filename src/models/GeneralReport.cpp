@@ -2,6 +2,7 @@
 #include "models/GroundBuildUp.h"
 #include "models/Pathways.h"
 #include "models/PreparedInput.h"
+#include "models/ReportedDoses.h"
 #include "models/Reports.h"
 #include "models/Units.h"
 #include "runtime/Numbers.h"
@@ -78,13 +79,19 @@ void distanceSection(ResultFile& f, const PreparedInput& p) {
         block << padLeft(QString::number(k + 1), 8) + fixed(p.distances[k], 0, 14) +
                      fixed(p.annulusBounds[k], 0, 19) + fixed(p.annulusBounds[k + 1], 0, 9);
     const InputDat& d = p.input;
+    const bool inGrid = d.locationSector >= 1 && d.locationSector <= SectorCount &&
+                        d.locationDistance >= 1 && d.locationDistance <= p.distances.size();
     if (!d.populationRun)
-        block << QStringLiteral("  The individual: ") +
-                     (d.locationSector == 0 && d.locationDistance == 0
-                          ? QStringLiteral("at the place of highest dose, which the run finds")
-                          : QStringLiteral("sector %1, distance %2")
-                                .arg(d.locationSector)
-                                .arg(d.locationDistance));
+        block << wrapped(QStringLiteral("  The individual: ") +
+                             (d.locationSector == 0 && d.locationDistance == 0
+                                  ? QStringLiteral("at the place of highest dose, which the run "
+                                                   "finds")
+                              : inGrid ? cellText(p, {d.locationSector - 1, d.locationDistance - 1})
+                                       : QStringLiteral("sector %1, distance %2, outside the grid: "
+                                                        "the run takes the cell of highest dose")
+                                             .arg(d.locationSector)
+                                             .arg(d.locationDistance)),
+                         ResultFile::Width, 4);
     block << QString();
     f.keepTogether(block);
 }
@@ -297,17 +304,26 @@ ResultFile generalReport(const PreparedInput& p) {
                                "building wake, area sources as points at their centre, one "
                                "particle size (the coefficients' 1 um), adults, effective dose "
                                "(committed 50-year dose for intakes) per year of release at the "
-                               "end of the build-up time. The results are screening-grade "
-                               "estimates for a health physicist, not a regulatory "
-                               "determination."),
+                               "end of the build-up time. Tritium is followed as tritiated "
+                               "water: organically bound tritium is not followed separately. "
+                               "The results are screening-grade estimates for a health "
+                               "physicist, not a regulatory determination."),
                 ResultFile::Width));
     f.line();
-    f.keepTogether({QStringLiteral("WARNINGS")});
-    const QStringList warnings = p.warnings + pathwayWarnings(p.nodes);
-    if (warnings.isEmpty()) f.line(QStringLiteral("  None."));
-    for (const QString& w : warnings)
-        f.paragraph(QStringLiteral("  - ") + w, 4);
+    warningsSection(f, p);
     return f;
+}
+
+void warningsSection(ResultFile& f, const PreparedInput& p) {
+    const QStringList warnings = p.warnings + pathwayWarnings(p.nodes);
+    // The heading stays on the page of the first warning.
+    QStringList first{QStringLiteral("WARNINGS")};
+    first << (warnings.isEmpty()
+                  ? QStringList{QStringLiteral("  None.")}
+                  : wrapped(QStringLiteral("  - ") + warnings[0], ResultFile::Width, 4));
+    f.keepTogether(first);
+    for (qsizetype k = 1; k < warnings.size(); ++k)
+        f.paragraph(QStringLiteral("  - ") + warnings[k], 4);
 }
 
 } // namespace models

@@ -73,11 +73,11 @@ QStringList missingFor(const Node& n, Pathway p, bool radonInRun) {
         break;
     case Pathway::Milk:
         need(n.ingestionFactor, "ingestion coefficient");
-        need(n.milkFactor, "F_m");
+        if (!bySpecificActivity(n)) need(n.milkFactor, "F_m");
         break;
     case Pathway::Meat:
         need(n.ingestionFactor, "ingestion coefficient");
-        need(n.meatFactor, "F_f");
+        if (!bySpecificActivity(n)) need(n.meatFactor, "F_f");
         break;
     }
     return missing;
@@ -94,11 +94,19 @@ QStringList rootUptakeLeftOut(const Node& n) {
 }
 
 QStringList pathwayWarnings(const NodeTable& table) {
-    QStringList warnings, leftOut;
+    QStringList warnings, leftOut, notUsed;
     for (const Node& n : table.nodes) {
         const QStringList plants = rootUptakeLeftOut(n);
         if (!plants.isEmpty())
             leftOut << QStringLiteral("%1 (%2)").arg(n.name, plants.join(QStringLiteral(", ")));
+        if (!bySpecificActivity(n)) continue;
+        QStringList factors;
+        if (n.milkFactor.value_or(0) != 0)
+            factors << QStringLiteral("F_m %1 d/L").arg(rt::CStr(*n.milkFactor));
+        if (n.meatFactor.value_or(0) != 0)
+            factors << QStringLiteral("F_f %1 d/kg").arg(rt::CStr(*n.meatFactor));
+        if (!factors.isEmpty())
+            notUsed << QStringLiteral("%1 (%2)").arg(n.name, factors.join(QStringLiteral(", ")));
     }
     if (!leftOut.isEmpty())
         warnings << QStringLiteral("The nuclide library gives no soil-to-plant factor (B_vas, "
@@ -106,6 +114,11 @@ QStringList pathwayWarnings(const NodeTable& table) {
                                    "named is left out; their deposition on the plants is "
                                    "computed: %1.")
                         .arg(leftOut.join(QStringLiteral("; ")));
+    if (!notUsed.isEmpty())
+        warnings << QStringLiteral("The dataset's milk and meat transfer factors of these "
+                                   "nuclides are not used: their milk and meat follow the "
+                                   "specific activity of the animals' feed: %1.")
+                        .arg(notUsed.join(QStringLiteral("; ")));
     for (const Node& n : table.nodes)
         if (isRadon222(n.name) && n.coefficients.inhalation.value_or(0) != 0)
             warnings << QStringLiteral("%1's inhalation coefficient, %2 Sv/Bq, is not used: "

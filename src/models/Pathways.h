@@ -20,15 +20,11 @@ constexpr std::array<Pathway, PathwayCount> Pathways{Pathway::Inhalation,    Pat
                                                      Pathway::GroundSurface, Pathway::Vegetables,
                                                      Pathway::Milk,          Pathway::Meat};
 
-constexpr bool isIngestion(Pathway p) {
-    return p >= Pathway::Vegetables;
-}
-
 // "inhalation", "air submersion", "ground surface", "vegetables", "milk", "meat".
 QString pathwayName(Pathway p);
 
-// Tritium and carbon-14 reach vegetation by the specific activity models, not by transfer
-// factors.
+// Tritium and carbon-14 reach vegetation, milk and meat by the specific activity models, not by
+// transfer factors.
 bool isTritium(const QString& nuclide);
 bool isCarbon14(const QString& nuclide);
 
@@ -45,8 +41,9 @@ QStringList missingFor(const Node& node, Pathway p, bool radonInRun);
 // soil-to-plant factor while a dose that eats them is computed.
 QStringList rootUptakeLeftOut(const Node& node);
 
-// What the result files warn of beyond the input's own warnings: root uptake left out, and a
-// radon-222 inhalation coefficient that the dose by the working level does not use.
+// What the result files warn of beyond the input's own warnings: root uptake left out, the
+// dataset's F_m and F_f of tritium and carbon-14, which their specific activity models do not
+// use, and a radon-222 inhalation coefficient that the dose by the working level does not use.
 QStringList pathwayWarnings(const NodeTable& table);
 
 } // namespace models

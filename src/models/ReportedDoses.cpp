@@ -65,12 +65,16 @@ QString ReportedDoses::field(int node, Pathway p) const {
     return sci(of(node, p), QStringLiteral("n/a"));
 }
 
+QString cellText(const PreparedInput& p, const Cell& c) {
+    return QStringLiteral("sector %1, %2 m (%3 %4)")
+        .arg(sectorName(c.sector), Format(p.distances[c.distance], "0"),
+             p.population ? QStringLiteral("ring") : QStringLiteral("distance"))
+        .arg(c.distance + 1);
+}
+
 QString ReportedDoses::placeText() const {
     const Cell& c = e_.place;
-    QString text = QStringLiteral("sector %1, %2 m (%3 %4)")
-                       .arg(sectorName(c.sector), Format(p_.distances[c.distance], "0"),
-                            p_.population ? QStringLiteral("ring") : QStringLiteral("distance"))
-                       .arg(c.distance + 1);
+    QString text = cellText(p_, c);
     if (p_.population)
         text += QStringLiteral(", %1 people")
                     .arg(Format(p_.population->people[size_t(c.sector)].value(c.distance), "0"));

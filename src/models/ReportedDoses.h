@@ -55,6 +55,10 @@ private:
     QList<std::array<std::optional<double>, PathwayCount>> byNode_; // the reported doses
 };
 
+// A cell in words, as the result files name one: "sector NNW, 750 m (distance 2)", "(ring 2)" for
+// a population run.
+QString cellText(const PreparedInput& prepared, const Cell& cell);
+
 // A share of a total as "45.1 %", or "-" when the total is 0.
 QString shareText(double part, double total);
 

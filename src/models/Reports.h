@@ -34,6 +34,10 @@ ResultFile summaryReport(const PreparedInput& prepared, const Exposure& exposure
 // released, by pathway.
 ResultFile factorsReport(const PreparedInput& prepared, const Exposure& exposure);
 
+// The run's warnings under their heading, "None." when there are none: the input's own and
+// those of the pathways, as the general data file and the synopsis end.
+void warningsSection(ResultFile& file, const PreparedInput& prepared);
+
 // ".CON": per node the air, deposition and ground concentrations by sector and distance; the
 // food concentrations at the place and the area means.
 ResultFile concentrationReport(const PreparedInput& prepared, const Exposure& exposure);

@@ -154,7 +154,9 @@ ResultFile::ResultFile(const ReportHeading& heading, const QString& title)
 void ResultFile::startPage() {
     for (int i = 0; i < heading_.size(); ++i)
         append(i == 0 && !text_.isEmpty() ? FormFeed + heading_[i] : heading_[i]);
-    onPage_ = int(heading_.size());
+    for (const QString& head : continued_)
+        append(head);
+    onPage_ = pageTop_ = int(heading_.size() + continued_.size());
 }
 
 void ResultFile::line(const QString& text) {
@@ -179,8 +181,17 @@ void ResultFile::paragraph(const QString& text, int indent) {
 }
 
 void ResultFile::keepTogether(const QStringList& texts) {
-    if (onPage_ + texts.size() > PageLines && onPage_ > heading_.size()) startPage();
+    if (onPage_ + texts.size() > PageLines && onPage_ > pageTop_) startPage();
     lines(texts);
+}
+
+void ResultFile::table(const QStringList& lead, const QList<QStringList>& rows,
+                       const QStringList& continued) {
+    keepTogether(lead + rows.value(0));
+    continued_ = continued;
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        keepTogether(rows[r]);
+    continued_.clear();
 }
 
 void ResultFile::sectorDistanceTable(const SectorDistanceValues& table, const QStringList& lead) {

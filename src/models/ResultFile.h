@@ -53,6 +53,11 @@ public:
     // The table in blocks of at most eight distances, each kept on one page, the lines of `lead`
     // on the page of the first.
     void sectorDistanceTable(const SectorDistanceValues& table, const QStringList& lead = {});
+    // A table of rows, each row's lines kept on one page and the lines of `lead` (its title and
+    // column heads) on the page of the first; every page it runs onto begins, under the page's
+    // heading, with the lines of `continued`.
+    void table(const QStringList& lead, const QList<QStringList>& rows,
+               const QStringList& continued);
 
     // Writes the file through a temporary renamed into place; throws RuntimeError when it cannot.
     void write(const QString& path) const;
@@ -62,8 +67,10 @@ private:
     void append(const QString& line);
 
     QStringList heading_;
-    QByteArray text_; // Latin-1, each line ended by CR LF
+    QStringList continued_; // the heads of the table running onto the next page
+    QByteArray text_;       // Latin-1, each line ended by CR LF
     int onPage_ = 0;
+    int pageTop_ = 0; // the lines a page begins with
 };
 
 // A number as the result files show it: "0.000E+00" right-aligned in 10 columns ("0.00E+00" with

@@ -5,6 +5,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
+#include <algorithm>
+
 using namespace rt;
 
 namespace models {
@@ -59,6 +61,14 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         if (!isRadon222(p.nodes.nodes[j].name)) continue;
         const SectorTable& air = e.nodes[j].air;
+        if (std::all_of(air.values.begin(), air.values.end(), [](double v) { return v == 0; })) {
+            f.paragraph(QStringLiteral("RADON-222 (%1): none is released or formed in the air in "
+                                       "this run, so it has no working level and no dose.")
+                            .arg(p.nodes.nodes[j].name),
+                        2);
+            f.line();
+            continue;
+        }
         SectorTable levels = air;
         for (double& v : levels.values)
             v = workingLevel(v);

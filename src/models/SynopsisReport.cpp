@@ -110,11 +110,7 @@ ResultFile synopsisReport(const PreparedInput& p, const Exposure& e) {
     f.keepTogether(QStringList{QStringLiteral("RISK")}
                    << wrapped(QStringLiteral("  ") + riskStatement(), ResultFile::Width, 2)
                    << QString());
-    f.line(QStringLiteral("WARNINGS"));
-    const QStringList warnings = p.warnings + pathwayWarnings(p.nodes);
-    if (warnings.isEmpty()) f.line(QStringLiteral("  None."));
-    for (const QString& w : warnings)
-        f.paragraph(QStringLiteral("  - ") + w, 4);
+    warningsSection(f, p);
     return f;
 }
 

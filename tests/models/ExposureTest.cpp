@@ -1,11 +1,8 @@
-// Summex's computation on a prepared input and dispersion tables made by hand: one source
-// releasing 1 Ci/y, distances 500 and 1500 m (annuli 0-1000 and 1000-2000 m, a quarter and
-// three quarters of the area), chi/Q 1E-06 x (1 + s) / (k + 1) s/m3 and D/Q 1E-08 x the same
-// per m2 in sector s at distance k.
+// Summex's computation on a prepared input and dispersion tables made by hand (HandCase).
 #include "models/Exposure.h"
-#include "models/Annuli.h"
 #include "models/Doses.h"
 #include "models/FoodChain.h"
+#include "models/HandCase.h"
 #include "models/PreparedInput.h"
 #include "models/ReportedDoses.h"
 #include "models/Units.h"
@@ -20,64 +17,12 @@ using namespace models;
 
 namespace {
 
-constexpr double ChiOverQ = 1e-6, DOverQ = 1e-8;
-constexpr double Rate = BqPerCi / SecondsPerYear; // Bq/s of 1 Ci/y
+constexpr double ChiOverQ = HandCase::ChiOverQ, DOverQ = HandCase::DOverQ;
+constexpr double Rate = HandCase::Rate;
 
-double shape(int s, int k) {
-    return (1.0 + s) / (k + 1);
-}
-
-// A caesium-like node: released at 1 Ci/y, every value given.
 Node caesium() {
-    Node n;
-    n.name = "Cs-137";
-    n.release[0] = n.listedRelease[0] = 1;
-    n.decayConstant = std::log(2) / (30.08 * SecondsPerYear);
-    n.depositionVelocity = 0.01;
-    n.coefficients.inhalation = 4.6e-9;
-    n.coefficients.airSubmersion = 3.89e-16;
-    n.coefficients.groundSurface = 7.85e-18;
-    n.ingestionFactor = 1.3e-8;
-    n.pastureFactor = 1;
-    n.cropFactor = 0.04;
-    n.milkFactor = 0.01;
-    n.meatFactor = 0.05;
-    return n;
+    return HandCase::caesium();
 }
-
-struct HandCase {
-    PreparedInput p;
-    DispersionTables t;
-
-    explicit HandCase(const QList<Node>& nodes) {
-        p.input.sources << SourceLine{};
-        p.input.buildUpYears = 10;
-        p.input.humidity = 8;
-        p.input.vegetables = p.input.milk = p.input.meat = FoodFractions{1, 0, 0};
-        p.distances = {500, 1500};
-        p.annulusBounds = midpointBounds(p.distances);
-        p.nodes.nodes = nodes;
-        for (const Node& n : nodes) { // the nuclide blocks: the soil's removal of 2 % a year
-            NuclideLines& lines = p.input.nuclides.emplace_back();
-            lines.name = n.name;
-            lines.surfaceRemoval = 0.02 / DaysPerYear;
-        }
-        t.distances = p.distances;
-        DepletedTables& d = t.depleted.emplace_back();
-        d.chi << SectorTable::zero(2);
-        d.deposition << SectorTable::zero(2);
-        for (int s = 0; s < SectorCount; ++s)
-            for (int k = 0; k < 2; ++k) {
-                d.chi[0].at(s, k) = ChiOverQ * shape(s, k);
-                d.deposition[0].at(s, k) = DOverQ * shape(s, k);
-            }
-        t.undepleted = d.chi;
-        for (int j = 0; j < nodes.size(); ++j)
-            t.nodeTables << 0;
-    }
-
-    Exposure run() const { return computeExposure(p, t); }
-};
 
 // Air, deposition and ground from the tables; the foods from them; each pathway's dose.
 TEST(ExposureTest, ConcentrationsAndDosesOfEachPathwayByHand) {
@@ -188,45 +133,52 @@ TEST(ExposureTest, TheFoodFractions) {
     EXPECT_EQ(vegetablesDose({0, 0, 1}, {7, 1}), 0); // computed: nothing eaten is grown here
 }
 
-// Tritium's and carbon-14's vegetation by the specific activity models, without transfer
-// factors; their milk and meat need F_m and F_f, which the library does not give.
+// Tritium's and carbon-14's foods by the specific activity models, from the air alone: the
+// vegetation of Regulatory Guide 1.109, milk and meat in equilibrium with the pasture's water
+// (H-3: 0.87 and 0.66 x 1000 x 0.5 x chi / 8 g/m3) and the air's carbon (C-14: 65 and 200 g/kg
+// x chi / 0.16 g/m3), decayed over 1 and 20 days. The dataset's F_m and F_f are not used.
 TEST(ExposureTest, TritiumAndCarbon14) {
     Node tritium = caesium(), carbon = caesium();
     tritium.name = "H-3";
+    tritium.decayConstant = std::log(2) / (12.32 * SecondsPerYear);
     carbon.name = "C-14";
+    carbon.decayConstant = std::log(2) / (5700 * SecondsPerYear);
     for (Node* n : {&tritium, &carbon}) {
         n->depositionVelocity = 0;
         n->cropFactor = n->pastureFactor = n->milkFactor = n->meatFactor = std::nullopt;
     }
-    const Exposure e = HandCase({tritium, carbon}).run();
-    const double air = Rate * ChiOverQ; // at N, 500 m
-    EXPECT_NEAR(e.nodes[0].food[size_t(Food::Crops)]->at(0, 0), 46.875 * air, 1e-9);
-    EXPECT_NEAR(e.nodes[0].food[size_t(Food::Pasture)]->at(0, 0), 234.375 * air, 1e-9);
-    EXPECT_NEAR(e.nodes[1].food[size_t(Food::Crops)]->at(0, 0), 687.5 * air, 1e-9);
-    EXPECT_NEAR(e.nodes[1].dose[size_t(Pathway::Vegetables)]->at(0, 0), 410 * 687.5 * air * 1.3e-8,
-                1e-15);
-    for (const NodeExposure& n : e.nodes) {
-        EXPECT_FALSE(n.dose[size_t(Pathway::Milk)]);
-        EXPECT_FALSE(n.dose[size_t(Pathway::Meat)]);
-        EXPECT_EQ(n.ground.at(0, 0), 0); // vapour does not deposit
-    }
-
-    // Given F_m and F_f (the test's own 0.01 d/L and 0.05 d/kg), milk and meat follow from the
-    // specific activity of the dry pasture.
+    const int s = 6, k = 1; // SW at 1500 m
+    const auto expectFoods = [&](const Exposure& e, const char* what) {
+        const struct {
+            double crops, pasture, milk, meat; // per Bq/m3, before the delays
+        } perAir[] = {{46.875, 234.375, 54.375, 41.25}, {687.5, 3437.5, 406.25, 1250}};
+        for (int j = 0; j < 2; ++j) {
+            SCOPED_TRACE(testing::Message() << what << (j == 0 ? ", H-3" : ", C-14"));
+            const NodeExposure& x = e.nodes[j];
+            const double air = x.air.at(s, k);
+            EXPECT_NEAR(air, Rate * ChiOverQ * 3.5, 1e-12);
+            const double perDay = (j == 0 ? tritium : carbon).decayConstant * SecondsPerDay;
+            const double milk = perAir[j].milk * air * std::exp(-perDay);
+            const double meat = perAir[j].meat * air * std::exp(-20 * perDay);
+            ASSERT_TRUE(x.food[size_t(Food::Milk)] && x.food[size_t(Food::Meat)]);
+            const auto food = [&](Food f) { return x.food[size_t(f)]->at(s, k); };
+            EXPECT_NEAR(food(Food::Crops), perAir[j].crops * air, 1e-9 * air);
+            EXPECT_NEAR(food(Food::Pasture), perAir[j].pasture * air, 1e-9 * air);
+            EXPECT_NEAR(food(Food::Milk), milk, 1e-9 * milk);
+            EXPECT_NEAR(food(Food::Meat), meat, 1e-9 * meat);
+            EXPECT_NEAR(x.dose[size_t(Pathway::Vegetables)]->at(s, k),
+                        410 * perAir[j].crops * air * 1.3e-8, 1e-9 * air);
+            ASSERT_TRUE(x.dose[size_t(Pathway::Milk)]);
+            ASSERT_TRUE(x.dose[size_t(Pathway::Meat)]);
+            EXPECT_NEAR(x.dose[size_t(Pathway::Milk)]->at(s, k), 250 * milk * 1.3e-8, 1e-9 * milk);
+            EXPECT_NEAR(x.dose[size_t(Pathway::Meat)]->at(s, k), 100 * meat * 1.3e-8, 1e-9 * meat);
+            EXPECT_EQ(x.ground.at(s, k), 0); // vapour does not deposit
+        }
+    };
+    expectFoods(HandCase({tritium, carbon}).run(), "no F_m, F_f");
     tritium.milkFactor = carbon.milkFactor = 0.01;
     tritium.meatFactor = carbon.meatFactor = 0.05;
-    const Exposure fed = HandCase({tritium, carbon}).run();
-    for (int j = 0; j < 2; ++j) {
-        const Node& n = j == 0 ? tritium : carbon;
-        const double lambda = n.decayConstant * SecondsPerDay;
-        const double pasture = (j == 0 ? 234.375 : 687.5 / 0.2) * air;
-        const double milk = 0.01 * 16 * pasture * std::exp(-lambda);
-        const double meat = 0.05 * 12 * pasture * std::exp(-20 * lambda);
-        const NodeExposure& x = fed.nodes[j];
-        EXPECT_NEAR(x.food[size_t(Food::Milk)]->at(0, 0), milk, 1e-9 * milk) << j;
-        EXPECT_NEAR(x.dose[size_t(Pathway::Milk)]->at(0, 0), 250 * milk * 1.3e-8, 1e-9 * milk) << j;
-        EXPECT_NEAR(x.dose[size_t(Pathway::Meat)]->at(0, 0), 100 * meat * 1.3e-8, 1e-9 * meat) << j;
-    }
+    expectFoods(HandCase({tritium, carbon}).run(), "F_m, F_f given");
 }
 
 // Radon-222's dose by its working level holds its short-lived progeny's by inhalation; a

@@ -1,6 +1,7 @@
 // The food chain of IAEA Safety Reports Series No. 19 and the specific activity models of
-// tritium and carbon-14 against hand calculations (deposition 100 Bq/(m2 d), ground 1E+04
-// Bq/m2, soil-to-plant factor 0.1, F_m 0.01 d/L, F_f 0.05 d/kg; I-131 decays at ln 2 / 8.02 d).
+// tritium and carbon-14 (vegetation, milk and meat) against hand calculations (deposition 100
+// Bq/(m2 d), ground 1E+04 Bq/m2, soil-to-plant factor 0.1, F_m 0.01 d/L, F_f 0.05 d/kg; I-131
+// decays at ln 2 / 8.02 d).
 #include "models/FoodChain.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,16 @@ TEST(FoodChainTest, VegetationMilkAndMeatByHand) {
         {"tritium, dry pasture", dryPasture(tritiumInVegetation(1, 8)), 234.375},
         // 1000 x 0.11 x 1 Bq/m3 / 0.16 g/m3
         {"carbon-14, fresh", carbon14InVegetation(1), 687.5},
+        // 0.87 (milk) and 0.66 (meat) x 1000 x 0.5 x 1 Bq/m3 / 8 g/m3, e^-l and e^-20 l
+        {"tritium, milk", tritiumInMilk(1, 8, 0), 54.375},
+        {"tritium, meat", tritiumInMeat(1, 8, 0), 41.25},
+        {"tritium, milk, decaying as I-131", tritiumInMilk(1, 8, Iodine), 49.872870},
+        {"tritium, meat, decaying as I-131", tritiumInMeat(1, 8, Iodine), 7.323618},
+        // 65 (milk) and 200 (meat) g/kg x 1 Bq/m3 / 0.16 g/m3, e^-l and e^-20 l
+        {"carbon-14, milk", carbon14InMilk(1, 0), 406.25},
+        {"carbon-14, meat", carbon14InMeat(1, 0), 1250},
+        {"carbon-14, milk, decaying as I-131", carbon14InMilk(1, Iodine), 372.613394},
+        {"carbon-14, meat, decaying as I-131", carbon14InMeat(1, Iodine), 221.927831},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.value, c.expected, 1e-6 * c.expected) << c.what;

@@ -1,6 +1,7 @@
 // What a node needs for each pathway's dose, and the warnings that name only what applies: a
-// node whose food the run does not compute has no root uptake to leave out; radon-222's own
-// inhalation coefficient is warned of only when it is not 0.
+// node whose food the run does not compute has no root uptake to leave out; tritium's and
+// carbon-14's F_m and F_f, which their specific activity models do not use, and radon-222's own
+// inhalation coefficient are warned of only when they are not 0.
 #include "models/Pathways.h"
 #include "models/NodeTable.h"
 
@@ -53,13 +54,14 @@ TEST(PathwaysTest, MissingValuesAndTheRootUptakeLeftOut) {
          {"ingestion coefficient"},
          {"ingestion coefficient"},
          {}},
-        // The specific activity models take no soil-to-plant factor.
+        // The specific activity models take no soil-to-plant or animal transfer factor.
         {without("H-3",
                  {&Node::cropFactor, &Node::pastureFactor, &Node::milkFactor, &Node::meatFactor}),
          {},
-         {"F_m"},
-         {"F_f"},
+         {},
+         {},
          {}},
+        {without("C-14", {&Node::milkFactor, &Node::meatFactor}), {}, {}, {}, {}},
     };
     for (const auto& c : cases) {
         const std::string what = c.node.name.toStdString();
@@ -72,24 +74,33 @@ TEST(PathwaysTest, MissingValuesAndTheRootUptakeLeftOut) {
 
 TEST(PathwaysTest, WarningsNameOnlyWhatApplies) {
     NodeTable table;
-    table.nodes << withEveryValue("Cs-137") << withEveryValue("Rn-222");
+    table.nodes << withEveryValue("Cs-137") << withEveryValue("Rn-222") << withEveryValue("H-3")
+                << withEveryValue("C-14");
     table.nodes[1].coefficients.inhalation = 0;
+    table.nodes[2].milkFactor = table.nodes[3].milkFactor = 0; // no F_m and F_f given
+    table.nodes[2].meatFactor = table.nodes[3].meatFactor = std::nullopt;
     EXPECT_EQ(pathwayWarnings(table), QStringList());
 
     table.nodes[1].coefficients.inhalation = std::nullopt;
     EXPECT_EQ(pathwayWarnings(table), QStringList());
 
     table.nodes[1].coefficients.inhalation = 6.5e-10;
+    table.nodes[2].milkFactor = 0.01;
+    table.nodes[3].meatFactor = 0.05;
     Node lanthanum = withEveryValue("La-140");
     lanthanum.cropFactor = lanthanum.pastureFactor = std::nullopt;
     table.nodes << lanthanum;
     const QStringList warnings = pathwayWarnings(table);
-    ASSERT_EQ(warnings.size(), 2);
+    ASSERT_EQ(warnings.size(), 3);
     EXPECT_TRUE(warnings[0].endsWith("computed: La-140 (crops, pasture)."))
         << warnings[0].toStdString();
+    EXPECT_EQ(warnings[1].toStdString(),
+              "The dataset's milk and meat transfer factors of these nuclides are not used: their "
+              "milk and meat follow the specific activity of the animals' feed: H-3 (F_m 0.01 "
+              "d/L); C-14 (F_f 0.05 d/kg).");
     EXPECT_TRUE(
-        warnings[1].startsWith("Rn-222's inhalation coefficient, 6.5E-10 Sv/Bq, is not used"))
-        << warnings[1].toStdString();
+        warnings[2].startsWith("Rn-222's inhalation coefficient, 6.5E-10 Sv/Bq, is not used"))
+        << warnings[2].toStdString();
 }
 
 } // namespace
