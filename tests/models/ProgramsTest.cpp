@@ -6,9 +6,11 @@
 #include "models/PreparedInput.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <cmath>
 #include <limits>
@@ -191,6 +193,29 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
             << synopsis.toStdString();
         EXPECT_FALSE(QFile::exists(ProgDir + "Prepared.bin"));
     }
+}
+
+// Where Error.Fil cannot be written the program still fails, and says why on the standard error.
+TEST_F(ComputationProgramsTest, AProgramThatCannotWriteErrorFilSaysWhyOnTheStandardError) {
+    startAfresh();
+    putSample([](QStringList& l) { setField(l[28], 10, 2, "-3.210E-04"); });
+    const ReadOnlyFolder readOnly(ProgDir);
+    if (!readOnly.isActive()) GTEST_SKIP() << "the program folder cannot be made read-only here";
+
+    QProcess prestep;
+    prestep.setWorkingDirectory(ProgDir);
+    prestep.start(ProgDir + "Prestep", {});
+    ASSERT_TRUE(prestep.waitForFinished(-1));
+
+    EXPECT_EQ(prestep.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(prestep.exitCode(), 1);
+    const QStringList said =
+        QString::fromLocal8Bit(prestep.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(said.size(), 3) << said.join('\n').toStdString();
+    EXPECT_EQ(said[0], "Prestep could not complete the run:");
+    EXPECT_TRUE(said[1].startsWith("Nuclide U-234 (TORIX.dat line 29): the release of source 2"));
+    EXPECT_TRUE(said[2].startsWith("Error.Fil cannot be written in the program folder: "));
+    EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 }
 
 // The prefix names the result files: one that is not a plain name is refused, and the failure
