@@ -114,6 +114,12 @@ TEST_F(InputDatTest, AFileItCannotReadWholeIsAProblemNamingTheLine) {
     }
 }
 
+// Replaces field k (from 1) of a line of 10-column fields.
+void setField(QString& line, int k, const QString& value) {
+    line = rt::padRight(line, 10 * k);
+    line.replace(10 * (k - 1), 10, rt::padLeft(value, 10));
+}
+
 // The ring count of a population file is range-checked as a double before it becomes an int.
 TEST_F(InputDatTest, APopulationFilesRingCountOutsideOneToTwentyIsAProblem) {
     for (const char* count : {"1e10", "-1e10", "21", "2.5"}) {
@@ -127,6 +133,18 @@ TEST_F(InputDatTest, APopulationFilesRingCountOutsideOneToTwentyIsAProblem) {
                                                 "not a whole number from 1 to 20.")
                                             .arg(count)});
     }
+}
+
+// A population below 0 is named by the line that holds it: the rows of N and NNW share lines 4
+// to 8 of a file of ten rings, NNW's from field 5 of line 6.
+TEST_F(InputDatTest, ANegativePopulationIsNamedByItsLine) {
+    QStringList lines = rt::readLines(PopFilesDir + "RURALPOP.POP");
+    setField(lines[5], 7, "-68.");
+    writeLines(ProgDir + "INPUT.POP", lines);
+    QStringList problems;
+    readPopulationInput(ProgDir + "INPUT.POP", problems, "RURALPOP.POP");
+    EXPECT_EQ(problems, QStringList{"RURALPOP.POP line 6: the population of sector NNW, ring 3 is "
+                                    "-6.800E+01, not a number from 0 to 10000000000."});
 }
 
 } // namespace
