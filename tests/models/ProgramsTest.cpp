@@ -373,8 +373,25 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
          preparedCannot + "its distance 3 is undefined (NaN), not a number from 1 to 200000 m."},
         {"a negative decay constant", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.nodes.nodes[1].decayConstant = -1; }); },
-         preparedCannot + "its decay constant of node 2 (Th-231) is -1.000E+00, not a number 0 "
-                          "or more."},
+         preparedCannot + "its decay constant of node 2 (Th-231) is -8.640E+04, not a number from "
+                          "0 to 1000000000000 1/d."},
+        {"a release of 1E+200", "Plumex",
+         [&] { editPrepared([](PreparedInput& p) { p.nodes.nodes[0].release[0] = 1e200; }); },
+         preparedCannot + "its release of node 1 (U-235), source 1 is 1.000E+200, not a number "
+                          "from 0 to 1E+20 Ci/y."},
+        // A byte of the text damaged: the results would print "P????culate".
+        {"a chemical form that no line of the input holds", "Plumex",
+         [&] {
+             editPrepared([](PreparedInput& p) {
+                 p.nodes.nodes[5].chemicalForm.replace(1, 4, QString(4, QChar(0x4E00)));
+             });
+         },
+         preparedCannot +
+             "its text \"P????culate\" holds the character U+4E00, which no line of "
+             "the input holds.\n" +
+             preparedCannot +
+             "its chemical form of node 6 (Fr-223) is \"P????culate\", not its "
+             "input's \"Particulate\"."},
         {"a lid of 1E-300 m", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.input.lidHeight = 1e-300; }); },
          preparedCannot + "TORIX.dat line 17: the lid height is 1.000E-300; the wind file's "
@@ -384,9 +401,22 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
              editPrepared([](PreparedInput& p) { p.nodes.nodes[5].parents << NodeParent{99, 1}; });
          },
          preparedCannot + "its parent of node 6 (Fr-223) is 100, not one of the 20 entries."},
+        {"a dataset's first line other than the stamp", "Plumex",
+         [&] { editPrepared([](PreparedInput& p) { p.input.firstLine[0] = '2'; }); },
+         preparedCannot + "the first line of its dataset differs from its stamp."},
         {"a table of too few values", "Summex",
          [&] { editTables([](DispersionTables& t) { t.undepleted[1].values.pop_back(); }); },
          tablesCannot + "its chi/Q of source 2 holds 159 values of 10 distances, not 160 of 10."},
+        {"a chi/Q of 1E+300", "Summex",
+         [&] { editTables([](DispersionTables& t) { t.undepleted[0].at(0, 0) = 1e300; }); },
+         tablesCannot + "its chi/Q of source 1 at sector N, distance 1 is 1.000E+300, not a "
+                        "number from 0 to 10000 s/m3."},
+        {"a decay constant of 1E+300 per second", "Summex",
+         [&] {
+             editTables([](DispersionTables& t) { t.depleted[0].depletion.decayConstant = 1e300; });
+         },
+         tablesCannot + "its decay constant of depletion 1 is 8.640E+304, not a number from 0 to "
+                        "1000000000000 1/d."},
         {"an infinite D/Q", "Summex",
          [&] {
              editTables([](DispersionTables& t) {
@@ -394,7 +424,7 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
              });
          },
          tablesCannot + "its D/Q of depletion 1 of source 1 at sector WNW, distance 5 is "
-                        "infinite, not a number 0 or more."},
+                        "infinite, not a number from 0 to 100000 1/m2."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
