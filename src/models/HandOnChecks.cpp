@@ -3,15 +3,28 @@
 #include "models/DispersionTables.h"
 #include "models/InputChecks.h"
 #include "models/PreparedInput.h"
+#include "models/Units.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 using namespace rt;
 
 namespace models {
 
 namespace {
+
+// Beyond what the bounded input gives: chi/Q some twenty times a unit release's at 1 m in a
+// wind of 0.5 m/s (about 500 s/m3), D/Q alike, a plume rise above that of the largest heat
+// release in the slowest wind (3E+06 m).
+constexpr double MaxChiOverQ = 1e4;  // s/m3
+constexpr double MaxDOverQ = 1e5;    // 1/m2
+constexpr double MaxPlumeRise = 1e7; // m
+// Annuli reach at most half a step beyond the last distance, rings at most twice its midpoint.
+constexpr double MaxAnnulusBound = 2 * MaxDistance; // m
 
 class Problems {
 public:
@@ -60,23 +73,68 @@ private:
     QStringList problems_;
 };
 
+// A decay constant, held per second, within the dataset's bounds per day.
+void perDay(const QString& field, double perSecond, Problems& out) {
+    out.value(field, perSecond * SecondsPerDay, 0, MaxDecayConstant, QStringLiteral("1/d"));
+}
+
+// The texts are those Prestep read from the lines of its input files: Latin-1, no line end.
+void texts(const PreparedInput& p, Problems& out) {
+    for (const QString& text : textsOf(p))
+        for (QChar c : text)
+            if (c.unicode() > 0xFF || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                out.add(QStringLiteral("its text \"%1\" holds the character U+%2, which no line "
+                                       "of the input holds")
+                            .arg(text)
+                            .arg(QString::number(c.unicode(), 16)
+                                     .toUpper()
+                                     .rightJustified(4, QLatin1Char('0'))));
+                break;
+            }
+    if (p.input.firstLine != p.stamp)
+        out.add(QStringLiteral("the first line of its dataset differs from its stamp"));
+}
+
+// Node j stands for line j's node of the input, by the texts the result files show.
+void nodeTexts(const QList<Node>& nodes, const QList<NuclideLines>& lines, Problems& out) {
+    out.size(QStringLiteral("nodes"), nodes.size(), lines.size());
+    for (int j = 0; j < std::min(nodes.size(), lines.size()); ++j)
+        for (const auto& [node, line, name] :
+             {std::tuple{&nodes[j].name, &lines[j].name, "name"},
+              std::tuple{&nodes[j].type, &lines[j].type, "type"},
+              std::tuple{&nodes[j].size, &lines[j].size, "size"},
+              std::tuple{&nodes[j].chemicalForm, &lines[j].chemicalForm, "chemical form"}})
+            if (*node != *line)
+                out.add(QStringLiteral("its %1 of node %2 (%3) is \"%4\", not its input's \"%5\"")
+                            .arg(QLatin1String(name))
+                            .arg(j + 1)
+                            .arg(nodes[j].name, *node, *line));
+}
+
 void nodes(const PreparedInput& p, Problems& out) {
     const QList<Node>& nodes = p.nodes.nodes;
     if (nodes.isEmpty()) out.add(QStringLiteral("its node table is empty"));
+    nodeTexts(nodes, linesOfNodes(p.input), out);
+    // The rows of the nuclide list a node stands for add up.
+    const double listedMax = MaxRelease * double(std::max<qsizetype>(1, p.input.nuclides.size()));
     for (int j = 0; j < nodes.size(); ++j) {
         const Node& n = nodes[j];
         const QString of = QStringLiteral(" of node %1 (%2)").arg(j + 1).arg(n.name);
         for (int i = 0; i < MaxSources; ++i) {
             const QString source = of + QStringLiteral(", source %1").arg(i + 1);
-            out.value(QStringLiteral("release") + source, n.release[size_t(i)]);
-            out.value(QStringLiteral("build-up activity") + source, n.buildUp[size_t(i)]);
-            out.value(QStringLiteral("listed release") + source, n.listedRelease[size_t(i)]);
+            out.value(QStringLiteral("release") + source, n.release[size_t(i)], 0, MaxRelease,
+                      QStringLiteral("Ci/y"));
+            out.value(QStringLiteral("build-up activity") + source, n.buildUp[size_t(i)], 0,
+                      MaxBuildUpActivity, QStringLiteral("Ci"));
+            out.value(QStringLiteral("listed release") + source, n.listedRelease[size_t(i)], 0,
+                      listedMax, QStringLiteral("Ci/y"));
         }
-        out.value(QStringLiteral("decay constant") + of, n.decayConstant);
-        out.value(QStringLiteral("transit decay constant") + of, n.transitDecayConstant);
+        perDay(QStringLiteral("decay constant") + of, n.decayConstant, out);
+        perDay(QStringLiteral("transit decay constant") + of, n.transitDecayConstant, out);
         out.value(QStringLiteral("deposition velocity") + of, n.depositionVelocity, 0,
                   2 * MaxDepositionVelocity);
-        out.value(QStringLiteral("scavenging coefficient") + of, n.scavenging);
+        out.value(QStringLiteral("scavenging coefficient") + of, n.scavenging, 0, MaxScavenging,
+                  QStringLiteral("1/s"));
         for (const NodeParent& parent : n.parents) {
             out.index(QStringLiteral("parent") + of, parent.node, nodes.size());
             out.value(QStringLiteral("branching fraction") + of, parent.fraction, 0, 1);
@@ -106,7 +164,8 @@ void geometry(const PreparedInput& p, Problems& out) {
                   MaxDistance, QStringLiteral("m"));
     out.size(QStringLiteral("annulus bounds"), p.annulusBounds.size(), p.distances.size() + 1);
     for (int k = 0; k < p.annulusBounds.size(); ++k)
-        out.value(QStringLiteral("annulus bound %1").arg(k + 1), p.annulusBounds[k]);
+        out.value(QStringLiteral("annulus bound %1").arg(k + 1), p.annulusBounds[k], 0,
+                  MaxAnnulusBound, QStringLiteral("m"));
     for (int c = 0; c < SectorCount; ++c)
         for (int k = 0; k < ClassCount; ++k) {
             const QString of =
@@ -114,7 +173,7 @@ void geometry(const PreparedInput& p, Problems& out) {
             out.value(QStringLiteral("frequency") + of, p.weather.frequency[size_t(c)][size_t(k)],
                       0, 1);
             out.value(QStringLiteral("wind speed") + of, p.weather.speed[size_t(c)][size_t(k)],
-                      MinimumWindSpeed);
+                      MinimumWindSpeed, MaxWindSpeed, QStringLiteral("m/s"));
         }
     out.size(QStringLiteral("effective heights"), p.plumes.size(), p.sourceCount());
     for (int i = 0; i < p.plumes.size(); ++i)
@@ -126,15 +185,19 @@ void geometry(const PreparedInput& p, Problems& out) {
                                        .arg(sectorName(c))
                                        .arg(className(k));
                 out.value(QStringLiteral("stack height") + of, r.stackHeight, 0, MaxStackHeight);
-                out.value(QStringLiteral("plume rise") + of, r.finalRise);
-                out.value(QStringLiteral("transitional rise") + of, r.transitional);
-                out.value(QStringLiteral("distance of the final rise") + of, r.finalDistance);
+                out.value(QStringLiteral("plume rise") + of, r.finalRise, 0, MaxPlumeRise);
+                out.value(QStringLiteral("transitional rise") + of, r.transitional, 0,
+                          MaxPlumeRise);
+                out.value(QStringLiteral("distance of the final rise") + of, r.finalDistance, 0,
+                          MaxPlumeRise);
                 // No lid: no ceiling.
-                if (!(r.ceiling >= 0)) out.value(QStringLiteral("ceiling") + of, r.ceiling);
+                if (r.ceiling != std::numeric_limits<double>::infinity())
+                    out.value(QStringLiteral("ceiling") + of, r.ceiling, 0, MaxLidHeight);
             }
 }
 
-void table(const QString& field, const SectorTable& t, int distances, Problems& out) {
+void table(const QString& field, const SectorTable& t, int distances, double high,
+           const QString& unit, Problems& out) {
     if (t.distances != distances || t.values.size() != size_t(SectorCount) * size_t(distances)) {
         out.add(QStringLiteral("its %1 holds %2 values of %3 distances, not %4 of %5")
                     .arg(field)
@@ -147,19 +210,21 @@ void table(const QString& field, const SectorTable& t, int distances, Problems& 
     // The tables are large: a name only for a value out of bounds.
     for (int s = 0; s < SectorCount; ++s)
         for (int d = 0; d < distances; ++d)
-            if (!(t.at(s, d) >= 0 && t.at(s, d) <= Unbounded))
+            if (!(t.at(s, d) >= 0 && t.at(s, d) <= high))
                 out.value(QStringLiteral("%1 at sector %2, distance %3")
                               .arg(field, sectorName(s))
                               .arg(d + 1),
-                          t.at(s, d));
+                          t.at(s, d), 0, high, unit);
 }
 
-void tables(const QString& field, const QList<SectorTable>& bySource, const PreparedInput& p,
-            Problems& out) {
+// chi/Q in s/m3 or D/Q in 1/m2 by source.
+void tables(const QString& field, const QList<SectorTable>& bySource, bool deposition,
+            const PreparedInput& p, Problems& out) {
     out.size(field, bySource.size(), p.sourceCount());
     for (int i = 0; i < bySource.size(); ++i)
         table(field + QStringLiteral(" of source %1").arg(i + 1), bySource[i],
-              int(p.distances.size()), out);
+              int(p.distances.size()), deposition ? MaxDOverQ : MaxChiOverQ,
+              deposition ? QStringLiteral("1/m2") : QStringLiteral("s/m3"), out);
 }
 
 } // namespace
@@ -172,6 +237,7 @@ QStringList checkPreparedInput(const PreparedInput& p) {
     if (p.population) out.addAll(populationProblems(*p.population, p.input.populationFile()));
     if (p.input.populationRun != p.population.has_value())
         out.add(QStringLiteral("its population file does not match the run type"));
+    texts(p, out);
     geometry(p, out);
     nodes(p, out);
     return out.take("The prepared input of Prestep (Prepared.bin)");
@@ -181,16 +247,17 @@ QStringList checkDispersionTables(const DispersionTables& t, const PreparedInput
     Problems out;
     if (t.distances != p.distances)
         out.add(QStringLiteral("its distances differ from those of the prepared input"));
-    tables(QStringLiteral("chi/Q"), t.undepleted, p, out);
+    tables(QStringLiteral("chi/Q"), t.undepleted, false, p, out);
     for (int g = 0; g < t.depleted.size(); ++g) {
         const DepletedTables& d = t.depleted[g];
         const QString of = QStringLiteral(" of depletion %1").arg(g + 1);
         out.value(QStringLiteral("deposition velocity") + of, d.depletion.depositionVelocity, 0,
                   2 * MaxDepositionVelocity);
-        out.value(QStringLiteral("scavenging coefficient") + of, d.depletion.scavenging);
-        out.value(QStringLiteral("decay constant") + of, d.depletion.decayConstant);
-        tables(QStringLiteral("depleted chi/Q") + of, d.chi, p, out);
-        tables(QStringLiteral("D/Q") + of, d.deposition, p, out);
+        out.value(QStringLiteral("scavenging coefficient") + of, d.depletion.scavenging, 0,
+                  MaxScavenging, QStringLiteral("1/s"));
+        perDay(QStringLiteral("decay constant") + of, d.depletion.decayConstant, out);
+        tables(QStringLiteral("depleted chi/Q") + of, d.chi, false, p, out);
+        tables(QStringLiteral("D/Q") + of, d.deposition, true, p, out);
     }
     out.size(QStringLiteral("depletions by node"), t.nodeTables.size(), p.nodes.nodes.size());
     for (int j = 0; j < t.nodeTables.size(); ++j)

@@ -10,6 +10,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
+#include <QSet>
+
 #include <cmath>
 
 using namespace rt;
@@ -28,6 +30,15 @@ bool atLeastZero(const Value& v) {
     return v && *v >= 0;
 }
 
+// A flag for each source.
+using Sources = std::array<bool, MaxSources>;
+
+// A particle of an absorption type (F, M or S), which the library gives a soil loss; gases (G)
+// and vapours (V) may have none.
+bool isParticulate(const NuclideLines& n) {
+    return n.type.size() == 1 && QStringLiteral("FMS").contains(n.type, Qt::CaseInsensitive);
+}
+
 QString shown(const Value& v) {
     if (!v) return QStringLiteral("blank");
     if (std::isnan(*v)) return QStringLiteral("undefined (NaN)");
@@ -42,11 +53,11 @@ public:
 
     QStringList run() {
         if (d_.prefix.isEmpty())
-            add(QStringLiteral("Input.Dat line 2 names no file prefix for the results."));
+            add(at(2) + QStringLiteral(" names no file prefix for the results."));
         else if (!d_.hasPlainPrefix())
-            add(QStringLiteral("Input.Dat line 2: the prefix \"%1\" is not 1 to 8 letters, digits "
-                               "or underscores, so it cannot name the result files.")
-                    .arg(d_.prefix));
+            add(at(2) + QStringLiteral(": the prefix \"%1\" is not 1 to 8 letters, digits or "
+                                       "underscores, so it cannot name the result files.")
+                            .arg(d_.prefix));
         if (!d_.hasChainSection && !d_.radonOnly() && !d_.nuclides.isEmpty())
             add(file() + QStringLiteral(" holds no chain section after its element blocks (the "
                                         "nodes of the decay chains with their releases): it was "
@@ -143,31 +154,41 @@ private:
         }
     }
 
-    void sourceValue(int i, const Value& v, const char* what, double high = Unbounded,
-                     const char* unit = "") {
-        bounded(FirstSourceLine + i,
-                QStringLiteral("%1 of source %2").arg(QLatin1String(what)).arg(i + 1), v, 0, high,
-                unit);
+    // A value of source i's line within its bounds; blank only where the run does not `need`
+    // it. The general data prints every one given, so each is held to its bounds.
+    void sourceValue(int i, const Value& v, bool need, const char* what, double high,
+                     const char* unit) {
+        if (v || need)
+            bounded(FirstSourceLine + i,
+                    QStringLiteral("%1 of source %2").arg(QLatin1String(what)).arg(i + 1), v, 0,
+                    high, unit);
     }
 
     void sources() {
         const auto type = d_.plumeType();
+        const bool momentum = type == PlumeType::Momentum;
         for (int i = 0; i < d_.sources.size(); ++i) {
             const SourceLine& s = d_.sources[i];
-            sourceValue(i, s.height, "height", MaxStackHeight, "m");
-            if (d_.areaSources) continue;
-            if (type == PlumeType::Buoyant)
-                sourceValue(i, s.heatRelease, "heat release", MaxHeatRelease, "cal/s");
-            if (type == PlumeType::Momentum) {
-                sourceValue(i, s.diameter, "diameter", MaxStackDiameter, "m");
-                sourceValue(i, s.exitVelocity, "exit velocity", MaxExitVelocity, "m/s");
+            sourceValue(i, s.height, true, "height", MaxStackHeight, "m");
+            if (d_.areaSources) {
+                sourceValue(i, s.diameter, false, "area", MaxSourceArea, "m2");
+                continue;
             }
+            sourceValue(i, s.diameter, momentum, "diameter", MaxStackDiameter, "m");
+            sourceValue(i, s.exitVelocity, momentum, "exit velocity", MaxExitVelocity, "m/s");
+            sourceValue(i, s.heatRelease, type == PlumeType::Buoyant, "heat release",
+                        MaxHeatRelease, "cal/s");
         }
         if (type != PlumeType::Fixed || d_.areaSources) return;
         for (int k = 0; k < ClassCount; ++k)
             bounded(FirstSourceLine + int(d_.sources.size()),
                     QStringLiteral("fixed plume rise of class %1").arg(className(k)),
                     d_.plumeGrid[size_t(k)], 0, MaxFixedRise, "m");
+    }
+
+    // A value of the weather line that the results print, within its bounds where given.
+    void weatherValue(const char* what, const Value& v, double high, const char* unit) {
+        if (v) bounded(WeatherLine, QLatin1String(what), v, 0, high, unit);
     }
 
     void weather() {
@@ -177,6 +198,8 @@ private:
                                                  "A to D need one of %2 m or more.")
                                       .arg(shown(d_.lidHeight))
                                       .arg(CStr(MinLidHeight)));
+        else
+            weatherValue("lid height", d_.lidHeight, MaxLidHeight, "m");
         const auto type = d_.plumeType();
         const bool rises =
             !d_.areaSources && (type == PlumeType::Buoyant || type == PlumeType::Momentum);
@@ -185,6 +208,9 @@ private:
                                                  "the classes E to G needs a positive one in "
                                                  "kelvin.")
                                       .arg(shown(d_.temperature)));
+        else
+            weatherValue("air temperature", d_.temperature, MaxAirTemperature, "K");
+        weatherValue("precipitation", d_.precipitation, MaxPrecipitation, "cm/y");
         bool tritium = false;
         for (const NuclideLines& n : nodes())
             tritium = tritium || n.name.compare(QLatin1String("H-3"), Qt::CaseInsensitive) == 0;
@@ -192,7 +218,12 @@ private:
             add(at(WeatherLine) + QStringLiteral(": the absolute humidity is %1; the tritium of "
                                                  "the run needs a positive one.")
                                       .arg(shown(d_.humidity)));
+        else
+            weatherValue("absolute humidity", d_.humidity, MaxHumidity, "g/m3");
         bounded(12, QStringLiteral("build-up time"), d_.buildUpYears, 0, MaxBuildUpYears, "years");
+        if (d_.shortDecaySeconds)
+            bounded(12, QStringLiteral("short decay time"), d_.shortDecaySeconds, 0, MaxShortDecay,
+                    "s");
         // The ground's build-up follows the grid the chain section was computed on.
         const double step = BuildUpGrid::stepDays(d_.decayStep);
         if (d_.hasChainSection &&
@@ -224,26 +255,38 @@ private:
         return d_.hasChainSection ? d_.chainNodes : d_.nuclides;
     }
 
-    void activities(const NuclideLines& n, const std::array<Value, MaxSources>& values,
-                    const char* what, int line, double high) {
+    // A value of source `source` (from 0) refused, in a sentence without its full stop.
+    struct Refusal {
+        int source;
+        QString text;
+    };
+
+    // The activities of a node's line by source that lie outside 0 to `high` ("Ci/y", "Ci").
+    QList<Refusal> activities(const NuclideLines& n, const std::array<Value, MaxSources>& values,
+                              const char* what, int line, double high, const char* unit) const {
+        QList<Refusal> refused;
         for (int i = 0; i < d_.sources.size(); ++i) {
             const Value& v = values[size_t(i)];
             if (atLeastZero(v) && *v <= high) continue;
-            add(QStringLiteral("Nuclide %1 (%2 line %3): the %4 of source %5 is %6.")
-                    .arg(n.name, file())
-                    .arg(n.line + line)
-                    .arg(QLatin1String(what))
-                    .arg(i + 1)
-                    .arg(!v       ? QStringLiteral("blank or not a number")
-                         : *v < 0 ? QStringLiteral("negative (") + shown(v) + QLatin1Char(')')
-                                  : shown(v) + QStringLiteral(", above ") + CStr(high) +
-                                        QStringLiteral(" Ci/y, beyond any real release")));
+            refused << Refusal{
+                i, QStringLiteral("Nuclide %1 (%2 line %3): the %4 of source %5 is %6")
+                       .arg(n.name, file())
+                       .arg(n.line + line)
+                       .arg(QLatin1String(what))
+                       .arg(i + 1)
+                       .arg(!v       ? QStringLiteral("blank or not a number")
+                            : *v < 0 ? QStringLiteral("negative (") + shown(v) + QLatin1Char(')')
+                                     : shown(v) + QStringLiteral(", above %1 %2, beyond any real "
+                                                                 "release")
+                                                      .arg(CStr(high), QLatin1String(unit)))};
         }
+        return refused;
     }
 
     // The values of a node's lines the model cannot do without: blanks where the library has
     // no row. A dose coefficient or transfer factor may be blank (no public source gives one):
-    // the doses that need it are then not computed for the node.
+    // the doses that need it are then not computed for the node. A gas's LAMSUR may be blank
+    // too (0: it does not stay on the ground); a particulate's is the library's soil loss.
     void nodeValues(const NuclideLines& n) {
         QStringList missing;
         for (const auto& [value, name] :
@@ -251,59 +294,71 @@ private:
               std::pair{&n.scavenging, "scavenging"},
               std::pair{&n.decayConstant, "decay constant"}})
             if (!*value) missing << QLatin1String(name);
+        const bool noRemoval = !n.surfaceRemoval && isParticulate(n);
+        if (noRemoval) missing << QStringLiteral("LAMSUR");
         if (!missing.isEmpty())
             add(QStringLiteral("Nuclide %1 (%2 line %3) lacks a value for: %4 (is it in the "
                                "nuclide library?).")
                     .arg(n.name, file())
                     .arg(n.line)
-                    .arg(missing.join(QStringLiteral(", "))));
+                    .arg(missing.join(QStringLiteral(", "))) +
+                // Alone, it is the library's value that an older save left out.
+                (noRemoval && missing.size() == 1
+                     ? QStringLiteral(" A particulate (type %1) needs its surface removal "
+                                      "constant LAMSUR: open the dataset in the editor and save "
+                                      "it, which writes the library's value.")
+                           .arg(n.type)
+                     : QString()));
     }
 
     // Every value of a nuclide block or node within its bounds, a blank one aside.
     void nodeBounds(const NuclideLines& n, bool node) {
-        const struct {
-            const Value& value;
-            int line; // from the header
-            const char* name;
-            double high;
-            const char* unit;
-        } values[] = {
-            {n.inhalationFactor, 0, "inhalation dose coefficient", MaxDoseCoefficient, "Sv/Bq"},
-            {n.ingestionFactor, 0, "ingestion dose coefficient", MaxDoseCoefficient, "Sv/Bq"},
-            {n.surfaceRemoval, 0, "surface removal constant LAMSUR", Unbounded, "1/d"},
-            {n.scavenging, node ? 3 : 2, "scavenging coefficient", Unbounded, "1/s"},
-            {n.depositionVelocity, node ? 3 : 2, "deposition velocity VD", MaxDepositionVelocity,
-             "m/s"},
-            {n.gravitationalVelocity, node ? 3 : 2, "settling velocity VG", MaxDepositionVelocity,
-             "m/s"},
-            {n.pastureFactor, node ? 4 : 3, "pasture factor B_vs", MaxTransferFactor, ""},
-            {n.cropFactor, node ? 4 : 3, "crop factor B_vas", MaxTransferFactor, ""},
-            {n.milkFactor, node ? 4 : 3, "milk transfer factor F_m", MaxTransferFactor, "d/L"},
-            {n.meatFactor, node ? 4 : 3, "meat transfer factor F_f", MaxTransferFactor, "d/kg"},
-            {n.decayConstant, node ? 4 : 3, "decay constant", Unbounded, "1/d"}};
-        for (const auto& v : values) {
-            if (!v.value) continue; // blank: see nodeValues
-            if (const auto out = outOfBounds(v.value, 0, v.high, QLatin1String(v.unit)))
+        for (const NuclideField& f : nuclideFields()) {
+            const Value& v = n.*f.value;
+            if (!v) continue; // blank: see nodeValues
+            if (const auto out = outOfBounds(v, 0, f.high, QLatin1String(f.unit)))
                 add(QStringLiteral("Nuclide %1 (%2 line %3): the %4 ")
                         .arg(n.name, file())
-                        .arg(n.line + v.line)
-                        .arg(QLatin1String(v.name)) +
+                        .arg(n.line + f.offset(node))
+                        .arg(QLatin1String(f.name)) +
                     *out + QLatin1Char('.'));
         }
     }
 
     void nuclides() {
         if (d_.nuclides.isEmpty()) add(file() + QStringLiteral(" holds no nuclide."));
+        // The save computes the chain section's activities from the nuclide blocks' releases: a
+        // release refused is named once, in the block the user typed it in, and the chain
+        // section's activities of its source are left out.
+        QList<QList<Refusal>> chain;
+        Sources inChain{};
+        for (const NuclideLines& n : d_.chainNodes) {
+            chain << activities(n, n.releases, "activity after the short decay time", 1, MaxRelease,
+                                "Ci/y") +
+                         activities(n, n.buildUp, "build-up activity", 2, MaxBuildUpActivity, "Ci");
+            for (const Refusal& r : chain.last())
+                inChain[size_t(r.source)] = true;
+        }
+        Sources refused{};
         for (const NuclideLines& n : d_.nuclides) {
-            activities(n, n.releases, "release", 1, MaxRelease);
+            for (const Refusal& r : activities(n, n.releases, "release", 1, MaxRelease, "Ci/y")) {
+                refused[size_t(r.source)] = true;
+                add(r.text +
+                    (inChain[size_t(r.source)]
+                         ? QStringLiteral("; the chain section's activities of source %1 follow "
+                                          "from it")
+                               .arg(r.source + 1)
+                         : QString()) +
+                    QLatin1Char('.'));
+            }
             nodeBounds(n, false);
         }
         if (d_.hasChainSection && d_.chainNodes.isEmpty() && !d_.nuclides.isEmpty())
             add(file() + QStringLiteral(": the chain section holds no node."));
-        for (const NuclideLines& n : d_.chainNodes) {
-            activities(n, n.releases, "activity after the short decay time", 1, MaxRelease);
-            activities(n, n.buildUp, "build-up activity", 2, Unbounded);
-            nodeBounds(n, true);
+        for (int j = 0; j < d_.chainNodes.size(); ++j) {
+            for (const Refusal& r : chain[j])
+                if (!refused[size_t(r.source)]) add(r.text + QLatin1Char('.'));
+            nodeBounds(d_.chainNodes[j], true);
         }
         for (const NuclideLines& n : nodes())
             nodeValues(n);
@@ -361,6 +416,42 @@ QStringList checkDecayData(const DecayData& decay, const InputDat& input) {
                                     *out + QLatin1Char('.');
         }
     return problems;
+}
+
+QStringList checkChainSection(const DecayData& decay, const InputDat& input) {
+    if (!input.hasChainSection) return {};
+    const QString file = input.datasetFile();
+    const QString mend = QStringLiteral(" Open the dataset in the editor and save it: the save "
+                                        "writes the chain section from the nuclide blocks.");
+    QSet<QString> listed, nodes;
+    for (const NuclideLines& n : input.nuclides)
+        listed << n.name.toLower();
+    // The save writes each node after the node it descends from, the nuclide blocks' own first.
+    QSet<QString> reached = listed;
+    for (int j = 0; j < input.chainNodes.size(); ++j) {
+        const NuclideLines& n = input.chainNodes[j];
+        if (!reached.contains(n.name.toLower()))
+            return {QStringLiteral("%1 line %2: chain node %3 (%4) is no nuclide of the nuclide "
+                                   "blocks and no daughter, by the decay data, of a node before "
+                                   "it: the chain section does not follow from the nuclide "
+                                   "blocks.")
+                        .arg(file)
+                        .arg(n.line)
+                        .arg(j + 1)
+                        .arg(n.name) +
+                    mend};
+        nodes << n.name.toLower();
+        for (const DecayData::Branch& b : decay.branchesOf(n.name))
+            if (b.fraction > 0) reached << b.daughter.toLower();
+    }
+    for (const NuclideLines& n : input.nuclides)
+        if (!nodes.contains(n.name.toLower()))
+            return {QStringLiteral("Nuclide %1 (%2 line %3) has no node in the chain section, so "
+                                   "its release would be left out of the run.")
+                        .arg(n.name, file)
+                        .arg(n.line) +
+                    mend};
+    return {};
 }
 
 void checkTableRecord(const char* table, int line, const ExternalCoefficients& record,

@@ -1,5 +1,6 @@
 #include "models/InputDat.h"
 
+#include "models/InputChecks.h"
 #include "models/InputLines.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
@@ -57,8 +58,8 @@ private:
 };
 
 // Field k (from 1) of a line of 10-column fields.
-Value field(const QString& line, int k) {
-    return numberOf(Mid(line, 10 * (k - 1) + 1, 10));
+QString field(const QString& line, int k) {
+    return Mid(line, 10 * (k - 1) + 1, 10);
 }
 
 // A flag column holding "1".
@@ -77,8 +78,29 @@ public:
     }
 
 private:
+    QString at(int line) const {
+        return d_.datasetFile() + QStringLiteral(" line ") + QString::number(line);
+    }
+
     void problem(int line, const QString& what) {
-        problems_ << QStringLiteral("%1 line %2: %3").arg(d_.datasetFile()).arg(line).arg(what);
+        problems_ << at(line) + QStringLiteral(": ") + what;
+    }
+
+    // A number of the file, of which `where` names the line and `what` the field: none when
+    // blank, a problem when the text is no number (a typo, "nan", "inf", one too large for a
+    // double), as the run would otherwise go on without the value.
+    Value number(const QString& text, const QString& where, const QString& what) {
+        const QString trimmed = Trim(text);
+        if (trimmed.isEmpty()) return std::nullopt;
+        const Value value = numberOf(trimmed);
+        if (!value)
+            problems_
+                << QStringLiteral("%1: the %2 is \"%3\", not a number.").arg(where, what, trimmed);
+        return value;
+    }
+    // A number of the line read last.
+    Value number(const QString& text, const QString& what) {
+        return number(text, at(in_.number()), what);
     }
 
     // A whole number from `low` to `high` the layout needs (a count or an index), range-checked
@@ -103,6 +125,7 @@ private:
         const int value =
             whole(width < 0 ? line : Left(line, width), what, in_.number(), low, high);
         if (problems_.size() > before) throw CountUnusable{};
+        problemsAtCount_ = problems_.size();
         return value;
     }
 
@@ -115,39 +138,41 @@ private:
             if (line.startsWith(TagStart)) mismatch(what, countLine);
             return line;
         };
-        const QString& header = next();
+        const QString header = next();
         n.line = in_.number();
         n.name = Trim(Left(header, 8));
         if (n.name.isEmpty()) mismatch(what, countLine);
         n.type = Trim(Mid(header, 20, 1));
         n.size = Trim(Mid(header, 21, 10));
-        n.inhalationFactor = field(header, 4);
-        n.ingestionFactor = field(header, 5);
-        n.surfaceRemoval = field(header, 6);
         n.chainNumber = Trim(Mid(header, 61, 10));
-        const QString& releases = next();
-        for (int i = 0; i < MaxSources; ++i)
-            n.releases[size_t(i)] = field(releases, i + 1);
-        if (node) {
-            const QString& buildUp = next();
+        QStringList lines{header};
+        for (int l = node ? 4 : 3; l > 0; --l)
+            lines << next();
+        n.chemicalForm = Trim(Left(lines.last(), 20));
+
+        const QString file = d_.datasetFile();
+        const auto where = [&](int line) {
+            return QStringLiteral("Nuclide %1 (%2 line %3)").arg(n.name, file).arg(n.line + line);
+        };
+        const auto activities = [&](std::array<Value, MaxSources>& values, int line,
+                                    const char* name) {
             for (int i = 0; i < MaxSources; ++i)
-                n.buildUp[size_t(i)] = field(buildUp, i + 1);
+                values[size_t(i)] =
+                    number(field(lines[line], i + 1), where(line),
+                           QStringLiteral("%1 of source %2").arg(QLatin1String(name)).arg(i + 1));
+        };
+        activities(n.releases, 1, node ? "activity after the short decay time" : "release");
+        if (node) activities(n.buildUp, 2, "build-up activity");
+        for (const NuclideField& f : nuclideFields()) {
+            const int line = f.offset(node);
+            n.*f.value = number(field(lines[line], f.field), where(line), QLatin1String(f.name));
         }
-        const QString& factors = next();
-        n.scavenging = field(factors, 1);
-        n.depositionVelocity = field(factors, 2);
-        n.gravitationalVelocity = field(factors, 3);
-        const QString& form = next();
-        n.chemicalForm = Trim(Left(form, 20));
-        n.pastureFactor = field(form, 3);
-        n.cropFactor = field(form, 4);
-        n.milkFactor = field(form, 5);
-        n.meatFactor = field(form, 6);
-        n.decayConstant = field(form, 7);
         return n;
     }
 
     [[noreturn]] void mismatch(const QString& what, int countLine) {
+        // What was read after the count stands in the wrong place: its fields mean nothing.
+        problems_.resize(problemsAtCount_);
         problem(in_.number(), QStringLiteral("%1 is not where the count of line %2 places it: the "
                                              "count does not match the lines after it.")
                                       .arg(what)
@@ -156,8 +181,15 @@ private:
         throw CountUnusable{};
     }
 
-    static FoodFractions fractions(const QString& line) {
-        return {field(line, 1), field(line, 2), field(line, 3)};
+    // The next line's home-grown, area and imported fractions of `food`.
+    FoodFractions fractions(const char* food) {
+        const QString& line = in_.next(QStringLiteral("the agriculture lines"));
+        const auto fraction = [&](int k, const char* share) {
+            return number(
+                field(line, k),
+                QStringLiteral("%1 fraction of %2").arg(QLatin1String(share), QLatin1String(food)));
+        };
+        return {fraction(1, "home-grown"), fraction(2, "area"), fraction(3, "imported")};
     }
 
     void runSection() {
@@ -182,8 +214,8 @@ private:
         d_.comment2 = Trim(in_.next(QStringLiteral("the comment lines")));
         const QStringList times =
             in_.next(QStringLiteral("the times line")).split(QLatin1Char(','));
-        d_.buildUpYears = numberOf(times.value(0));
-        d_.shortDecaySeconds = numberOf(times.value(1));
+        d_.buildUpYears = number(times.value(0), QStringLiteral("build-up time"));
+        d_.shortDecaySeconds = number(times.value(1), QStringLiteral("short decay time"));
 
         const QString& options = in_.next(QStringLiteral("the run options line"));
         d_.populationRun = flag(options, 10);
@@ -192,19 +224,21 @@ private:
         // Columns 40 and 50 repeat two output choices; the output-choice line decides them.
         d_.distanceCount =
             whole(Mid(options, 59, 2), QStringLiteral("distance count"), 13, 0, MaxDistances);
-        QList<Value> fields;
+        // Fields beyond the count are not the run's: the editor writes whatever its boxes hold.
         for (int line = 0; line < 3; ++line) {
             const QString& distances = in_.next(QStringLiteral("the distance lines"));
             for (int k = 1; k <= (line < 2 ? 8 : 4); ++k)
-                fields << numberOf(Mid(distances, 10 * k - 5, 6));
+                if (d_.distances.size() < d_.distanceCount)
+                    d_.distances << number(
+                        Mid(distances, 10 * k - 5, 6),
+                        QStringLiteral("distance %1").arg(d_.distances.size() + 1));
         }
-        d_.distances = fields.mid(0, d_.distanceCount);
 
         const QString& weather = in_.next(QStringLiteral("the weather line"));
-        d_.lidHeight = numberOf(Mid(weather, 6, 5));
-        d_.temperature = field(weather, 2);
-        d_.precipitation = field(weather, 3);
-        d_.humidity = field(weather, 4);
+        d_.lidHeight = number(Mid(weather, 6, 5), QStringLiteral("lid height"));
+        d_.temperature = number(field(weather, 2), QStringLiteral("air temperature"));
+        d_.precipitation = number(field(weather, 3), QStringLiteral("precipitation"));
+        d_.humidity = number(field(weather, 4), QStringLiteral("absolute humidity"));
         const QString& location = in_.next(QStringLiteral("the location line"));
         // Beyond the grid the run takes the cell of highest dose, with a warning.
         d_.locationSector =
@@ -213,14 +247,22 @@ private:
                                     in_.number(), 0, 99);
 
         const int sourceCount = count(QStringLiteral("source count"), 1, MaxSources);
-        for (int i = 0; i < sourceCount; ++i) {
+        for (int i = 1; i <= sourceCount; ++i) {
             const QString& line = in_.next(QStringLiteral("the source lines"));
-            d_.sources << SourceLine{field(line, 1), field(line, 2), field(line, 3),
-                                     field(line, 4)};
+            const auto value = [&](int k, const char* what) {
+                return number(field(line, k),
+                              QStringLiteral("%1 of source %2").arg(QLatin1String(what)).arg(i));
+            };
+            d_.sources << SourceLine{value(1, "height"),
+                                     value(2, d_.areaSources ? "area" : "diameter"),
+                                     value(3, "exit velocity"), value(4, "heat release")};
         }
         const QString& grid = in_.next(QStringLiteral("the plume-grid line"));
-        for (int k = 0; k < 7; ++k)
-            d_.plumeGrid[size_t(k)] = field(grid, k + 1);
+        // Without plume rise the grid is no part of the run.
+        if (d_.plumeCode != int(PlumeType::None))
+            for (int k = 0; k < 7; ++k)
+                d_.plumeGrid[size_t(k)] = number(
+                    field(grid, k + 1), QStringLiteral("field %1 of the plume grid").arg(k + 1));
     }
 
     void nuclideSections() {
@@ -242,12 +284,10 @@ private:
         for (int i = 1; i <= nuclides; ++i)
             d_.nuclides << nuclide(QStringLiteral("nuclide block %1").arg(i), false, countLine);
 
-        const QString agriculture = QStringLiteral("the agriculture lines");
-        const QString& vegetables = in_.next(agriculture);
-        d_.vegetables = fractions(vegetables);
-        d_.foodScenario = Trim(Mid(vegetables, 31, 10));
-        d_.milk = fractions(in_.next(agriculture));
-        d_.meat = fractions(in_.next(agriculture));
+        d_.vegetables = fractions("vegetables");
+        d_.foodScenario = Trim(Mid(in_.current(), 31, 10));
+        d_.milk = fractions("milk");
+        d_.meat = fractions("meat");
         const QString& choices = in_.next(QStringLiteral("the output-choice line"));
         const auto yes = [&](int column) { return Mid(choices, column, 1) != QLatin1String("F"); };
         d_.organDoses = yes(1);
@@ -255,9 +295,10 @@ private:
         d_.concentrationTable = yes(21);
         d_.chiTable = yes(31);
         const QString& densities = in_.next(QStringLiteral("the density line"));
-        d_.beefDensity = field(densities, 1);
-        d_.milkDensity = field(densities, 2);
-        d_.vegetableDensity = field(densities, 3);
+        d_.beefDensity = number(field(densities, 1), QStringLiteral("beef cattle density"));
+        d_.milkDensity = number(field(densities, 2), QStringLiteral("milk cattle density"));
+        d_.vegetableDensity =
+            number(field(densities, 3), QStringLiteral("land fraction in vegetables"));
         for (int i = 1; i <= nuclides; ++i) {
             const QString what = QStringLiteral("element block %1").arg(i);
             // Each names its nuclide: blocks out of step show a count that does not match.
@@ -298,9 +339,32 @@ private:
     Lines in_;
     InputDat& d_;
     QStringList& problems_;
+    qsizetype problemsAtCount_ = 0; // the problems when the last count was read
 };
 
 } // namespace
+
+const std::array<NuclideField, 11>& nuclideFields() {
+    static const std::array<NuclideField, 11> fields{{
+        {&NuclideLines::inhalationFactor, 0, 4, "inhalation dose coefficient", MaxDoseCoefficient,
+         "Sv/Bq"},
+        {&NuclideLines::ingestionFactor, 0, 5, "ingestion dose coefficient", MaxDoseCoefficient,
+         "Sv/Bq"},
+        {&NuclideLines::surfaceRemoval, 0, 6, "surface removal constant LAMSUR", MaxSurfaceRemoval,
+         "1/d"},
+        {&NuclideLines::scavenging, 2, 1, "scavenging coefficient", MaxScavenging, "1/s"},
+        {&NuclideLines::depositionVelocity, 2, 2, "deposition velocity VD", MaxDepositionVelocity,
+         "m/s"},
+        {&NuclideLines::gravitationalVelocity, 2, 3, "settling velocity VG", MaxDepositionVelocity,
+         "m/s"},
+        {&NuclideLines::pastureFactor, 3, 3, "pasture factor B_vs", MaxTransferFactor, ""},
+        {&NuclideLines::cropFactor, 3, 4, "crop factor B_vas", MaxTransferFactor, ""},
+        {&NuclideLines::milkFactor, 3, 5, "milk transfer factor F_m", MaxTransferFactor, "d/L"},
+        {&NuclideLines::meatFactor, 3, 6, "meat transfer factor F_f", MaxTransferFactor, "d/kg"},
+        {&NuclideLines::decayConstant, 3, 7, "decay constant", MaxDecayConstant, "1/d"},
+    }};
+    return fields;
+}
 
 std::optional<PlumeType> InputDat::plumeType() const {
     if (plumeCode < 0 || plumeCode > 3) return std::nullopt;
@@ -323,6 +387,7 @@ bool InputDat::hasPlainPrefix() const {
 }
 
 QString InputDat::datasetFile() const {
+    if (!fileName.isEmpty()) return fileName;
     return hasPlainPrefix() ? prefix + QStringLiteral(".dat") : QStringLiteral("Input.Dat");
 }
 
@@ -334,8 +399,9 @@ QString InputDat::populationFile() const {
     return populationPath.isEmpty() ? QStringLiteral("INPUT.POP") : populationPath;
 }
 
-InputDat readInputDat(const QString& path, QStringList& problems) {
+InputDat readInputDat(const QString& path, QStringList& problems, const QString& fileName) {
     InputDat d;
+    d.fileName = fileName;
     const auto lines = readInputLines(path, QStringLiteral("The model input Input.Dat"), problems);
     if (!lines) return d;
     try {

@@ -9,8 +9,9 @@
 
 // The model input "Input.Dat": a dataset file as the save writes it, read line by line. Values
 // keep the file's units (releases in Ci/y, activities in Ci, decay constants per day,
-// deposition velocities in m/s, scavenging coefficients in 1/s). A field that is blank or not a
-// number reads as no value; the checks decide what the run can do without.
+// deposition velocities in m/s, scavenging coefficients in 1/s). A blank field reads as no
+// value, and the checks decide what the run can do without; a field that holds anything but a
+// number is a problem of the reading.
 namespace models {
 
 using Value = std::optional<double>;
@@ -34,6 +35,24 @@ struct NuclideLines {
     Value pastureFactor, cropFactor, milkFactor, meatFactor; // B_vs, B_vas, F_m, F_f
     Value decayConstant;                                     // lamda, 1/d
 };
+
+// A number of a nuclide block or chain node besides its releases and build-up activities: where
+// it stands, what problems call it and its bounds (from 0). `line` counts from the header: 0
+// the header, 2 the factor line, 3 the chemical form line of a nuclide block; a chain node's
+// build-up line puts its last two one further down.
+struct NuclideField {
+    Value NuclideLines::*value;
+    int line;
+    int field; // of 10 columns, from 1
+    const char* name;
+    double high;
+    const char* unit;
+
+    // The line in the block or node, from its header.
+    int offset(bool node) const { return line + (node && line >= 2 ? 1 : 0); }
+};
+
+const std::array<NuclideField, 11>& nuclideFields();
 
 struct SourceLine {
     Value height;       // m
@@ -84,14 +103,19 @@ struct InputDat {
     // section was computed with; empty when the tag is missing.
     QString decayStep;
 
+    // The dataset's file as the execute step names it to Prestep ("Datasets/torix.dat"), empty
+    // when it names none. Not handed on: the later programs name the dataset by its prefix.
+    QString fileName;
+
     std::optional<PlumeType> plumeType() const;
     // Whether every nuclide is radon-222: the save then writes no chain section.
     bool radonOnly() const;
     bool hasPlainPrefix() const;
 
     // How problems name the user's files, of which the execute step made the copies Input.Dat,
-    // INPUT.WND and INPUT.POP: the dataset by its prefix (line 2), the wind and population files
-    // by the paths of lines 3 and 4; the copy's name where the line gives none.
+    // INPUT.WND and INPUT.POP: the dataset by its file name or else by its prefix (line 2), the
+    // wind and population files by the paths of lines 3 and 4; the copy's name where the line
+    // gives none.
     QString datasetFile() const;
     QString windFile() const;
     QString populationFile() const;
@@ -101,11 +125,12 @@ struct InputDat {
 // as the editor gives every dataset, never a path out of the folder.
 bool isPlainPrefix(const QString& prefix);
 
-// Reads `path`. Problems that keep the file from being read (missing, too short, a count that
-// is not a whole number in its range or that the lines after it do not hold, a chain section cut
-// short) are added to `problems` as sentences naming the line; what was read before stays in
-// the result.
-InputDat readInputDat(const QString& path, QStringList& problems);
+// Reads `path`, the copy of the dataset `fileName` (empty: named by its prefix). Problems that
+// keep the file from being read (missing, too short, a count that is not a whole number in its
+// range or that the lines after it do not hold, a chain section cut short) and fields that hold
+// text that is no number are added to `problems` as sentences naming the line and field; what
+// was read before stays in the result.
+InputDat readInputDat(const QString& path, QStringList& problems, const QString& fileName = {});
 
 // Line 1 of the file (the run's stamp), or the empty text when it cannot be read.
 QString stampOf(const QString& inputDatPath);

@@ -25,6 +25,21 @@ double value(const QString& text, const QString& where, QStringList& problems) {
     return 0;
 }
 
+// The line (from 1) that holds the people of `sector` in `ring` (from 0) in a file of `rings`
+// rings: after the heading and the radii, the rows of two directions take five lines.
+int peopleLine(int sector, int ring, qsizetype rings) {
+    const int first = 2 + int(rings + 7) / 8;
+    return first + 5 * (sector / 2) + (RowFields * (sector % 2) + ring) / 8;
+}
+
+QString peopleAt(const QString& name, int sector, int ring, qsizetype rings) {
+    return QStringLiteral("%1 line %2: the population of sector %3, ring %4")
+        .arg(name)
+        .arg(peopleLine(sector, ring, rings))
+        .arg(sectorName(sector))
+        .arg(ring + 1);
+}
+
 } // namespace
 
 QStringList populationProblems(const PopulationInput& pop, const QString& name) {
@@ -56,12 +71,10 @@ QStringList populationProblems(const PopulationInput& pop, const QString& name) 
                             .arg(rings);
             continue;
         }
-        for (qsizetype ring = 0; ring < rings; ++ring)
+        for (int ring = 0; ring < rings; ++ring)
             if (const auto out = outOfBounds(people[ring], 0, MaxPeople))
-                problems << QStringLiteral("%1: the population of sector %2, ring %3 ")
-                                    .arg(name, sectorName(s))
-                                    .arg(ring + 1) +
-                                *out + QLatin1Char('.');
+                problems << peopleAt(name, s, ring, rings) + QLatin1Char(' ') + *out +
+                                QLatin1Char('.');
     }
     return problems;
 }
@@ -115,10 +128,7 @@ PopulationInput readPopulationInput(const QString& path, QStringList& problems,
             for (int ring = 0; ring < rings; ++ring)
                 pop.people[size_t(sector)]
                     << value(Mid(rows, 200 * half + FieldWidth * ring + 1, FieldWidth),
-                             QStringLiteral("%1: the population of sector %2, ring %3")
-                                 .arg(name, sectorName(sector))
-                                 .arg(ring + 1),
-                             problems);
+                             peopleAt(name, sector, ring, rings), problems);
         }
     }
     if (problems.size() == before) problems << populationProblems(pop, name);

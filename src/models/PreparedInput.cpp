@@ -77,7 +77,36 @@ namespace {
 
 const StampedKind Kind{"TORIX prepared input", 2, "The prepared input of Prestep"};
 
+// Goes through the fields as the archives do, keeping the texts.
+class TextCollector {
+public:
+    template <class T> TextCollector& operator&(const T& value) {
+        if constexpr (std::is_same_v<T, QString>) {
+            texts << value;
+        } else if constexpr (IsOptional<T>::value) {
+            if (value) *this&* value;
+        } else if constexpr (IsSequence<T>::value || IsArray<T>::value) {
+            if constexpr (!IsPlain<typename T::value_type>)
+                for (const auto& item : value)
+                    *this& item;
+            else if constexpr (std::is_same_v<typename T::value_type, QString>)
+                texts << value;
+        } else if constexpr (!IsPlain<T>) {
+            fields(*this, value);
+        }
+        return *this;
+    }
+
+    QStringList texts;
+};
+
 } // namespace
+
+QStringList textsOf(const PreparedInput& prepared) {
+    TextCollector collector;
+    collector& prepared;
+    return collector.texts;
+}
 
 void writePreparedInput(const QString& path, const PreparedInput& prepared) {
     writeStamped(path, Kind, prepared.stamp, [&](QDataStream& out) {

@@ -40,6 +40,9 @@ constexpr const char* PreparedInputFile = "Prepared.bin";
 // Writes the file through a temporary renamed into place; throws RuntimeError when it cannot.
 void writePreparedInput(const QString& path, const PreparedInput& prepared);
 
+// Every text the file holds, in the order it holds them.
+QStringList textsOf(const PreparedInput& prepared);
+
 // Reads the file; nothing, with the reason in `problems`, when it is missing, damaged or
 // stamped for another run than `stamp`.
 std::optional<PreparedInput> readPreparedInput(const QString& path, const QString& stamp,

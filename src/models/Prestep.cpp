@@ -44,6 +44,10 @@ std::optional<T> siteFile(const ProgramRun& run, const char* name, const QString
 } // namespace
 
 int runPrestep(const QString& folder) {
+    return runPrestep(folder, {});
+}
+
+int runPrestep(const QString& folder, const QString& datasetFile) {
     ProgramRun run(QStringLiteral("Prestep"), folder);
     // A prepared input of an earlier run must never pass as this run's.
     QFile::remove(run.inFolder(QLatin1String(PreparedInputFile)));
@@ -53,7 +57,7 @@ int runPrestep(const QString& folder) {
         if (!isFile(inputPath))
             return {QStringLiteral("The model input Input.Dat is missing from the program "
                                    "folder.")};
-        const InputDat input = readInputDat(inputPath, problems);
+        const InputDat input = readInputDat(inputPath, problems, datasetFile);
         const bool inputRead = problems.isEmpty();
         run.setHeading(ReportHeading::of(input));
         // The user's file and where the dataset names it.
@@ -94,7 +98,8 @@ int runPrestep(const QString& folder) {
         if (inputRead) {
             problems << checkInput(input, wind ? &*wind : nullptr,
                                    population ? &*population : nullptr);
-            if (decay) problems << checkDecayData(*decay, input);
+            if (decay)
+                problems << checkDecayData(*decay, input) << checkChainSection(*decay, input);
         }
         if (!problems.isEmpty()) return problems;
 

@@ -46,12 +46,14 @@ int ProgramRun::fail(const QStringList& problems) {
     for (const QString& path : std::as_const(written_))
         QFile::remove(path);
     const QString stopped = program_ + QStringLiteral(" could not complete the run:");
+    bool reported = false;
     try {
         rt::LineWriter errors(folder_ + QStringLiteral("Error.Fil"), rt::LineWriter::Output);
         errors.writeLine(stopped);
         for (const QString& p : problems)
             errors.writeLine(p);
         errors.commit();
+        reported = true;
         // The preview shows the synopsis: it says why there are no results.
         if (heading_ && isPlainPrefix(heading_->prefix) &&
             QFileInfo(inFolder(QStringLiteral("Output"))).isDir()) {
@@ -66,7 +68,16 @@ int ProgramRun::fail(const QStringList& problems) {
             synopsis.write(resultPath(QStringLiteral(".SYN")));
         }
     } catch (const RuntimeError& e) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(stopped), qPrintable(e.description()));
+        // The standard error is left to say why, to the execute step and to a user who started
+        // the program by hand; without Error.Fil it carries the reasons too.
+        QStringList lines{stopped};
+        if (!reported) lines << problems;
+        lines << (reported
+                      ? QStringLiteral("The synopsis cannot be written: ")
+                      : QStringLiteral("Error.Fil cannot be written in the program folder: ")) +
+                     e.description() + QLatin1Char('.');
+        std::fputs((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit().constData(),
+                   stderr);
     }
     return 1;
 }

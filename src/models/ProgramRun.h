@@ -11,7 +11,8 @@
 // One run of a computation program in the program folder: where its files lie, and how it
 // fails. A program that cannot complete writes what is wrong to "Error.Fil" (the first line
 // naming the program) and to the synopsis file so that the preview shows it, takes back the
-// files it has written in this run, and exits with 1.
+// files it has written in this run, and exits with 1. Where it cannot write them it says why on
+// the standard error.
 namespace models {
 
 class ProgramRun {

@@ -10,7 +10,9 @@
 namespace models {
 
 // Checks the input, prepares it for the next two (the node table, the weather, the effective
-// heights) and writes the general and weather data files.
+// heights) and writes the general and weather data files. Problems name the dataset by
+// `datasetFile`, its file as the user knows it ("Datasets/torix.dat"), or else by its prefix.
+int runPrestep(const QString& folder, const QString& datasetFile);
 int runPrestep(const QString& folder);
 
 // Computes chi/Q and D/Q per source, node and deposition group and writes the dispersion tables

@@ -53,8 +53,8 @@ class WindBounds {
 public:
     WindBounds(const QString& name, QStringList& problems) : name_(name), problems_(problems) {}
 
-    void value(int line, double v, const QString& what, double high) {
-        if (const auto out = outOfBounds(v, 0, high))
+    void value(int line, double v, const QString& what, double high, const QString& unit = {}) {
+        if (const auto out = outOfBounds(v, 0, high, unit))
             problems_ << QStringLiteral("%1 line %2: %3 ").arg(name_).arg(line).arg(what) + *out +
                              QLatin1Char('.');
     }
@@ -84,12 +84,13 @@ private:
 QStringList windProblems(const WindInput& wind, const QString& name) {
     QStringList problems;
     WindBounds in(name, problems);
-    in.value(2, wind.averageSpeed, QStringLiteral("the average speed"), Unbounded);
+    const QString mps = QStringLiteral("m/s");
+    in.value(2, wind.averageSpeed, QStringLiteral("the average speed"), MaxWindSpeed, mps);
     in.shares(3, wind.directionShares);
     for (int s = 0; s < 14; ++s)
         for (int c = 0; c < SectorCount; ++c)
             in.value(4 + s, wind.speeds[size_t(s)][size_t(c)],
-                     QStringLiteral("speed ") + CStr(c + 1), Unbounded);
+                     QStringLiteral("speed ") + CStr(c + 1), MaxWindSpeed, mps);
     for (int c = 0; c < SectorCount; ++c)
         in.shares(18 + c, wind.classShares[size_t(c)]);
     return problems;

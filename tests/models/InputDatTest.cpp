@@ -114,6 +114,62 @@ TEST_F(InputDatTest, AFileItCannotReadWholeIsAProblemNamingTheLine) {
     }
 }
 
+// Replaces field k (from 1) of a line of 10-column fields.
+void setField(QString& line, int k, const QString& value) {
+    line = rt::padRight(line, 10 * k);
+    line.replace(10 * (k - 1), 10, rt::padLeft(value, 10));
+}
+
+// A field that holds anything but a number is refused, naming the dataset as the execute step
+// names it; a blank one is no value, which the checks judge.
+TEST_F(InputDatTest, AFieldThatHoldsNoNumberIsAProblemNamingItsLineAndField) {
+    const struct {
+        const char* what;
+        std::function<void(QStringList&)> edit;
+        QString problem; // none: the file reads without one
+    } cases[] = {
+        {"the build-up time", [](QStringList& l) { l[11] = "1OO.0000,500.0000"; },
+         "Datasets/torix.dat line 12: the build-up time is \"1OO.0000\", not a number."},
+        {"a distance", [](QStringList& l) { l[13].replace(14, 6, "   75O"); },
+         "Datasets/torix.dat line 14: the distance 2 is \"75O\", not a number."},
+        {"the air temperature", [](QStringList& l) { setField(l[16], 2, "nan"); },
+         "Datasets/torix.dat line 17: the air temperature is \"nan\", not a number."},
+        {"a stack height", [](QStringList& l) { setField(l[21], 1, "inf"); },
+         "Datasets/torix.dat line 22: the height of source 3 is \"inf\", not a number."},
+        {"the plume grid", [](QStringList& l) { setField(l[25], 7, "O.000E+00"); },
+         "Datasets/torix.dat line 26: the field 7 of the plume grid is \"O.000E+00\", not a "
+         "number."},
+        {"a release", [](QStringList& l) { setField(l[40], 3, "4.500e-O8"); },
+         "Nuclide U-238 (Datasets/torix.dat line 41): the release of source 3 is \"4.500e-O8\", "
+         "not a number."},
+        {"a value too large for a double", [](QStringList& l) { setField(l[61], 6, "1e400"); },
+         "Nuclide U-235 (Datasets/torix.dat line 62): the surface removal constant LAMSUR is "
+         "\"1e400\", not a number."},
+        {"a chain node's build-up activity",
+         [](QStringList& l) { setField(l[118], 1, "1.029E-0Z"); },
+         "Nuclide U-238 (Datasets/torix.dat line 119): the build-up activity of source 1 is "
+         "\"1.029E-0Z\", not a number."},
+        {"a food fraction", [](QStringList& l) { setField(l[43], 2, "O.92"); },
+         "Datasets/torix.dat line 44: the area fraction of vegetables is \"O.92\", not a number."},
+        {"a density", [](QStringList& l) { setField(l[47], 1, "9.92x"); },
+         "Datasets/torix.dat line 48: the beef cattle density is \"9.92x\", not a number."},
+        {"a transfer factor left blank", [](QStringList& l) { setField(l[42], 5, ""); }, {}},
+        {"the plume grid of a run without plume rise",
+         [](QStringList& l) {
+             l[12][29] = '3';
+             setField(l[25], 7, "x");
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        putInput(sampleLines(), c.edit);
+        QStringList problems;
+        readInputDat(ProgDir + "Input.Dat", problems, "Datasets/torix.dat");
+        EXPECT_EQ(problems, c.problem.isEmpty() ? QStringList() : QStringList{c.problem});
+    }
+}
+
 // The ring count of a population file is range-checked as a double before it becomes an int.
 TEST_F(InputDatTest, APopulationFilesRingCountOutsideOneToTwentyIsAProblem) {
     for (const char* count : {"1e10", "-1e10", "21", "2.5"}) {
@@ -127,6 +183,18 @@ TEST_F(InputDatTest, APopulationFilesRingCountOutsideOneToTwentyIsAProblem) {
                                                 "not a whole number from 1 to 20.")
                                             .arg(count)});
     }
+}
+
+// A population below 0 is named by the line that holds it: the rows of N and NNW share lines 4
+// to 8 of a file of ten rings, NNW's from field 5 of line 6.
+TEST_F(InputDatTest, ANegativePopulationIsNamedByItsLine) {
+    QStringList lines = rt::readLines(PopFilesDir + "RURALPOP.POP");
+    setField(lines[5], 7, "-68.");
+    writeLines(ProgDir + "INPUT.POP", lines);
+    QStringList problems;
+    readPopulationInput(ProgDir + "INPUT.POP", problems, "RURALPOP.POP");
+    EXPECT_EQ(problems, QStringList{"RURALPOP.POP line 6: the population of sector NNW, ring 3 is "
+                                    "-6.800E+01, not a number from 0 to 10000000000."});
 }
 
 } // namespace

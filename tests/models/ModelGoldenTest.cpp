@@ -3,9 +3,9 @@
 // tests/golden/models/<case>.<extension>, byte for byte, "<ProgDir>" standing for the program
 // folder. A dataset the programs refuse is also run completed, as "<case>_completed": with what
 // it lacks (distances, a lid, the rings of the sample population file) or without what they
-// refuse (a negative release, a nuclide without a library row), and asking for every result
-// file, with a chain section where it has none. TORIX_WRITE_GOLDENS=1 rewrites the goldens from
-// this run.
+// refuse (a negative release, a nuclide without a library row, an air temperature of 500 K),
+// and asking for every result file, with a chain section where it has none. TORIX_WRITE_GOLDENS=1
+// rewrites the goldens from this run.
 #include "frame/Global.h"
 #include "models/ModelFolder.h"
 #include "models/Programs.h"
@@ -71,6 +71,7 @@ const QMap<QString, ModelFolderTest::Edit>& completions() {
          [](QStringList& l) {
              useSamplePopulationRings(l);
              addChainSection(l);
+             l[16].replace(10, 10, "    288.16"); // 500 K lies beyond any air temperature
          }},
     };
     return edits;

@@ -6,9 +6,11 @@
 #include "models/PreparedInput.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <cmath>
 #include <limits>
@@ -26,8 +28,8 @@ protected:
 
     // Runs a program of the program folder there, as the execute step does; its exit code, or
     // -1 when it did not end normally.
-    static int run(const char* program) {
-        const ExecResult r = ExecCmd(ProgDir + program, {}, ProgDir);
+    static int run(const char* program, const QStringList& arguments = {}) {
+        const ExecResult r = ExecCmd(ProgDir + program, arguments, ProgDir);
         return r.ending == ExecResult::Ending::Exited ? r.exitCode : -1;
     }
 
@@ -90,18 +92,99 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
              t.putWind([](QStringList& l) { setField(l[3], 5, 1, "1e400"); });
          },
          {"RURALWND.WND line 4: speed 1 is \"1e400\" and not a number."}},
+        // The save computes the chain section from it: U-234's node is negative as well.
+        {"a wind speed of 1D300",
+         [](const ComputationProgramsTest& t) {
+             t.putSample();
+             t.putWind([](QStringList& l) { setField(l[3], 5, 1, "1D300"); });
+         },
+         {"RURALWND.WND line 4: speed 1 is 1.000E+300, not a number from 0 to 150 m/s."}},
         {"a negative release",
          [](const ComputationProgramsTest& t) {
-             t.putSample([](QStringList& l) { setField(l[28], 10, 2, "-3.210E-04"); });
+             t.putSample([](QStringList& l) {
+                 setField(l[28], 10, 2, "-3.210E-04");
+                 setField(l[137], 10, 2, "-3.210E-04");
+                 setField(l[138], 10, 2, "-1.388E-02");
+             });
          },
-         {"Nuclide U-234 (TORIX.dat line 29): the release of source 2 is negative "
-          "(-3.210E-04)."}},
+         {"Nuclide U-234 (TORIX.dat line 29): the release of source 2 is negative (-3.210E-04); "
+          "the chain section's activities of source 2 follow from it."}},
         {"a release too large to compute with",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[28], 10, 1, "9.999E+299"); });
          },
          {"Nuclide U-234 (TORIX.dat line 29): the release of source 1 is 9.999E+299, above "
           "1E+20 Ci/y, beyond any real release."}},
+        {"a transfer factor with a typo",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[42], 10, 5, "4.500e-O8"); });
+         },
+         {"Nuclide U-238 (TORIX.dat line 43): the milk transfer factor F_m is \"4.500e-O8\", not "
+          "a number."}},
+        // Each source field the general data prints is bounded, whatever the plume type.
+        {"a stack diameter of 1D300",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[19], 10, 2, "1D300"); });
+         },
+         {"TORIX.dat line 20: the diameter of source 1 is 1.000E+300, not a number from 0 to 100 "
+          "m."}},
+        {"a heat release of -1E+300 that the momentum plume does not use",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[20], 10, 4, "-1E+300"); });
+         },
+         {"TORIX.dat line 21: the heat release of source 2 is -1.000E+300, not a number from 0 "
+          "to 1000000000000 cal/s."}},
+        {"an area source of 1E+09 m2",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) {
+                 l[12][19] = '1';
+                 setField(l[19], 10, 2, "1.000E+09");
+             });
+         },
+         {"TORIX.dat line 20: the area of source 1 is 1.000E+09, not a number from 0 to "
+          "100000000 m2."}},
+        {"an air temperature of 500 K",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[16], 10, 2, "500.00"); });
+         },
+         {"TORIX.dat line 17: the air temperature is 5.000E+02, not a number from 0 to 350 K."}},
+        // A column shift: the library's 5.480e-05 per day reads 5.48 per day.
+        {"a surface removal constant of 5.48 per day",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[61], 10, 6, "5.480e+00"); });
+         },
+         {"Nuclide U-235 (TORIX.dat line 62): the surface removal constant LAMSUR is 5.480E+00, "
+          "not a number from 0 to 1 1/d."}},
+        {"a particulate's surface removal constant left blank",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[61], 10, 6, ""); });
+         },
+         {"Nuclide U-235 (TORIX.dat line 62) lacks a value for: LAMSUR (is it in the nuclide "
+          "library?). A particulate (type M) needs its surface removal constant LAMSUR: open "
+          "the dataset in the editor and save it, which writes the library's value."}},
+        {"a scavenging coefficient of 8.9 per second",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[64], 10, 1, "8.900e+00"); });
+         },
+         {"Nuclide U-235 (TORIX.dat line 65): the scavenging coefficient is 8.900E+00, not a "
+          "number from 0 to 0.01 1/s."}},
+        {"a decay constant of 1E+300 per day",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[70], 10, 7, "1.000E+300"); });
+         },
+         {"Nuclide Th-231 (TORIX.dat line 71): the decay constant is 1.000E+300, not a number "
+          "from 0 to 1000000000000 1/d."}},
+        {"two node names of the chain section swapped",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) {
+                 l[66].replace(0, 8, "Th-234  ");
+                 l[121].replace(0, 8, "Th-231  ");
+             });
+         },
+         {"TORIX.dat line 67: chain node 2 (Th-234) is no nuclide of the nuclide blocks and no "
+          "daughter, by the decay data, of a node before it: the chain section does not follow "
+          "from the nuclide blocks. Open the dataset in the editor and save it: the save writes "
+          "the chain section from the nuclide blocks."}},
         {"a food fraction left blank",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[43], 10, 1, ""); });
@@ -114,10 +197,10 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
          },
          {"TORIX.dat: the time step of the build-up (after --DecayStep--) is \"\", not a number "
           "of days from 1E-290 to 1E+290."}},
-        // One character typed into the field shifts it: " 3.5000e-0" reads as 3.5 Sv/Bq.
+        // A digit typed into the field pushes its exponent out: " 3.5000e-0" reads as 3.5 Sv/Bq.
         {"a dose coefficient shifted by one column",
          [](const ComputationProgramsTest& t) {
-             t.putSample([](QStringList& l) { l[27].insert(35, '0'); });
+             t.putSample([](QStringList& l) { setField(l[27], 10, 4, "3.5000e-0"); });
          },
          {"Nuclide U-234 (TORIX.dat line 28): the inhalation dose coefficient is 3.500E+00, not "
           "a number from 0 to 0.001 Sv/Bq."}},
@@ -126,10 +209,9 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { l[16] = "     1E-300" + l[16].mid(10); });
          },
-         {"TORIX.dat line 17: the lid height is 1.000E-30; the wind file's classes A to D need "
-          "one of 10 m or more.",
-          "TORIX.dat line 17: the air temperature is blank; the plume rise in the classes E to G "
-          "needs a positive one in kelvin."}},
+         {"TORIX.dat line 17: the air temperature is \"0    283.1\", not a number.",
+          "TORIX.dat line 17: the precipitation is \"6     89.0\", not a number.",
+          "TORIX.dat line 17: the absolute humidity is \"0      8.0\", not a number."}},
         {"a stack higher than 1000 m",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[20], 10, 1, "1500.00"); });
@@ -187,10 +269,49 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
         const QString synopsis = flattened(OutputDir + "TORIX.SYN");
         EXPECT_TRUE(synopsis.contains("The run did not complete. Prestep could not complete the "
                                       "run: - " +
-                                      c.reasons[0]))
+                                      c.reasons[0].simplified()))
             << synopsis.toStdString();
         EXPECT_FALSE(QFile::exists(ProgDir + "Prepared.bin"));
     }
+}
+
+// The execute step names the dataset's file as Prestep's one argument: problems name it so.
+TEST_F(ComputationProgramsTest, PrestepNamesTheDatasetByTheFileItIsGiven) {
+    startAfresh();
+    putSample([](QStringList& l) { setField(l[28], 10, 2, "-3.210E-04"); });
+    QFile::remove(ProgDir + "INPUT.WND");
+
+    EXPECT_EQ(run("Prestep", {"Datasets/torix.dat"}), 1);
+
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil"),
+              QStringList({"Prestep could not complete the run:",
+                           "The wind file RURALWND.WND (Datasets/torix.dat line 3) is missing: "
+                           "the program folder holds no copy of it as INPUT.WND.",
+                           "Nuclide U-234 (Datasets/torix.dat line 29): the release of source 2 "
+                           "is negative (-3.210E-04)."}));
+}
+
+// Where Error.Fil cannot be written the program still fails, and says why on the standard error.
+TEST_F(ComputationProgramsTest, AProgramThatCannotWriteErrorFilSaysWhyOnTheStandardError) {
+    startAfresh();
+    putSample([](QStringList& l) { setField(l[28], 10, 2, "-3.210E-04"); });
+    const ReadOnlyFolder readOnly(ProgDir);
+    if (!readOnly.isActive()) GTEST_SKIP() << "the program folder cannot be made read-only here";
+
+    QProcess prestep;
+    prestep.setWorkingDirectory(ProgDir);
+    prestep.start(ProgDir + "Prestep", {});
+    ASSERT_TRUE(prestep.waitForFinished(-1));
+
+    EXPECT_EQ(prestep.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(prestep.exitCode(), 1);
+    const QStringList said =
+        QString::fromLocal8Bit(prestep.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(said.size(), 3) << said.join('\n').toStdString();
+    EXPECT_EQ(said[0], "Prestep could not complete the run:");
+    EXPECT_TRUE(said[1].startsWith("Nuclide U-234 (TORIX.dat line 29): the release of source 2"));
+    EXPECT_TRUE(said[2].startsWith("Error.Fil cannot be written in the program folder: "));
+    EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 }
 
 // The prefix names the result files: one that is not a plain name is refused, and the failure
@@ -252,8 +373,25 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
          preparedCannot + "its distance 3 is undefined (NaN), not a number from 1 to 200000 m."},
         {"a negative decay constant", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.nodes.nodes[1].decayConstant = -1; }); },
-         preparedCannot + "its decay constant of node 2 (Th-231) is -1.000E+00, not a number 0 "
-                          "or more."},
+         preparedCannot + "its decay constant of node 2 (Th-231) is -8.640E+04, not a number from "
+                          "0 to 1000000000000 1/d."},
+        {"a release of 1E+200", "Plumex",
+         [&] { editPrepared([](PreparedInput& p) { p.nodes.nodes[0].release[0] = 1e200; }); },
+         preparedCannot + "its release of node 1 (U-235), source 1 is 1.000E+200, not a number "
+                          "from 0 to 1E+20 Ci/y."},
+        // A byte of the text damaged: the results would print "P????culate".
+        {"a chemical form that no line of the input holds", "Plumex",
+         [&] {
+             editPrepared([](PreparedInput& p) {
+                 p.nodes.nodes[5].chemicalForm.replace(1, 4, QString(4, QChar(0x4E00)));
+             });
+         },
+         preparedCannot +
+             "its text \"P????culate\" holds the character U+4E00, which no line of "
+             "the input holds.\n" +
+             preparedCannot +
+             "its chemical form of node 6 (Fr-223) is \"P????culate\", not its "
+             "input's \"Particulate\"."},
         {"a lid of 1E-300 m", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.input.lidHeight = 1e-300; }); },
          preparedCannot + "TORIX.dat line 17: the lid height is 1.000E-300; the wind file's "
@@ -263,9 +401,22 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
              editPrepared([](PreparedInput& p) { p.nodes.nodes[5].parents << NodeParent{99, 1}; });
          },
          preparedCannot + "its parent of node 6 (Fr-223) is 100, not one of the 20 entries."},
+        {"a dataset's first line other than the stamp", "Plumex",
+         [&] { editPrepared([](PreparedInput& p) { p.input.firstLine[0] = '2'; }); },
+         preparedCannot + "the first line of its dataset differs from its stamp."},
         {"a table of too few values", "Summex",
          [&] { editTables([](DispersionTables& t) { t.undepleted[1].values.pop_back(); }); },
          tablesCannot + "its chi/Q of source 2 holds 159 values of 10 distances, not 160 of 10."},
+        {"a chi/Q of 1E+300", "Summex",
+         [&] { editTables([](DispersionTables& t) { t.undepleted[0].at(0, 0) = 1e300; }); },
+         tablesCannot + "its chi/Q of source 1 at sector N, distance 1 is 1.000E+300, not a "
+                        "number from 0 to 10000 s/m3."},
+        {"a decay constant of 1E+300 per second", "Summex",
+         [&] {
+             editTables([](DispersionTables& t) { t.depleted[0].depletion.decayConstant = 1e300; });
+         },
+         tablesCannot + "its decay constant of depletion 1 is 8.640E+304, not a number from 0 to "
+                        "1000000000000 1/d."},
         {"an infinite D/Q", "Summex",
          [&] {
              editTables([](DispersionTables& t) {
@@ -273,7 +424,7 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
              });
          },
          tablesCannot + "its D/Q of depletion 1 of source 1 at sector WNW, distance 5 is "
-                        "infinite, not a number 0 or more."},
+                        "infinite, not a number from 0 to 100000 1/m2."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
