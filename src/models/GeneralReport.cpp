@@ -306,7 +306,8 @@ ResultFile generalReport(const PreparedInput& p) {
                                "(committed 50-year dose for intakes) per year of release at the "
                                "end of the build-up time. Tritium is followed as tritiated "
                                "water: organically bound tritium is not followed separately. "
-                               "The results are screening-grade estimates for a health "
+                               "Progeny that grow in food between harvest and eating are not "
+                               "followed. The results are screening-grade estimates for a health "
                                "physicist, not a regulatory determination."),
                 ResultFile::Width));
     f.line();

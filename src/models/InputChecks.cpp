@@ -224,7 +224,9 @@ private:
         if (d_.shortDecaySeconds)
             bounded(12, QStringLiteral("short decay time"), d_.shortDecaySeconds, 0, MaxShortDecay,
                     "s");
-        // The ground's build-up follows the grid the chain section was computed on.
+        // The save computes the chain section on a grid of this step; the programs' ground
+        // build-up is in continuous time and does not use it, but a step the save cannot have
+        // written marks a chain section that is damaged or was not written by the save.
         const double step = BuildUpGrid::stepDays(d_.decayStep);
         if (d_.hasChainSection &&
             !(step >= BuildUpGrid::SmallestStep && step <= BuildUpGrid::LargestStep))
