@@ -83,16 +83,14 @@ void LibSetDirForm::extract(const LibraryCatalogue::Extracted& entry) {
     Namelabel->setText(QStringLiteral("Location: ") + entry.description);
 }
 
-// The population browser comes back before the copy, the wind browser after it; a copy that
-// fails, or that the user declines, registers nothing and leaves this window up.
+// The browser comes back once the file is copied; a copy that fails, or that the user declines,
+// registers nothing and leaves this window up in front, with the browser still hidden.
 void LibSetDirForm::okbutt_Click() {
     handled("okbutt_Click", windows_.kind.setDirModule, [&] {
-        const bool population = windows_.kind.file == Catalogues::FileKind::Population;
-        if (population) windows_.loadBrowser(*controller());
         if (!LibraryCatalogue::copyExtracted(windows_.kind, entry_,
                                              folderWithSlash(Dirlabel->text())))
             return;
-        if (!population) windows_.loadBrowser(*controller());
+        windows_.loadBrowser(*controller());
         if (!LibraryCatalogue::registerExtracted(windows_.kind, entry_, dataAccess())) return;
         hide();
     });
