@@ -321,6 +321,44 @@ TEST_F(LibraryWindowsTest, AfterNoToReplacingTheExtractionWindowStaysInFront) {
     }
 }
 
+// The extraction window shows the widest name and location whole at its first size, each beside
+// nothing it could run into, in both libraries (a long name ran over "Location:").
+TEST_F(LibraryWindowsTest, TheExtractionWindowShowsTheWidestValuesWhole) {
+    for (const bool wind : {false, true}) {
+        SCOPED_TRACE(wind ? "wind" : "population");
+        if (wind)
+            form().MetDataOpt_Click();
+        else
+            form().PFLOPt_Click();
+        LibMainForm* browser =
+            wind ? static_cast<LibMainForm*>(form().registry().find<LibWindMAINForm>())
+                 : form().registry().find<LibPopMAINForm>();
+        browser->okbutt->click();
+        LibSetDirForm* extraction =
+            wind ? static_cast<LibSetDirForm*>(form().registry().find<LibWindSetDirForm>())
+                 : form().registry().find<LibPopSetDirForm>();
+        ASSERT_NE(extraction, nullptr);
+        // Names of 8 characters, locations of 44 and station names of 34, as the add window
+        // takes them.
+        extraction->extract({QString(8, 'W'), QString(wind ? 34 : 44, 'W'), "1990"});
+        QCoreApplication::processEvents();
+
+        QWidget* contents = extraction->widget();
+        const QList<QLabel*> labels = contents->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            if (!label->wordWrap())
+                EXPECT_GE(label->contentsRect().width(),
+                          label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_TRUE(contents->rect().contains(label->geometry()));
+            for (const QLabel* other : labels)
+                if (other != label) EXPECT_FALSE(label->geometry().intersects(other->geometry()));
+        }
+        extraction->CanButt->click();
+        browser->ExitButt->click();
+    }
+}
+
 // Select picks another folder in the folder window; its Cancel leaves the folder as it was; the
 // extraction into the picked folder still registers the file. Closing the extraction window by
 // its frame releases it, and the next Extract loads it afresh.
