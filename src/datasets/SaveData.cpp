@@ -11,6 +11,7 @@
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -51,7 +52,10 @@ QList<ErrObject> replaceFile(const QString& file, DatasetValues& values, DE& de,
     rt::LineWriter out(file, rt::LineWriter::Output);
     writeDataset(out, values, de, chainSectionWriter(values, de, lookup, progress));
     out.flush();
-    if (QFileInfo(rt::resolveCase(file)).isFile()) copyFileReplacing(file, backupPath(file));
+    // A backup that is a link is replaced by the copy: the file it named is no backup of this
+    // dataset and stays as it was.
+    if (QFileInfo(rt::resolveCase(file)).isFile())
+        copyFileReplacing(file, backupPath(file), rt::ReplacingFile::Link::Replaced);
     out.commit();
     return passedOver.failures();
 }

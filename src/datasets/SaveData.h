@@ -30,7 +30,9 @@ struct SaveOutcome {
 //  - the file is written whole to a temporary beside it, with the decay chains (`lookup`) and
 //    their ingrowth (shown by `progress`) under the busy guard; only then is the old file copied
 //    to the backup (the path with "Bak" for its last three characters), and the new one put in
-//    its place; a failure up to here leaves the file and the backup as they were;
+//    its place; a failure up to here leaves the file and the backup as they were. A file that
+//    is a link is written through to the file it names, the link staying a link; a backup that
+//    is a link is replaced by the copy;
 //  - the trimmed comments are stored in the catalogue row.
 // Steps of the writer that failed and were passed over (from the first nuclide block on) leave
 // the file in place and are logged together once ("SaveData", "Globals"); the save then counts

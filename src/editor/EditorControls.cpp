@@ -1,6 +1,7 @@
 #include "editor/EditorControls.h"
 
 #include "database/Recordset.h"
+#include "editor/WidestValue.h"
 #include "frame/Misc.h"
 #include "runtime/RuntimeError.h"
 
@@ -31,6 +32,12 @@ QLineEdit* textBox(const char* name, const QString& text, int index) {
 
 QLineEdit* numberBox(const char* name, const QString& text, int index) {
     QLineEdit* box = textBox(name, text, index);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QLineEdit* valueBox(const char* name, const WidestValue& widest, const QString& text, int index) {
+    QLineEdit* box = named(new ValueBox(widest, text), name, index);
     box->setAlignment(Qt::AlignRight);
     return box;
 }

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Recordset;
+struct WidestValue;
 
 // Makers of the dataset editor's controls, each named after the control it makes (an indexed
 // control `index` >= 0 is named "name_index"), and the few operations its lists need.
@@ -20,6 +21,9 @@ namespace EditorControls {
 QLineEdit* textBox(const char* name, const QString& text = {}, int index = -1);
 // Numbers stand right-aligned.
 QLineEdit* numberBox(const char* name, const QString& text = {}, int index = -1);
+// A number box never narrower than its widest value.
+QLineEdit* valueBox(const char* name, const WidestValue& widest, const QString& text = {},
+                    int index = -1);
 QRadioButton* option(const char* name, const QString& caption);
 QPushButton* button(const char* name, const QString& caption, int index = -1);
 QLabel* label(const QString& caption, QWidget* buddy = nullptr);

@@ -214,6 +214,7 @@ void NewdataForm::saveAs(const Entries& entries) {
     hide();
     if (!saved) editor->selectFirstTab();
     controller()->ResetMenu1();
+    editor->ShowForm(controller()); // in front again, with the focus
 }
 
 void NewdataForm::CancelBut_Click() {
@@ -223,5 +224,7 @@ void NewdataForm::CancelBut_Click() {
         else
             controller()->ResetMenu2();
         hide();
+        if (DatasetEditor* editor = isSaveAs() ? controller()->openEditor() : nullptr)
+            editor->ShowForm(controller());
     });
 }

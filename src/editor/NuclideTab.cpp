@@ -216,6 +216,7 @@ void NuclideTab::cmdAddNuclide_Click() {
         frmNuclideEntry& dialog = nuclideDialog();
         enableList(false);
         dialog.ControlFormAdd(this);
+        editor_.takeBackFocus(NuclideGrid);
     });
 }
 
@@ -229,6 +230,7 @@ void NuclideTab::editCurrentRow(const char* procedure) {
         frmNuclideEntry& dialog = nuclideDialog();
         enableList(false);
         dialog.ControlFormEdit(this, row.nuclide, row.rate, row.size, row.type, row.form);
+        editor_.takeBackFocus(NuclideGrid);
     });
 }
 

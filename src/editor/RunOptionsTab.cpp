@@ -5,6 +5,7 @@
 #include "editor/FieldRules.h"
 #include "editor/FileChoice.h"
 #include "editor/FocusHandlers.h"
+#include "editor/WidestValue.h"
 #include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -28,12 +30,17 @@ namespace {
 
 constexpr const char* Module = "DataInfoForm";
 
-// A Yes/No output choice: its question, then the pair, Yes first.
-void addQuestion(QGridLayout* grid, int row, const QString& question, QRadioButton* yes,
+// A Yes/No output choice: its question, and the pair under it, Yes first. Beside the question
+// the pair would leave the distances too little room.
+void addQuestion(QVBoxLayout* column, const QString& question, QRadioButton* yes,
                  QRadioButton* no) {
-    grid->addWidget(label(question), row, 0);
-    grid->addWidget(yes, row, 1);
-    grid->addWidget(no, row, 2);
+    column->addWidget(label(question));
+    auto* pair = new QHBoxLayout;
+    pair->addSpacing(yes->fontMetrics().averageCharWidth() * 2);
+    pair->addWidget(yes);
+    pair->addWidget(no);
+    pair->addStretch();
+    column->addLayout(pair);
 }
 
 } // namespace
@@ -59,7 +66,9 @@ RunOptionsTab::RunOptionsTab(DataInfoForm& editor)
       ConcNoRadBut(option("ConcNoRadBut", QStringLiteral("No"))),
       ChiYesRadBut(option("ChiYesRadBut", QStringLiteral("Yes"))),
       ChiNoRadBut(option("ChiNoRadBut", QStringLiteral("No"))),
-      txtDecayTime(numberBox("txtDecayTime", QStringLiteral("100"))),
+      // Four typed digits come back from the file with four decimals.
+      txtDecayTime(valueBox("txtDecayTime", {QStringLiteral("."), 8, digitCharacters()},
+                            QStringLiteral("100"))),
       txtShortDecayTime(textBox("txtShortDecayTime", QStringLiteral("500"))), editor_(editor) {
     IndivPanel->setObjectName(QStringLiteral("IndivPanel"));
     PopPanel->setObjectName(QStringLiteral("PopPanel"));
@@ -72,7 +81,8 @@ RunOptionsTab::RunOptionsTab(DataInfoForm& editor)
 
     auto* distances = new QGridLayout(IndivPanel);
     for (int i = 0; i < 20; ++i) {
-        QLineEdit* box = numberBox("distText", QString(), i);
+        // Up to 80000 metres.
+        QLineEdit* box = valueBox("distText", {{}, 5, digitCharacters()}, QString(), i);
         distText[i] = box;
         distances->addWidget(box, i / 5, i % 5);
         whenEntering(box, [this, box] {
@@ -99,18 +109,19 @@ RunOptionsTab::RunOptionsTab(DataInfoForm& editor)
     run->addWidget(PopRadBut);
     run->addStretch();
 
-    auto* output = new QGridLayout;
-    addQuestion(output, 0, QStringLiteral("Print Organ Dose Summaries?"), OrganDoseYesBut,
+    auto* output = new QVBoxLayout;
+    addQuestion(output, QStringLiteral("Print Organ Dose Summaries?"), OrganDoseYesBut,
                 OrganDoseNoBut);
-    addQuestion(output, 1, QStringLiteral("Create Dose and Risk Factors?"), DRFYesRadBut,
-                DRFNoRadBut);
-    addQuestion(output, 2, QStringLiteral("Create Concentration Table?"), ConcYesRadBut,
-                ConcNoRadBut);
-    addQuestion(output, 3, QStringLiteral("Create Chi/Q Table File?"), ChiYesRadBut, ChiNoRadBut);
-    output->addWidget(label(QStringLiteral("Build up Time in Years"), txtDecayTime), 4, 0);
-    output->addWidget(txtDecayTime, 4, 1, 1, 2);
-    output->addWidget(txtShortDecayTime, 5, 1);
-    output->setRowStretch(6, 1);
+    addQuestion(output, QStringLiteral("Create Dose and Risk Factors?"), DRFYesRadBut, DRFNoRadBut);
+    addQuestion(output, QStringLiteral("Create Concentration Table?"), ConcYesRadBut, ConcNoRadBut);
+    addQuestion(output, QStringLiteral("Create Chi/Q Table File?"), ChiYesRadBut, ChiNoRadBut);
+    auto* buildUp = new QHBoxLayout;
+    buildUp->addWidget(label(QStringLiteral("Build up Time in Years"), txtDecayTime));
+    buildUp->addWidget(txtDecayTime);
+    buildUp->addStretch();
+    output->addLayout(buildUp);
+    output->addWidget(txtShortDecayTime);
+    output->addStretch();
 
     auto* grid = new QGridLayout(this);
     grid->addLayout(run, 0, 0);

@@ -2,11 +2,13 @@
 
 #include "editor/DataInfoForm.h"
 #include "editor/FieldRules.h"
+#include "editor/RunOptionsTab.h"
 #include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "frame/HelpTopics.h"
 #include "frame/Prompter.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -117,7 +119,7 @@ void frmMaxIndividual::OKBut_Click() {
             editor->ILocText->setText(ILOCText->text());
             editor->JLocText->setText(JLOCText->text());
         }
-        hide();
+        hideForEditor();
     });
 }
 
@@ -128,10 +130,27 @@ void frmMaxIndividual::AutoBut_Click() {
             editor->ILocText->setText(QStringLiteral("0"));
             editor->JLocText->setText(QStringLiteral("0"));
         }
-        hide();
+        hideForEditor();
     });
 }
 
 void frmMaxIndividual::CancelBut_Click() {
-    handled("CancelBut_Click", Module, [&] { hide(); });
+    handled("CancelBut_Click", Module, [&] { hideForEditor(); });
+}
+
+void frmMaxIndividual::hideForEditor() {
+    hide();
+    returnToEditor();
+}
+
+// Closed by its frame, the dialog gives the editor back as its buttons do.
+void frmMaxIndividual::closeEvent(QCloseEvent* event) {
+    ChildForm::closeEvent(event);
+    if (event->isAccepted()) returnToEditor();
+}
+
+// The editor takes the focus back on the button that opened the dialog.
+void frmMaxIndividual::returnToEditor() {
+    if (DataInfoForm* editor = openEditor())
+        editor->takeBackFocus(editor->runOptions->MaxExposedBut);
 }

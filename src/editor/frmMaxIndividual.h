@@ -33,12 +33,15 @@ public:
 protected:
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     DataInfoForm* openEditor() const;
     void OKBut_Click();
     void AutoBut_Click();
     void CancelBut_Click();
+    void hideForEditor();
+    void returnToEditor();
 
     // The editor the boxes were loaded from, held as a plain object: its events still arrive
     // while it is being destroyed.

@@ -22,21 +22,33 @@ void ChildForm::showWith(Controller* inController) {
     bringToFront();
 }
 
+void ChildForm::takeBackFocus(QWidget* control) {
+    if (isVisible()) bringToFront(control);
+}
+
 // The frame becomes the active window when it was not (a dialog had just closed), unless a modal
-// dialog is up, which keeps the focus. A window to which the activation gave no focus gets it on
-// its first control that takes the Tab key.
-void ChildForm::bringToFront() {
+// dialog is up, which keeps the focus. The focus goes to `control` when it can take it; a window
+// to which the activation gave no focus gets it on its first control that takes the Tab key.
+void ChildForm::bringToFront(QWidget* control) {
     raise();
     if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
     if (QApplication::activeModalWidget()) return;
     if (!window()->isActiveWindow()) window()->activateWindow();
+    if (control && takesFocus(control)) {
+        control->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (isAncestorOf(QApplication::focusWidget()) || isAncestorOf(window()->focusWidget())) return;
     for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain())
-        if (isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() &&
-            (next->focusPolicy() & Qt::TabFocus)) {
+        if (takesFocus(next)) {
             next->setFocus(Qt::ActiveWindowFocusReason);
             return;
         }
+}
+
+bool ChildForm::takesFocus(const QWidget* control) const {
+    return isAncestorOf(control) && control->isVisibleTo(this) && control->isEnabled() &&
+           (control->focusPolicy() & Qt::TabFocus);
 }
 
 void ChildForm::setFixedContents(QWidget* contents, QSize size) {

@@ -22,6 +22,11 @@ public:
 
     Controller* controller() const { return controller_; }
 
+    // Makes the window the frame's active one again once a dialog it opened has closed, the
+    // focus on `control` when that can take it (a control on a page not in front cannot), else
+    // as showing the window gives it. A hidden window stays hidden.
+    void takeBackFocus(QWidget* control = nullptr);
+
 protected:
     // Keeps the controller, then shows the window, brings it to the front of the frame and gives
     // it the focus; the first showing runs Form_Load. A hidden window is shown again as it was
@@ -46,7 +51,8 @@ protected:
     DE& dataAccess() const;
 
 private:
-    void bringToFront();
+    void bringToFront(QWidget* control = nullptr);
+    bool takesFocus(const QWidget* control) const;
 
     Controller* controller_ = nullptr;
     bool loaded_ = false;

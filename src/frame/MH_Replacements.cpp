@@ -39,11 +39,11 @@ QString joined(const QString& folder, const QString& name) {
 // Writes a copy of `from` beside `to` and renames it over `to` only once it is complete, so a
 // copy that fails (an unreadable source, a full disk) leaves the old target, which may be the
 // user's backup, as it was.
-void copyOver(const QString& from, const QString& to) {
+void copyOver(const QString& from, const QString& to, rt::ReplacingFile::Link link) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
-    rt::ReplacingFile out(to);
+    rt::ReplacingFile out(to, link);
     if (!out.open()) accessFailure();
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
@@ -57,13 +57,16 @@ void copyOver(const QString& from, const QString& to) {
 
 } // namespace
 
-void copyFileReplacing(const QString& source, const QString& target) {
+void copyFileReplacing(const QString& source, const QString& target, rt::ReplacingFile::Link link) {
     const QString from = rt::resolveCase(source);
     if (!QFileInfo(from).isFile())
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
     const QString to = rt::resolveCase(target);
-    if (rt::sameExistingFile(from, to)) return;
-    copyOver(from, to);
+    // A link that is replaced is not the file it names.
+    const bool replacedLink =
+        link == rt::ReplacingFile::Link::Replaced && QFileInfo(to).isSymLink();
+    if (!replacedLink && rt::sameExistingFile(from, to)) return;
+    copyOver(from, to, link);
 }
 
 bool MhCopyFile(const QString& source, const QString& target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/ReplacingFile.h"
+
 #include <QString>
 
 // Copying, finding and deleting files. None of them lets a failure reach its caller: each logs
@@ -10,8 +12,10 @@
 // file onto itself does nothing and succeeds. The target is replaced only by a complete copy.
 bool MhCopyFile(const QString& source, const QString& target);
 
-// Copies as MhCopyFile does, but leaves a failure (RuntimeError) to its caller.
-void copyFileReplacing(const QString& source, const QString& target);
+// Copies as MhCopyFile does, but leaves a failure (RuntimeError) to its caller. A target that is
+// a link is written through, or, with `link` Replaced, itself replaced by the copy.
+void copyFileReplacing(const QString& source, const QString& target,
+                       rt::ReplacingFile::Link link = rt::ReplacingFile::Link::Followed);
 
 // True when a file matches the path, whose file name may hold the wildcards "*" and "?".
 bool MhFileExists(const QString& pathOrPattern);

@@ -2,6 +2,7 @@
 
 #include "datasets/DatasetCatalogue.h"
 #include "editor/EditorControls.h"
+#include "editor/WidestValue.h"
 #include "frame/Controller.h"
 #include "frame/ErrorLog.h"
 #include "popwind/LibraryWindows.h"
@@ -16,17 +17,33 @@ using namespace EditorControls;
 
 namespace {
 
+// A library's names are at most 8 characters, as the add window takes them.
+constexpr int NameLength = 8;
+
+template <class Label> Label* named(Label* label, const char* name) {
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QLabel* namedLabel(const char* name, const QString& text = QString()) {
-    auto* l = new QLabel(text);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return named(new QLabel(text), name);
+}
+
+QSize designSize() {
+    return {twips(6600), twips(2700)};
 }
 
 } // namespace
 
 LibSetDirForm::LibSetDirForm(const LibraryWindows& windows, QWidget* parent)
-    : ChildForm(parent), FileLabel(namedLabel("FileLabel")), Namelabel(namedLabel("Namelabel")),
+    : ChildForm(parent),
+      FileLabel(named(new ValueLabel({QStringLiteral("Filename: ") + windows.kind.extension,
+                                      NameLength, latin1Characters()}),
+                      "FileLabel")),
+      Namelabel(named(new ValueLabel({QStringLiteral("Location: "), windows.kind.descriptionLength,
+                                      latin1Characters()}),
+                      "Namelabel")),
       Label1(namedLabel("Label1", windows.kind.extractHeading)), Dirlabel(namedLabel("Dirlabel")),
       Label2(namedLabel("Label2", QStringLiteral("The Extracted file will be copied to this "
                                                  "directory unless a new directory is selected."))),
@@ -42,10 +59,6 @@ LibSetDirForm::LibSetDirForm(const LibraryWindows& windows, QWidget* parent)
     Dirlabel->setMinimumHeight(2 * Dirlabel->fontMetrics().height() + 6);
     Label2->setWordWrap(true);
 
-    auto* names = new QHBoxLayout;
-    names->addWidget(FileLabel);
-    names->addStretch();
-    names->addWidget(Namelabel);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(selbutt);
     buttons->addStretch();
@@ -53,13 +66,16 @@ LibSetDirForm::LibSetDirForm(const LibraryWindows& windows, QWidget* parent)
     buttons->addWidget(okbutt);
     auto* contents = new QWidget;
     auto* layout = new QVBoxLayout(contents);
-    layout->addLayout(names);
+    // The name and the location each on a line of their own: at their widest they do not share
+    // one.
+    layout->addWidget(FileLabel);
+    layout->addWidget(Namelabel);
     layout->addWidget(Label1);
     layout->addWidget(Dirlabel);
     layout->addWidget(Label2);
     layout->addStretch();
     layout->addLayout(buttons);
-    setFixedContents(contents, QSize(twips(6600), twips(2700)));
+    setFixedContents(contents, designSize());
 
     connect(okbutt, &QPushButton::clicked, this, &LibSetDirForm::okbutt_Click);
     connect(selbutt, &QPushButton::clicked, this, &LibSetDirForm::selbutt_Click);
@@ -73,6 +89,8 @@ void LibSetDirForm::ShowForm(Controller* inController) {
 void LibSetDirForm::Form_Load() {
     handled("Form_Load", windows_.kind.setDirModule, [&] {
         move(twips(800), twips(800));
+        // Wider than designed where the widest name and location need it.
+        widget()->setFixedSize(designSize().expandedTo(widget()->layout()->minimumSize()));
         Dirlabel->setText(*windows_.kind.workingFolder);
     });
 }
@@ -83,16 +101,14 @@ void LibSetDirForm::extract(const LibraryCatalogue::Extracted& entry) {
     Namelabel->setText(QStringLiteral("Location: ") + entry.description);
 }
 
-// The population browser comes back before the copy, the wind browser after it; a copy that
-// fails, or that the user declines, registers nothing and leaves this window up.
+// The browser comes back once the file is copied; a copy that fails, or that the user declines,
+// registers nothing and leaves this window up in front, with the browser still hidden.
 void LibSetDirForm::okbutt_Click() {
     handled("okbutt_Click", windows_.kind.setDirModule, [&] {
-        const bool population = windows_.kind.file == Catalogues::FileKind::Population;
-        if (population) windows_.loadBrowser(*controller());
         if (!LibraryCatalogue::copyExtracted(windows_.kind, entry_,
                                              folderWithSlash(Dirlabel->text())))
             return;
-        if (!population) windows_.loadBrowser(*controller());
+        windows_.loadBrowser(*controller());
         if (!LibraryCatalogue::registerExtracted(windows_.kind, entry_, dataAccess())) return;
         hide();
     });

@@ -23,6 +23,8 @@ struct LibraryKind {
     // its census date or period of record.
     int descriptionColumn;
     int censusColumn;
+    // The longest description the add window takes: a location or a station name.
+    int descriptionLength;
 
     // The browser.
     const char* browserModule;

@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace rt {
@@ -42,19 +45,51 @@ void removeLeftovers(const QDir& folder, const QString& fileName) {
     }
 }
 
+// As many links as the system itself follows in one path.
+constexpr int MostLinksFollowed = 40;
+
+// The file at the end of the chain of links that `path` starts, which need not exist; `path`
+// itself when it is no link. Relative links are read from the folder of their link as the system
+// reaches it, and the folder of the file found is given as that folder's real path, so that the
+// hidden file lies beside the file. Nothing for a loop or a folder that does not exist.
+std::optional<QString> linkedFile(const QString& path) {
+    namespace fs = std::filesystem;
+    const auto folderOf = [](const fs::path& file) {
+        return file.has_parent_path() ? file.parent_path() : fs::path(".");
+    };
+    fs::path file(QFile::encodeName(path).toStdString());
+    int followed = 0;
+    for (std::error_code error; fs::is_symlink(fs::symlink_status(file, error)); ++followed) {
+        if (followed == MostLinksFollowed) return std::nullopt;
+        const fs::path to = fs::read_symlink(file, error);
+        if (error) return std::nullopt;
+        file = to.is_absolute() ? to : folderOf(file) / to;
+    }
+    if (followed == 0) return path;
+    std::error_code error;
+    const fs::path folder = fs::canonical(folderOf(file), error);
+    if (error) return std::nullopt;
+    return QFile::decodeName((folder / file.filename()).c_str());
+}
+
 } // namespace
 
-ReplacingFile::ReplacingFile(const QString& target) : target_(target) {}
+ReplacingFile::ReplacingFile(const QString& target, Link link)
+    : requested_(target), link_(link), target_(target) {}
 
 ReplacingFile::~ReplacingFile() {
     if (!committed_) discard();
 }
 
 bool ReplacingFile::open() {
+    discard();
+    const std::optional<QString> file =
+        link_ == Link::Followed ? linkedFile(requested_) : std::optional(requested_);
+    if (!file) return false;
+    target_ = *file;
     // Only a file is replaced, never a folder or device of the name.
     const QFileInfo target(target_);
     if (target.exists() && !target.isFile()) return false;
-    discard();
     const QDir folder = target.dir();
     removeLeftovers(folder, target.fileName());
     // Created exclusively: a name taken by anything, a link included, is passed over.
@@ -79,7 +114,8 @@ bool ReplacingFile::commit() {
     if (!isOpen()) return false;
     // A failed flush (a full disk) is checked here: close() would only note it.
     bool written = flush() && error() == NoError;
-    // The target's permissions (those of a link's file), set through the open file.
+    // The target's permissions (for a link replaced, those of the file it named), set through
+    // the open file.
     struct stat status {};
     if (written && ::stat(QFile::encodeName(target_).constData(), &status) == 0)
         written = ::fchmod(handle(), status.st_mode & 07777) == 0;

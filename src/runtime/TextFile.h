@@ -36,7 +36,8 @@ QString readText(const QString& path);
 
 // Writes a text file. Output goes through a ReplacingFile and replaces the file only when
 // commit() (or close()) succeeds, so a writer destroyed or killed before that leaves the old
-// file as it was; Append adds to the file, creating
+// file as it was; a file that is a link is written through to the file it names. Append adds
+// to the file, creating
 // it when missing. Failures throw PathNotFound (missing folder) or
 // PathFileAccess. Characters outside Latin-1 are written as "?".
 class LineWriter {

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
+#include <string>
 
 // Whatever lies in the folder under the hidden names a save writes to, a link to elsewhere, a
 // folder or a file of its own, the save replaces its target and writes nowhere else.
@@ -98,17 +100,86 @@ TEST(PlantedTemporaryTest, NothingAtAHiddenNameRedirectsOrLosesASave) {
     }
 }
 
-// A file that is a link is replaced as a file: the link's own file stays as it was.
-TEST(PlantedTemporaryTest, ASaveReplacesALinkAndLeavesItsFile) {
-    QTemporaryDir folder, outside;
-    const QString linked = outside.filePath(QStringLiteral("file"));
-    put(linked, "outside");
-    const QString file = folder.filePath(QStringLiteral("data.dat"));
-    ASSERT_TRUE(QFile::link(linked, file));
-    save(file);
-    EXPECT_FALSE(QFileInfo(file).isSymLink());
-    EXPECT_EQ(bytesOf(file), "new\r\n");
-    EXPECT_EQ(bytesOf(linked), "outside");
+// Everything in `folder`, hidden entries included, links shown with what they name.
+std::string entriesOf(const QString& folder) {
+    QStringList entries;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QFileInfo entry(dir.filePath(name));
+        entries << (entry.isSymLink() ? name + " -> " + QFile::symLinkTarget(entry.filePath())
+                                      : name);
+    }
+    return entries.join(QStringLiteral(", ")).toStdString();
+}
+
+// A file that is a link, or the first of a chain of links, is saved through: the file at the end
+// takes the new text, written beside itself, and every link stays as it was. A link to nothing
+// creates the file it names; a loop or a link to a folder is a failure that changes nothing.
+TEST(PlantedTemporaryTest, ASaveWritesThroughLinksToTheFileTheyName) {
+    // `home` holds "data.dat", `away` and `between` are other folders.
+    using Plant =
+        std::function<void(const QString& home, const QString& away, const QString& between)>;
+    const struct {
+        const char* what;
+        Plant plant;
+        const char* written; // the file, in `away`, that takes the save; nullptr: none
+    } cases[] = {
+        {"a link to a file elsewhere",
+         [](const QString& h, const QString& a, const QString&) {
+             put(a + "/file", "old\r\n");
+             ASSERT_TRUE(QFile::link(a + "/file", h + "/data.dat"));
+         },
+         "file"},
+        {"a chain of relative links through another folder",
+         [](const QString& h, const QString& a, const QString& b) {
+             put(a + "/file", "old\r\n");
+             ASSERT_TRUE(QFile::link(QDir(b).relativeFilePath(a + "/file"), b + "/middle"));
+             ASSERT_TRUE(QFile::link(QDir(h).relativeFilePath(b + "/middle"), h + "/data.dat"));
+         },
+         "file"},
+        {"a link to a file not yet there",
+         [](const QString& h, const QString& a, const QString&) {
+             ASSERT_TRUE(QFile::link(a + "/new", h + "/data.dat"));
+         },
+         "new"},
+        {"a loop of links",
+         [](const QString& h, const QString&, const QString& b) {
+             ASSERT_TRUE(QFile::link(h + "/data.dat", b + "/back"));
+             ASSERT_TRUE(QFile::link(b + "/back", h + "/data.dat"));
+         },
+         nullptr},
+        {"a link to a folder",
+         [](const QString& h, const QString& a, const QString&) {
+             ASSERT_TRUE(QFile::link(a, h + "/data.dat"));
+         },
+         nullptr},
+        {"a link into a folder that does not exist",
+         [](const QString& h, const QString& a, const QString&) {
+             ASSERT_TRUE(QFile::link(a + "/missing/file", h + "/data.dat"));
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home, away, between;
+        c.plant(home.path(), away.path(), between.path());
+        const std::string before[] = {entriesOf(home.path()), entriesOf(away.path()),
+                                      entriesOf(between.path())};
+
+        bool saved = true;
+        try {
+            save(home.filePath(QStringLiteral("data.dat")));
+        } catch (const std::exception&) {
+            saved = false;
+        }
+        EXPECT_EQ(saved, c.written != nullptr);
+        if (c.written) EXPECT_EQ(bytesOf(away.filePath(QLatin1String(c.written))), "new\r\n");
+        // The links stay, and nothing is left beside any of them.
+        EXPECT_EQ(entriesOf(home.path()), before[0]);
+        EXPECT_EQ(entriesOf(away.path()), c.written ? c.written : before[1]);
+        EXPECT_EQ(entriesOf(between.path()), before[2]);
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -270,6 +272,90 @@ TEST_F(LibraryWindowsTest, ExtractAsksBeforeReplacingAWorkingFileThatDiffers) {
         EXPECT_EQ(extraction->isVisible(), !c.replaced);
         if (extraction->isVisible()) extraction->CanButt->click();
         EXPECT_TRUE(browser->isVisible());
+    }
+}
+
+// After No to replacing a working file that differs, the extraction window stays in front with
+// the browser hidden, in both libraries alike; its Cancel then brings the browser back in front.
+TEST_F(LibraryWindowsTest, AfterNoToReplacingTheExtractionWindowStaysInFront) {
+    const auto topWindow = [this] {
+        QMdiSubWindow* top = nullptr;
+        for (QMdiSubWindow* window : form().mdiArea()->subWindowList(QMdiArea::StackingOrder))
+            if (window->isVisible()) top = window;
+        return top;
+    };
+    for (const bool wind : {false, true}) {
+        SCOPED_TRACE(wind ? "wind" : "population");
+        put(wind ? WndFilesDir + "RURALWND.WND" : PopFilesDir + "RURALPOP.POP", "edited\r\n");
+        if (wind)
+            form().MetDataOpt_Click();
+        else
+            form().PFLOPt_Click();
+        LibMainForm* browser =
+            wind ? static_cast<LibMainForm*>(form().registry().find<LibWindMAINForm>())
+                 : form().registry().find<LibPopMAINForm>();
+        const QAbstractItemModel* entries = browser->StationGrid->model();
+        for (int r = 0; r < entries->rowCount(); ++r)
+            if (entries->index(r, 0).data() == (wind ? "RURALWND" : "RURALPOP"))
+                browser->StationGrid->setCurrentIndex(entries->index(r, 1));
+        browser->okbutt->click();
+        LibSetDirForm* extraction =
+            wind ? static_cast<LibSetDirForm*>(form().registry().find<LibWindSetDirForm>())
+                 : form().registry().find<LibPopSetDirForm>();
+        ASSERT_NE(extraction, nullptr);
+
+        prompter.answers = {MsgResult::No};
+        extraction->okbutt->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompter.of(Kind::Message).back().title, "File Exists");
+        EXPECT_FALSE(browser->isVisible());
+        EXPECT_EQ(topWindow(), extraction);
+        EXPECT_EQ(form().mdiArea()->activeSubWindow(), extraction);
+
+        extraction->CanButt->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(extraction->isVisible());
+        EXPECT_EQ(topWindow(), browser);
+        EXPECT_EQ(form().mdiArea()->activeSubWindow(), browser);
+        browser->ExitButt->click();
+    }
+}
+
+// The extraction window shows the widest name and location whole at its first size, each beside
+// nothing it could run into, in both libraries (a long name ran over "Location:").
+TEST_F(LibraryWindowsTest, TheExtractionWindowShowsTheWidestValuesWhole) {
+    for (const bool wind : {false, true}) {
+        SCOPED_TRACE(wind ? "wind" : "population");
+        if (wind)
+            form().MetDataOpt_Click();
+        else
+            form().PFLOPt_Click();
+        LibMainForm* browser =
+            wind ? static_cast<LibMainForm*>(form().registry().find<LibWindMAINForm>())
+                 : form().registry().find<LibPopMAINForm>();
+        browser->okbutt->click();
+        LibSetDirForm* extraction =
+            wind ? static_cast<LibSetDirForm*>(form().registry().find<LibWindSetDirForm>())
+                 : form().registry().find<LibPopSetDirForm>();
+        ASSERT_NE(extraction, nullptr);
+        // Names of 8 characters, locations of 44 and station names of 34, as the add window
+        // takes them.
+        extraction->extract({QString(8, 'W'), QString(wind ? 34 : 44, 'W'), "1990"});
+        QCoreApplication::processEvents();
+
+        QWidget* contents = extraction->widget();
+        const QList<QLabel*> labels = contents->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            if (!label->wordWrap())
+                EXPECT_GE(label->contentsRect().width(),
+                          label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_TRUE(contents->rect().contains(label->geometry()));
+            for (const QLabel* other : labels)
+                if (other != label) EXPECT_FALSE(label->geometry().intersects(other->geometry()));
+        }
+        extraction->CanButt->click();
+        browser->ExitButt->click();
     }
 }
 
