@@ -10,6 +10,7 @@
 #include "runtime/TextFile.h"
 #include "support/GoldenDatasets.h"
 #include "support/MainFormFixture.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -217,6 +219,10 @@ TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
          "No Nuclides Selected\r", true},
         {"the file of another prefix", [](QStringList& l) { l[1] = titleLine("Sample", "OTHER"); },
          "Dataset file names prefix OTHER, not TORIX; save the dataset first.\r", true},
+        {"a source count beyond any whole number", [](QStringList& l) { l[18] = "      1E10"; },
+         "Source Count \"1E10\" Is Not 1 to 6 (torix.dat line 19)\r", true},
+        {"no source", [](QStringList& l) { l[18] = "         0"; },
+         "Source Count \"0\" Is Not 1 to 6 (torix.dat line 19)\r", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -560,6 +566,61 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->PreviewTab->currentIndex(), 6);
     EXPECT_NE(enabledItems(), idle); // the preview keeps the dialog state until it is cancelled
+}
+
+// A program or output folder that takes no new file is named before anything is written or run,
+// where the programs could not even say why they stopped.
+TEST_F(ExecuteStepTest, AFolderThatTakesNoNewFileIsNamedAndNothingRuns) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    const QByteArray dataset = bytesOf(datasetFile());
+    for (const auto& [folder, what] :
+         {std::pair{ProgDir, "program folder"}, std::pair{OutputDir, "output folder"}}) {
+        SCOPED_TRACE(what);
+        const ReadOnlyFolder readOnly(folder);
+        if (!readOnly.isActive()) GTEST_SKIP() << "the folder takes files whatever its mode";
+        prompter.requests.clear();
+
+        EXPECT_FALSE(ExecProgs(true));
+
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith("Can not Execute Dataset - Sample\rThe " +
+                                                QString(what) + " " + folder +
+                                                " cannot be written: "))
+            << messages[0].text.toStdString();
+        EXPECT_EQ(messages[0].title, "Folder Not Writable");
+        EXPECT_EQ(bytesOf(datasetFile()), dataset);
+        EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
+        EXPECT_FALSE(QFile::exists(ProgDir + "INPUT.WND"));
+    }
+}
+
+// Prestep is told the dataset's file with the letters it has on the disk, from the program folder
+// when it lies in it.
+TEST_F(ExecuteStepTest, PrestepIsToldTheDatasetFileAsItLiesOnTheDisk) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString told = ProgDir + "told.txt";
+    scriptInPlaceOf("Prestep", "args " + told.toLocal8Bit());
+    const struct {
+        const char* what;
+        QString folder;
+        QString argument;
+    } cases[] = {
+        {"in the datasets folder", DatasetsDir, "Datasets/torix.dat"},
+        {"outside the program folder", elsewhere.path() + "/", elsewhere.path() + "/Torix.Dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        if (c.folder != DatasetsDir) {
+            ASSERT_TRUE(QFile::rename(DatasetsDir + "torix.dat", c.folder + "Torix.Dat"));
+        }
+        DatasetDir = c.folder;
+        QFile::remove(told);
+        ExecProgs(true); // the stand-in prepares nothing for Plumex
+        EXPECT_EQ(rt::readLines(told), QStringList({c.argument}));
+    }
 }
 
 } // namespace
