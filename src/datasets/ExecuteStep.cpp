@@ -205,6 +205,11 @@ bool foldersWritable() {
 bool ExecProgs(bool deleteOldResults) {
     return handled("ExecProgs", Module, [&] {
         if (!foldersWritable()) return false;
+        if (settleUnfinishedRun(DatasetPrefix) == UnfinishedRun::Live) {
+            sayCannotExecute(QStringLiteral("Another TORIX-PC is running this dataset."),
+                             QStringLiteral("Run In Progress"));
+            return false;
+        }
         QStringList lines = readLines(datasetFile());
         const QString problems = problemsOf(lines);
         if (!problems.isEmpty()) {
@@ -215,6 +220,10 @@ bool ExecProgs(bool deleteOldResults) {
                 MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Missing Values"));
             return false;
         }
+
+        // What the preview shows now stays what it shows should the run fail.
+        const ResultFiles::OneRun shownBefore =
+            deleteOldResults ? ResultFiles::OneRun{} : ResultFiles::oneRun();
 
         // The stamped file replaces the dataset file in one step.
         const QString runDate = Trim(RunDateText(Clock::now()));
@@ -231,13 +240,13 @@ bool ExecProgs(bool deleteOldResults) {
 
         // The output folder holds one run's results at every end: the earlier run's stay aside
         // until this run has completed.
-        RunResults results(deleteOldResults);
+        RunResults results(deleteOldResults, runDate, shownBefore);
         const ProgramEnd end = runPrograms();
         if (end.failure.isEmpty()) {
             results.completed();
             return true;
         }
-        results.failed(end.failure, end.reported, runDate);
+        results.failed(end.failure, end.reported, ResultFiles::errorFileReason());
         prompter().msgBox(QStringLiteral("Can not Complete Run of Dataset - ") + DatasetName + CR +
                               end.failure,
                           MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Run Failed"));
@@ -246,6 +255,12 @@ bool ExecProgs(bool deleteOldResults) {
 }
 
 bool ExecuteChosenDataset() {
+    // The files of a run cut short are no old results to ask about.
+    if (!handled("ExecProgs", Module, [] {
+            settleUnfinishedRun(DatasetPrefix);
+            return true;
+        }))
+        return false;
     bool deleteOldResults = true;
     if (MhFileExists(OutputDir + DatasetPrefix + QStringLiteral(".*")))
         deleteOldResults =
@@ -262,6 +277,7 @@ bool ExecuteChosenDataset() {
 
 bool LoadPreview(Controller& controller) {
     return handled("LoadPreview", Module, [&] {
+        settleUnfinishedRun(DatasetPrefix);
         if (ResultFiles::anyExists()) return controller.LoadPreviewForm() != nullptr;
         prompter().beep();
         prompter().msgBox(QStringLiteral("There are no Output Files Associated with This Dataset") +
