@@ -13,6 +13,7 @@
 #include "support/GoldenDatasets.h"
 #include "support/MainFormFixture.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/scriptedprogram/InPlaceOf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,14 +47,6 @@ QByteArray bytesOf(const QString& path) {
 
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Puts the scripted test program in the place of a computation program, doing what `script`
-// says when the execute step runs it.
-void scriptInPlaceOf(const QString& program, const QByteArray& script) {
-    QFile::remove(ProgDir + program);
-    ASSERT_TRUE(QFile::copy(TORIX_SCRIPTED_PROGRAM, ProgDir + program));
-    writeFile(ProgDir + program + ".do", script);
 }
 
 // Puts a script in the place of a computation program that runs the program to its end and

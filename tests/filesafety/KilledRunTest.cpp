@@ -7,6 +7,7 @@
 #include "frame/RunRecord.h"
 #include "runtime/Dates.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/scriptedprogram/InPlaceOf.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,15 +106,6 @@ protected:
         main.reset();
         main = std::make_unique<MainForm>(ProgDir);
         main->MDIForm_Load();
-    }
-
-    // Puts the scripted program in the place of a computation program.
-    static void scriptInPlaceOf(const QString& program, const QByteArray& script) {
-        QFile::remove(ProgDir + program);
-        ASSERT_TRUE(QFile::copy(TORIX_SCRIPTED_PROGRAM, ProgDir + program));
-        QFile file(ProgDir + program + ".do");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(script);
     }
 
     std::unique_ptr<MainForm> main;
