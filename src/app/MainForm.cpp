@@ -2,6 +2,7 @@
 
 #include "app/MenuStates.h"
 #include "database/DE.h"
+#include "datasets/RunResults.h"
 #include "datasets/SampleDataset.h"
 #include "editor/NewdataForm.h"
 #include "editor/SelectDataForm.h"
@@ -215,6 +216,7 @@ void MainForm::MDIForm_Load() {
     handled("MDIForm_Load", Module, [&] {
         formFolderPaths(programFolder_);
         LoadIntroForm(true);
+        settleUnfinishedRuns();
 
         const QString marker = rt::resolveCase(ProgDir + QStringLiteral("Config.Me"));
         // The marker goes once the sample was written, also when writing it failed and was

@@ -17,9 +17,11 @@
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
-#include <algorithm>
+#include <iterator>
 
 using namespace rt;
 
@@ -72,9 +74,22 @@ QString problemsOf(const QStringList& lines) {
         siteFile(population, "Population File Missing", "Selected Pop File Does Not Exist",
                  "INPUT.POP");
 
-    // The source lines and the plume-grid line lie between the source count and the nuclides.
-    const int skipped = std::max(CInt(Val(Trim(lineAt(lines, 19))) + 1), 0);
-    if (Val(lineAt(lines, 19 + skipped + 1)) == 0) add(QStringLiteral("No Nuclides Selected"));
+    // The source lines and the plume-grid line lie between the source count and the nuclides:
+    // a count that is no count of sources places the nuclide count nowhere.
+    constexpr int SourceCountLine = 19, MaxSources = 6;
+    const QString sourceCount = Trim(lineAt(lines, SourceCountLine));
+    const double sources = Val(sourceCount);
+    if (!(sources >= 1 && sources <= MaxSources)) {
+        add(QStringLiteral("Source Count \"%1\" Is Not 1 to %2 (%3 line %4)")
+                .arg(sourceCount)
+                .arg(MaxSources)
+                .arg(QFileInfo(resolveCase(datasetFile())).fileName())
+                .arg(SourceCountLine));
+        return problems;
+    }
+    const int skipped = CInt(sources + 1);
+    if (Val(lineAt(lines, SourceCountLine + skipped + 1)) == 0)
+        add(QStringLiteral("No Nuclides Selected"));
     return problems;
 }
 
@@ -126,6 +141,14 @@ void keepFailure(const QString& failure) {
     }
 }
 
+// The dataset's file as Prestep is told it, for its messages: its path as it lies on the disk,
+// from the program folder when it lies in it.
+QString datasetArgument() {
+    const QString file = QDir::cleanPath(resolveCase(datasetFile()));
+    const QString folder = resolveCase(ProgDir);
+    return file.startsWith(folder) ? file.mid(folder.size()) : file;
+}
+
 // Runs the three programs one after the other, each to its end, and stops at the first that
 // fails, since the next would read its missing output. No failure when all ran.
 ProgramEnd runPrograms() {
@@ -134,7 +157,8 @@ ProgramEnd runPrograms() {
     for (int i = 0; i < count; ++i) {
         const QString name = QLatin1String(Programs[i]);
         const QString path = ProgDir + name;
-        ProgramEnd end = endOf(ExecCmd(path, {}, ProgDir), name, path);
+        const QStringList arguments = i == 0 ? QStringList{datasetArgument()} : QStringList{};
+        ProgramEnd end = endOf(ExecCmd(path, arguments, ProgDir), name, path);
         if (end.failure.isEmpty()) continue;
         keepFailure(end.failure);
         if (i < count - 1)
@@ -144,10 +168,48 @@ ProgramEnd runPrograms() {
     return {};
 }
 
+// Why no new file can be made in the folder; empty when one can.
+QString whyNotWritable(const QString& folder) {
+    QTemporaryFile probe(resolveCase(folder) + QStringLiteral("/.torix-probe-XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
+}
+
+// Tells the user that the run cannot begin, and why.
+void sayCannotExecute(const QString& why, const QString& title) {
+    prompter().beep();
+    prompter().msgBox(QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR + why,
+                      MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+}
+
+// The folders the step and the programs write in take new files; otherwise says which does
+// not, as the programs could not even say why they stopped.
+bool foldersWritable() {
+    const struct {
+        const QString& folder;
+        const char* what;
+    } folders[] = {{ProgDir, "program folder"}, {OutputDir, "output folder"}};
+    for (const auto& f : folders) {
+        const QString why = whyNotWritable(f.folder);
+        if (why.isEmpty()) continue;
+        sayCannotExecute(QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') +
+                             f.folder + QStringLiteral(" cannot be written: ") + why +
+                             QLatin1Char('.'),
+                         QStringLiteral("Folder Not Writable"));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ExecProgs(bool deleteOldResults) {
     return handled("ExecProgs", Module, [&] {
+        if (!foldersWritable()) return false;
+        if (settleUnfinishedRun(DatasetPrefix) == UnfinishedRun::Live) {
+            sayCannotExecute(QStringLiteral("Another TORIX-PC is running this dataset."),
+                             QStringLiteral("Run In Progress"));
+            return false;
+        }
         QStringList lines = readLines(datasetFile());
         const QString problems = problemsOf(lines);
         if (!problems.isEmpty()) {
@@ -158,6 +220,10 @@ bool ExecProgs(bool deleteOldResults) {
                 MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Missing Values"));
             return false;
         }
+
+        // What the preview shows now stays what it shows should the run fail.
+        const ResultFiles::OneRun shownBefore =
+            deleteOldResults ? ResultFiles::OneRun{} : ResultFiles::oneRun();
 
         // The stamped file replaces the dataset file in one step.
         const QString runDate = Trim(RunDateText(Clock::now()));
@@ -174,13 +240,13 @@ bool ExecProgs(bool deleteOldResults) {
 
         // The output folder holds one run's results at every end: the earlier run's stay aside
         // until this run has completed.
-        RunResults results(deleteOldResults);
+        RunResults results(deleteOldResults, runDate, shownBefore);
         const ProgramEnd end = runPrograms();
         if (end.failure.isEmpty()) {
             results.completed();
             return true;
         }
-        results.failed(end.failure, end.reported, runDate);
+        results.failed(end.failure, end.reported, ResultFiles::errorFileReason());
         prompter().msgBox(QStringLiteral("Can not Complete Run of Dataset - ") + DatasetName + CR +
                               end.failure,
                           MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Run Failed"));
@@ -189,6 +255,12 @@ bool ExecProgs(bool deleteOldResults) {
 }
 
 bool ExecuteChosenDataset() {
+    // The files of a run cut short are no old results to ask about.
+    if (!handled("ExecProgs", Module, [] {
+            settleUnfinishedRun(DatasetPrefix);
+            return true;
+        }))
+        return false;
     bool deleteOldResults = true;
     if (MhFileExists(OutputDir + DatasetPrefix + QStringLiteral(".*")))
         deleteOldResults =
@@ -205,6 +277,7 @@ bool ExecuteChosenDataset() {
 
 bool LoadPreview(Controller& controller) {
     return handled("LoadPreview", Module, [&] {
+        settleUnfinishedRun(DatasetPrefix);
         if (ResultFiles::anyExists()) return controller.LoadPreviewForm() != nullptr;
         prompter().beep();
         prompter().msgBox(QStringLiteral("There are no Output Files Associated with This Dataset") +

@@ -4,17 +4,19 @@ class Controller;
 
 // Running the open dataset (DatasetName, DatasetDir, DatasetPrefix) and previewing its results.
 
-// The execute step. Checks the saved dataset file for what the computation programs cannot do
-// without and lists every problem in one "Missing Values" message; copies the wind file (and,
-// for a population run, the population file) into the program folder as "INPUT.WND" and
-// "INPUT.POP" as it goes. With no problem it stamps the run date into line 1 of the dataset
+// The execute step. Refuses to begin, saying which, when the program or output folder takes no
+// new file or another instance of the program is running the dataset, and settles a run of the
+// dataset that was cut short (RunResults). Checks the saved dataset file for what the computation
+// programs cannot do without and lists every problem in one "Missing Values" message; copies the
+// wind file (and, for a population run, the population file) into the program folder as "INPUT.WND"
+// and "INPUT.POP" as it goes. With no problem it stamps the run date into line 1 of the dataset
 // file, copies the file as "Input.Dat", deletes "Error.Fil" and, when `deleteOldResults`, the
-// dataset's old results (otherwise they are kept aside until the run ends), and runs Prestep,
-// Plumex and Summex in turn in the program folder. A program that does not start, crashes,
-// exits with a code other than 0 or leaves "Error.Fil" is reported in a "Run Failed" message
-// (and written to "Error.Fil" when the program left none) and the programs after it are not
-// run; the run then leaves none of its result files but the synopsis of its failure, and that
-// only when there are no old results to put back whole (RunResults). True when all three ran;
+// dataset's old results (otherwise they are kept aside until the run ends), and runs Prestep (told
+// the dataset's file), Plumex and Summex in turn in the program folder. A program that does not
+// start, crashes, exits with a code other than 0 or leaves "Error.Fil" is reported in a "Run
+// Failed" message (and written to "Error.Fil" when the program left none) and the programs after it
+// are not run; the run then leaves none of its result files but the synopsis of its failure, and
+// that only when there are no old results to put back whole (RunResults). True when all three ran;
 // false otherwise, also after a failure logged as "ExecProgs" in "Globals".
 bool ExecProgs(bool deleteOldResults);
 
@@ -23,7 +25,8 @@ bool ExecProgs(bool deleteOldResults);
 // when there were none to ask about. Returns what ExecProgs returns.
 bool ExecuteChosenDataset();
 
-// Opens the result preview when the dataset has any of its seven result files and returns
-// true; otherwise says so ("No Output Files"), switches the menus to the idle state and returns
-// false. A failure is logged as "LoadPreview" in "Globals" and returns false.
+// Settles a run of the dataset that was cut short, then opens the result preview when the
+// dataset has any of its seven result files and returns true; otherwise says so ("No Output
+// Files"), switches the menus to the idle state and returns false. A failure is logged as
+// "LoadPreview" in "Globals" and returns false.
 bool LoadPreview(Controller& controller);

@@ -1,31 +1,57 @@
 #include "datasets/RunResults.h"
 
+#include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
-#include "frame/ResultFiles.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
 #include "runtime/ResultHeading.h"
 #include "runtime/RuntimeError.h"
-#include "runtime/Text.h"
-#include "runtime/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr int Synopsis = 0;
+const QChar CR(13);
 
-// The result file of the index as it lies in the output folder.
-QString resultFile(int index) {
-    return rt::resolveCase(ResultFiles::path(index));
+// Why a run that TORIX-PC did not see to its end failed.
+const QLatin1String CutShort("TORIX-PC ended before its programs did.");
+const QLatin1String StoppedOnError("The run stopped on an error that was logged.");
+
+std::function<void(RunStage)>& stageObserver() {
+    static std::function<void(RunStage)> observer;
+    return observer;
+}
+
+void reportRunStage(RunStage stage) {
+    if (stageObserver()) stageObserver()(stage);
+}
+
+QString outputFolder() {
+    return rt::resolveCase(OutputDir);
+}
+
+// The dataset's result file of the index as it lies in the output folder.
+QString resultFile(const QString& prefix, int index) {
+    return rt::resolveCase(OutputDir + prefix +
+                           QLatin1String(ResultFiles::kinds()[index].extension));
+}
+
+// Where a file kept aside under the hidden name ".NAME.<id>.kept" goes back to: NAME.
+QString keptFrom(const QString& hidden) {
+    return outputFolder() + QLatin1Char('/') + hidden.mid(1).section(QLatin1Char('.'), 0, -3);
 }
 
 // A file, or a link whatever it points to; a folder is no result.
@@ -45,107 +71,225 @@ RuntimeError accessError(const QString& what) {
                         what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-// Moves the file to a hidden name of its own beside it and returns that name.
-QString moveAside(const QString& file) {
-    const QFileInfo info(file);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString hidden =
-            info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
-            QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".kept");
-        if (renameNoReplace(file, hidden)) return hidden;
-        if (errno != EEXIST) break;
-    }
-    throw accessError(file + QStringLiteral(" cannot be moved aside for the run"));
-}
-
-// Removes the run's result files, but for its synopsis when `keepSynopsis`; what could not be
-// removed, or the empty text.
-QString removeRunFiles(bool keepSynopsis) {
-    QString failed;
-    for (int i = keepSynopsis ? Synopsis + 1 : 0; i < ResultFiles::Count; ++i) {
-        const QString file = resultFile(i);
-        if (isResult(file) && !QFile::remove(file) && failed.isEmpty())
-            failed = accessError(file + QStringLiteral(" of the failed run cannot be removed"))
-                         .description();
-    }
-    return failed;
-}
-
 // The synopsis of a run whose program could not say why it stopped, headed as the programs head
 // their files, so that the preview knows its run.
-void writeFailureSynopsis(const QString& failure, const QString& runDate) {
-    rt::LineWriter out(ResultFiles::path(Synopsis), rt::LineWriter::Output);
-    out.writeLine(rt::resultRunLine(runDate));
-    out.writeLine(QStringLiteral("Dataset ") + DatasetName + QStringLiteral(" (") + DatasetPrefix +
-                  QLatin1Char(')'));
-    out.writeLine();
-    out.writeLine(QStringLiteral("SYNOPSIS"));
-    out.writeLine();
-    out.writeLine(QStringLiteral("The run did not complete."));
-    for (const QString& line : failure.split(QChar(13)))
-        out.writeLine(line);
-    out.writeLine();
-    out.writeLine(QStringLiteral("No dose, concentration or chi/Q of this run was computed."));
-    out.commit();
+QByteArray stepSynopsis(const RunRecord& r) {
+    QStringList lines{rt::resultRunLine(r.date),
+                      QStringLiteral("Dataset ") + r.dataset + QStringLiteral(" (") + r.prefix +
+                          QLatin1Char(')'),
+                      QString(),
+                      QStringLiteral("SYNOPSIS"),
+                      QString(),
+                      QStringLiteral("The run did not complete.")};
+    lines << r.failure << QString()
+          << QStringLiteral("No dose, concentration or chi/Q of this run was computed.");
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    rt::ReplacingFile file(path);
+    if (!file.open() || file.write(content) != content.size() || !file.commit())
+        throw RuntimeError(ErrNo::PathFileAccess,
+                           path + QStringLiteral(" cannot be written: ") + file.errorString());
+}
+
+// Removes what programs killed while writing a result file of the dataset left beside it: this
+// user's plain files under the hidden names of the result files' replacing writes. The names
+// are the dataset's own result names, taken literally.
+void removeLeftoverTemporaries(const QString& prefix) {
+    QStringList names;
+    for (const ResultFiles::Kind& kind : ResultFiles::kinds())
+        names << QRegularExpression::escape(prefix + QLatin1String(kind.extension));
+    const QRegularExpression leftover(QStringLiteral("\\A\\.(?:") + names.join(QLatin1Char('|')) +
+                                          QStringLiteral(")\\.(?:[0-9a-f]{8}\\.)?saving\\z"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QDir folder(outputFolder());
+    for (const QString& entry :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const QString path = folder.filePath(entry);
+        struct stat status {};
+        if (leftover.match(entry).hasMatch() &&
+            ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid())
+            QFile::remove(path);
+    }
+}
+
+// A failure of the run decided: what it leaves in the output folder once settled.
+void decideFailure(RunRecord& r, const QStringList& failure, const QString& reason,
+                   bool programReported) {
+    r.outcome = RunRecord::Outcome::Failed;
+    r.failure = failure;
+    r.reason = reason;
+    r.wrote = {};
+    r.synopsis = RunRecord::Synopsis::None;
+    if (r.keptAny()) return;
+    const QString synopsis = resultFile(r.prefix, Synopsis);
+    if (programReported && isResult(synopsis)) {
+        r.synopsis = RunRecord::Synopsis::Program;
+        r.wrote[Synopsis] = fileDigest(synopsis);
+    } else {
+        r.synopsis = RunRecord::Synopsis::Step;
+        r.wrote[Synopsis] = digestOf(stepSynopsis(r));
+    }
+}
+
+// Brings the output folder to the recorded outcome, from wherever a run left it: each step
+// looks at what is there, so a settling cut short is taken up again from the start. A completed
+// run drops the files it replaced and puts back the others; a failed one puts back every file
+// kept aside and removes every file of the run but the synopsis of its failure. The run's
+// leftover temporaries go too, and the record is done. Throws RuntimeError, the record left
+// settling, when a file cannot be put in its place; the other files are settled all the same.
+void settleRecorded(RunRecord& r) {
+    QString failed; // the first change that could not be made
+    const auto done = [&](bool succeeded, const QString& what) {
+        if (!succeeded && failed.isEmpty()) failed = accessError(what).description();
+        if (succeeded) reportRunStage(RunStage::Settled);
+    };
+    const auto remove = [&](const QString& file) {
+        done(QFile::remove(file), file + QStringLiteral(" cannot be removed"));
+    };
+    const auto putBack = [&](const QString& hidden, const QString& file) {
+        done(renameNoReplace(hidden, file),
+             hidden + QStringLiteral(" cannot be put back as ") + file);
+    };
+    const bool completed = r.outcome == RunRecord::Outcome::Completed;
+    for (int i = 0; i < ResultFiles::Count; ++i) {
+        const QString hidden =
+            r.kept[i].isEmpty() ? QString() : outputFolder() + QLatin1Char('/') + r.kept[i];
+        const bool aside = !hidden.isEmpty() && isResult(hidden);
+        const QString file = hidden.isEmpty() ? resultFile(r.prefix, i) : keptFrom(r.kept[i]);
+        if (aside) {
+            if (completed && isResult(file)) {
+                remove(hidden);
+                continue;
+            }
+            // The earlier file goes back even where a file of the failed run stands in its way.
+            if (isResult(file)) remove(file);
+            putBack(hidden, file);
+        } else if (completed || !hidden.isEmpty()) {
+            // The run's own, or an earlier file already back or never moved.
+        } else if (i == Synopsis && r.synopsis == RunRecord::Synopsis::Program) {
+            // The failing program's account of the failure.
+        } else if (i == Synopsis && r.synopsis == RunRecord::Synopsis::Step) {
+            if (fileDigest(file) == r.wrote[i]) continue;
+            if (isResult(file)) remove(file);
+            try {
+                writeFile(file, stepSynopsis(r));
+            } catch (const RuntimeError& e) {
+                if (failed.isEmpty()) failed = e.description();
+            }
+        } else if (isResult(file)) {
+            remove(file);
+        }
+    }
+    removeLeftoverTemporaries(r.prefix);
+    if (!failed.isEmpty()) throw RuntimeError(ErrNo::PathFileAccess, failed);
+    r.state = RunRecord::State::Done;
+    r.kept = {};
+    writeRunRecord(r);
+}
+
+// A name no other run gives a file it keeps aside.
+QString newRunId() {
+    QRandomGenerator& random = *QRandomGenerator::system();
+    return QString::number(random.generate64(), 36) + QString::number(random.generate64(), 36);
 }
 
 } // namespace
 
-RunResults::RunResults(bool deleteOld) {
+void setRunStageObserver(std::function<void(RunStage)> observer) {
+    stageObserver() = std::move(observer);
+}
+
+RunResults::RunResults(bool deleteOld, const QString& runDate,
+                       const ResultFiles::OneRun& shownBefore) {
+    record_.id = newRunId();
+    record_.prefix = DatasetPrefix;
+    record_.dataset = DatasetName;
+    record_.date = runDate;
+    record_.process = RunProcess::current();
+    if (!deleteOld) {
+        for (int i = 0; i < ResultFiles::Count; ++i) {
+            const QString file = resultFile(DatasetPrefix, i);
+            if (!isResult(file)) continue;
+            record_.kept[i] = QLatin1Char('.') + QFileInfo(file).fileName() + QLatin1Char('.') +
+                              record_.id + QStringLiteral(".kept");
+            if (shownBefore.shown[i]) record_.earlier[i] = fileDigest(file);
+        }
+        record_.earlierRun = shownBefore.run;
+    }
+    // Recorded before anything is moved, so that a run cut short anywhere can be settled.
+    writeRunRecord(record_);
+    reportRunStage(RunStage::Recorded);
     if (deleteOld) {
         MhKillfiles(OutputDir + DatasetPrefix + QStringLiteral(".*"));
         return;
     }
-    try {
-        for (int i = 0; i < ResultFiles::Count; ++i) {
-            const QString file = resultFile(i);
-            if (isResult(file)) kept_.push_back({i, file, moveAside(file)});
+    for (int i = 0; i < ResultFiles::Count; ++i) {
+        if (record_.kept[i].isEmpty()) continue;
+        const QString hidden = outputFolder() + QLatin1Char('/') + record_.kept[i];
+        if (!renameNoReplace(keptFrom(record_.kept[i]), hidden)) {
+            const RuntimeError error =
+                accessError(keptFrom(record_.kept[i]) + QStringLiteral(" cannot be moved aside "
+                                                                       "for the run"));
+            try {
+                failed(error.description(), false, error.description());
+            } catch (const RuntimeError&) {
+                // The record stays unfinished and is settled on the next try.
+            }
+            throw error;
         }
-    } catch (...) {
-        putBack();
-        throw;
+        reportRunStage(RunStage::MovedAside);
     }
 }
 
 RunResults::~RunResults() {
     if (ended_) return;
     try {
-        removeRunFiles(false);
-        putBack();
+        failed(StoppedOnError, false, StoppedOnError);
     } catch (...) {
-        // The files already put back stay; the others keep their hidden names.
+        // The record stays unfinished and is settled on the next try.
     }
 }
 
 void RunResults::completed() {
     ended_ = true;
-    for (const Kept& file : kept_)
-        if (isResult(resultFile(file.index))) QFile::remove(file.hidden);
-    putBack();
-}
-
-void RunResults::failed(const QString& failure, bool keepSynopsis, const QString& runDate) {
-    ended_ = true;
-    const bool earlierRun = !kept_.empty();
-    // The earlier files go back even where a file of the run stays in the way of one of them.
-    const QString notRemoved = removeRunFiles(keepSynopsis && !earlierRun);
-    if (earlierRun)
-        putBack();
-    else if (!isResult(resultFile(Synopsis)))
-        writeFailureSynopsis(failure, runDate);
-    if (!notRemoved.isEmpty()) throw RuntimeError(ErrNo::PathFileAccess, notRemoved);
-}
-
-// Puts back every file still aside whose name is free; one that cannot be put back fails once
-// all others are back.
-void RunResults::putBack() {
-    QString failed;
-    for (const Kept& file : kept_) {
-        if (!QFileInfo(file.hidden).isSymLink() && !QFileInfo::exists(file.hidden)) continue;
-        if (!renameNoReplace(file.hidden, file.path) && failed.isEmpty())
-            failed =
-                accessError(file.hidden + QStringLiteral(" cannot be put back as ") + file.path)
-                    .description();
+    record_.outcome = RunRecord::Outcome::Completed;
+    for (int i = 0; i < ResultFiles::Count; ++i) {
+        const QString file = resultFile(record_.prefix, i);
+        if (isResult(file)) record_.wrote[i] = fileDigest(file);
     }
-    if (!failed.isEmpty()) throw RuntimeError(ErrNo::PathFileAccess, failed);
+    settle();
+}
+
+void RunResults::failed(const QString& failure, bool programReported, const QString& reason) {
+    ended_ = true;
+    decideFailure(record_, failure.split(CR), reason, programReported);
+    settle();
+}
+
+// The outcome is recorded before the files are put in their places.
+void RunResults::settle() {
+    record_.state = RunRecord::State::Settling;
+    writeRunRecord(record_);
+    settleRecorded(record_);
+}
+
+UnfinishedRun settleUnfinishedRun(const QString& prefix) {
+    std::optional<RunRecord> record = readRunRecord(prefix);
+    if (!record || record->state == RunRecord::State::Done) return UnfinishedRun::None;
+    if (record->process.isLive()) return UnfinishedRun::Live;
+    if (record->state == RunRecord::State::Running) {
+        decideFailure(*record, {CutShort}, CutShort, false);
+        record->state = RunRecord::State::Settling;
+        writeRunRecord(*record);
+    }
+    settleRecorded(*record);
+    return UnfinishedRun::Settled;
+}
+
+void settleUnfinishedRuns() {
+    for (const QString& prefix : runRecordPrefixes())
+        handled("settleUnfinishedRuns", "Globals", [&] { settleUnfinishedRun(prefix); });
 }

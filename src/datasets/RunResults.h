@@ -1,20 +1,27 @@
 #pragma once
 
+#include "frame/ResultFiles.h"
+#include "frame/RunRecord.h"
+
 #include <QString>
 
-#include <vector>
+#include <functional>
 
 // The open dataset's result files around one run of the computation programs, so that the
 // output folder holds the files of one run: the run's own when it completes, the earlier run's
-// whole or the failure's synopsis when it does not.
+// whole or the failure's synopsis when it does not. Every step is recorded first in the
+// dataset's run record (frame/RunRecord.h), so that a run cut short by the end of the program
+// is settled on the next start, and the preview knows the files of the run by their content.
 class RunResults {
 public:
-    // Before the run. With `deleteOld` every file of the dataset's prefix goes; otherwise its
-    // result files are moved aside, each to a hidden name of its own in the output folder (a
-    // link is moved as the link), until the run ends. Throws RuntimeError, with every file moved
-    // so far put back, when a file cannot be moved.
-    explicit RunResults(bool deleteOld);
-    // A run that was not ended by completed() or failed() puts back what it moved aside.
+    // Before the run: writes the record of the run `runDate`, then, with `deleteOld`, deletes
+    // every file of the dataset's prefix, or else moves its result files aside, each to a hidden
+    // name of its own in the output folder (a link is moved as the link), until the run ends.
+    // `shownBefore`, what the preview showed before, stays what it shows when the run fails.
+    // Throws RuntimeError when the record cannot be written (nothing moved) or a file cannot be
+    // moved aside (every file then back, the run recorded as failed).
+    RunResults(bool deleteOld, const QString& runDate, const ResultFiles::OneRun& shownBefore);
+    // A run that was not ended by completed() or failed() fails.
     ~RunResults();
     RunResults(const RunResults&) = delete;
     RunResults& operator=(const RunResults&) = delete;
@@ -23,20 +30,35 @@ public:
     // none of its name, as the question about old results warns, and is dropped otherwise.
     void completed();
 
-    // The run did not complete: none of its result files stays as a result. The files moved
-    // aside come back whole; when there were none, the run's synopsis stays to say why there
-    // are no results: the failing program's own when `keepSynopsis` (it reported its failure),
-    // else one written here from `failure` and stamped with `runDate`.
-    void failed(const QString& failure, bool keepSynopsis, const QString& runDate);
+    // The run did not complete (`failure` says why, one line a CR, and `reason` in short): none
+    // of its result files stays as a result. The files moved aside come back whole; when there
+    // were none, the run's synopsis stays to say why there are no results: the failing program's
+    // own when `programReported`, else one written here from `failure`.
+    void failed(const QString& failure, bool programReported, const QString& reason);
 
 private:
-    struct Kept {
-        int index;      // of the result file
-        QString path;   // where it was
-        QString hidden; // where it is while the run runs
-    };
-    void putBack();
+    void settle();
 
-    std::vector<Kept> kept_;
+    RunRecord record_;
     bool ended_ = false;
 };
+
+// How the dataset's last run stood: ended, settled here after it had been cut short, or under
+// way in another instance of the program.
+enum class UnfinishedRun { None, Settled, Live };
+
+// Settles the dataset's run that its record shows unfinished, when no process that lives runs
+// it: a run cut short before its outcome was recorded fails (the earlier results back whole and
+// every file of the run removed, or, with none kept, a synopsis saying that it was cut short),
+// a run whose outcome was recorded is brought to that outcome. Throws RuntimeError when a file
+// cannot be put in its place; the record then stays unfinished for the next try.
+UnfinishedRun settleUnfinishedRun(const QString& prefix);
+
+// Settles the unfinished runs of every dataset, as the program starts; a failure is logged for
+// each record and the others are settled all the same.
+void settleUnfinishedRuns();
+
+// The moments of a run at which a test can stop the program: the record written, a file moved
+// aside, a file settled after the programs ended.
+enum class RunStage { Recorded, MovedAside, Settled };
+void setRunStageObserver(std::function<void(RunStage)> observer);

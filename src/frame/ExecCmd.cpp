@@ -6,6 +6,10 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 // How often the wait lets the windows repaint.
 constexpr int PaintIntervalMs = 50;
@@ -21,6 +25,14 @@ ExecResult ExecCmd(const QString& program, const QStringList& arguments,
         process.setWorkingDirectory(rt::resolveCase(workingDir));
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.setStandardInputFile(QProcess::nullDevice());
+        // The program dies with this one: nobody would wait for it, and a computation program
+        // would write into the results the next start puts back. A parent that died before the
+        // request took hold is seen as a new parent.
+        const pid_t parent = ::getpid();
+        process.setChildProcessModifier([parent] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(127);
+        });
         process.start();
         ExecResult result;
         if (!process.waitForStarted(-1)) {

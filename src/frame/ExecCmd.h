@@ -15,6 +15,7 @@ struct ExecResult {
 // between, in the folder `workingDir`, with this program's environment, and waits for it to
 // end: no time limit, no cancel. While it waits the busy guard holds (hourglass, windows keep
 // painting, input discarded, no closing). The program's standard output and error go where
-// ours go; it reads no input. Only a failure of the procedure itself is logged ("ExecCmd",
-// "WinAPI"); it then returns a result of NotStarted.
+// ours go; it reads no input. It is killed when this program ends, however that happens. Only a
+// failure of the procedure itself is logged ("ExecCmd", "WinAPI"); it then returns a result of
+// NotStarted.
 ExecResult ExecCmd(const QString& program, const QStringList& arguments, const QString& workingDir);

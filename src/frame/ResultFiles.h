@@ -37,14 +37,21 @@ struct OneRun {
     std::array<bool, Count> shown{}; // the file exists and is of `run`
     QString run;
     // What the user should know about the files of other runs: the files of earlier runs that
-    // are not shown, and a last run of the dataset that left no file, with the reason the
-    // program folder's "Error.Fil" gives when it is of that run. Empty when nothing.
+    // are not shown, and a last run of the dataset that did not complete, with its reason. Empty
+    // when nothing.
     QString note;
 };
 
-// The open dataset's results of one run: of the dataset's last run when any file is of it, else
-// of the run of the file written last. Files of any other run are left out and named in the
-// note.
+// The open dataset's results of one run. With the execute step's record of the dataset's last
+// run (RunRecord.h), the files that run left, compared by content, or, when it failed over
+// earlier results, the files shown before it. Results without a record (of earlier versions) are
+// told apart by the run dates of their first lines: those of the dataset's last run when any file
+// is of it, else of the run of the file written last. Files of any other run are left out and
+// named in the note.
 OneRun oneRun();
+
+// Why the last run stopped, as "Error.Fil" in the program folder says: its first lines joined and
+// cut short to fit the preview's note. Empty when there is no such file.
+QString errorFileReason();
 
 } // namespace ResultFiles

@@ -4,6 +4,7 @@
 #include "datasets/DatasetNames.h"
 #include "frame/Global.h"
 #include "frame/Prompter.h"
+#include "frame/RunRecord.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -144,6 +145,12 @@ Plan planDatasetRename(const Request& r, DE& de) {
                << titleStep(target, titleOf(datasetLines(old, 2)), r.newName);
     for (const ResultFile& result : resultFiles(OutputDir, r.oldName))
         plan.steps << step(Kind::Move, result.path, OutputDir + r.newName + result.extension);
+    // The record of the last run goes with its results; one the new name has is of none.
+    const QString record = runRecordPath(r.oldName);
+    if (QFileInfo(record).isFile())
+        plan.steps << (exists(runRecordPath(r.newName))
+                           ? step(Kind::SetAside, record)
+                           : step(Kind::Move, record, runRecordPath(r.newName)));
     plan.steps << step(Kind::SetAside, old);
     plan.catalogue = RenameDatasetRow{folder, r.oldName, r.newName};
     if (exists(target) || newDatasetTaken(de, folder, r.newName))
@@ -236,6 +243,8 @@ Plan planDatasetDelete(const CatalogueEntry& entry) {
     if (QFileInfo(file).isFile()) plan.steps << step(Kind::SetAside, file);
     for (const ResultFile& result : resultFiles(OutputDir, entry.Prefix))
         plan.steps << step(Kind::SetAside, result.path);
+    if (QFileInfo(runRecordPath(entry.Prefix)).isFile())
+        plan.steps << step(Kind::SetAside, runRecordPath(entry.Prefix));
     plan.catalogue = DeleteDatasetRow{entry.RecID};
     return plan;
 }

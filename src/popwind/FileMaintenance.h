@@ -62,15 +62,17 @@ struct Plan {
 // there (ProgramFileName), or when a target exists (TargetExists): the file, each result copy and,
 // for a dataset restore or rename, any result of the new name in OutputDir or a catalogue row of
 // the new name in the target folder. A source that cannot be read, a rename of a dataset that has
-// no catalogue row and an unknown action are failures (RuntimeError).
+// no catalogue row and an unknown action are failures (RuntimeError). A dataset's rename takes
+// the record of its last run (RunRecord.h) with its results; archive and restore copy the results
+// alone.
 Plan planNaming(const Request& request, DE& de);
 
 // Deleting a population or wind file: the one file the path names; FileNotFound when there is
 // none. Its catalogue row stays.
 Plan planFileDelete(const QString& path);
 
-// Deleting a dataset: its file, its result files and its catalogue row (by RecID). The backup
-// copy stays.
+// Deleting a dataset: its file, its result files with the record of its last run, and its
+// catalogue row (by RecID). The backup copy stays.
 Plan planDatasetDelete(const CatalogueEntry& entry);
 
 // The name proposed for a file that the user chose: its name without the folder, trimmed and

@@ -1,15 +1,19 @@
 #include "datasets/ExecuteStep.h"
 #include "database/DE.h"
+#include "datasets/DatasetCatalogue.h"
 #include "datasets/SampleDataset.h"
 #include "datasets/TitleLine.h"
 #include "frame/BusyGuard.h"
 #include "frame/ErrorLog.h"
 #include "frame/PreviewForm.h"
 #include "frame/ResultFiles.h"
+#include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
 #include "runtime/TextFile.h"
 #include "support/GoldenDatasets.h"
 #include "support/MainFormFixture.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/scriptedprogram/InPlaceOf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +24,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -44,14 +49,6 @@ QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Puts the scripted test program in the place of a computation program, doing what `script`
-// says when the execute step runs it.
-void scriptInPlaceOf(const QString& program, const QByteArray& script) {
-    QFile::remove(ProgDir + program);
-    ASSERT_TRUE(QFile::copy(TORIX_SCRIPTED_PROGRAM, ProgDir + program));
-    writeFile(ProgDir + program + ".do", script);
-}
-
 // Puts a script in the place of a computation program that runs the program to its end and
 // then kills itself, as a program killed after writing its files ends.
 void killedAfterItsWork(const QString& program) {
@@ -62,11 +59,13 @@ void killedAfterItsWork(const QString& program) {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// Every file of the folder with its content, hidden ones too; a link as "-> target".
+// Every file of the folder with its content, hidden ones too, but for the record of the last
+// run; a link as "-> target".
 std::map<QString, QByteArray> filesOf(const QString& folder) {
     std::map<QString, QByteArray> files;
     for (const QFileInfo& file :
          QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (file.fileName() == "." + DatasetPrefix + ".run") continue;
         files[file.fileName()] =
             file.isSymLink() ? "-> " + file.symLinkTarget().toUtf8() : bytesOf(file.filePath());
     }
@@ -109,9 +108,11 @@ protected:
     }
 
     // Writes the dataset's file as `fileName` in the datasets folder with `edit` applied to its
-    // lines, catalogues it and makes it the chosen dataset.
+    // lines, catalogues it and makes it the chosen dataset; `editReleases` is applied before the
+    // chain section is made from the nuclide blocks.
     void chooseDataset(const QString& fileName, const QString& title, const QString& prefix,
-                       const std::function<void(QStringList&)>& edit = {}) {
+                       const std::function<void(QStringList&)>& edit = {},
+                       const std::function<void(QStringList&)>& editReleases = {}) {
         QFile golden(TORIX_GOLDEN_DIR "/individual_momentum.dat");
         ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
         QStringList lines =
@@ -119,6 +120,7 @@ protected:
                 .split("\r\n");
         lines.removeLast(); // after the last line end
         dropUnusableNuclide(lines);
+        if (editReleases) editReleases(lines);
         addChainSection(lines);
         lines[0] = lines[0].left(30) + "Nov  16, 1995  03:38 pm ";
         lines[1] = titleLine(title, prefix);
@@ -217,6 +219,10 @@ TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
          "No Nuclides Selected\r", true},
         {"the file of another prefix", [](QStringList& l) { l[1] = titleLine("Sample", "OTHER"); },
          "Dataset file names prefix OTHER, not TORIX; save the dataset first.\r", true},
+        {"a source count beyond any whole number", [](QStringList& l) { l[18] = "      1E10"; },
+         "Source Count \"1E10\" Is Not 1 to 6 (torix.dat line 19)\r", true},
+        {"no source", [](QStringList& l) { l[18] = "         0"; },
+         "Source Count \"0\" Is Not 1 to 6 (torix.dat line 19)\r", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,41 +375,64 @@ TEST_F(ExecuteStepTest, OldResultsOfTheLiteralPrefixGoOnlyAfterYes) {
 }
 
 // Each program killed after writing its files, and Prestep refusing the dataset, after an
-// earlier complete run: after No the earlier run's seven files stay whole and alone, and the
-// preview shows them as an earlier run's; after Yes only the failure's synopsis stays.
+// earlier complete run of another day or of the same minute: after No the earlier run's seven
+// files stay whole and alone, and the preview shows them as an earlier run's; after Yes only the
+// failure's synopsis stays.
 TEST_F(ExecuteStepTest, ARunThatDoesNotCompleteLeavesTheFilesOfOneRun) {
-    const QDateTime earlierNow(QDate(2026, 7, 3), QTime(8, 0));
-    const QString earlier = rt::RunDateText(earlierNow), later = rt::RunDateText(fixedNow);
+    const QDateTime dayBefore(QDate(2026, 7, 3), QTime(8, 0));
+    const QDateTime sameMinute(QDate(2026, 7, 4), QTime(9, 5, 2));
+    const QString later = rt::RunDateText(fixedNow);
     const QStringList all = {"TORIX.CHI", "TORIX.CON", "TORIX.FAC", "TORIX.GEN",
                              "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"};
+    const QString refusal = "Prestep could not complete the run: Nuclide Cs-137 (TORIX.dat line "
+                            "29): the release of source 2 is negative (-2.500E-03).";
+    const auto negativeRelease = [](QStringList& l) {
+        setField(l[CesiumReleaseLine - 1], 2, "-2.500E-03");
+    };
     const struct {
         const char* what;
+        QDateTime earlierNow;
         std::function<void()> arrange;
         std::function<void(QStringList&)> edit;
         QString failure;
         QString reason; // in the preview's note after No
     } cases[] = {
         {"Prestep killed",
+         dayBefore,
          [] { killedAfterItsWork("Prestep"); },
          {},
          "Program Prestep ended abnormally.",
          "Program Prestep ended abnormally."},
         {"Plumex killed",
+         dayBefore,
          [] { killedAfterItsWork("Plumex"); },
          {},
          "Program Plumex ended abnormally.",
          "Program Plumex ended abnormally."},
         {"Summex killed",
+         dayBefore,
          [] { killedAfterItsWork("Summex"); },
          {},
          "Program Summex ended abnormally.",
          "Program Summex ended abnormally."},
         {"Prestep refusing the dataset",
+         dayBefore,
          {},
-         [](QStringList& l) { setField(l[CesiumReleaseLine - 1], 2, "-2.500E-03"); },
+         negativeRelease,
          "Program Prestep reported:",
-         "Prestep could not complete the run: Nuclide Cs-137 (TORIX.dat line 29): the release "
-         "of source 2 is negative (-2.500E-03)."},
+         refusal},
+        {"Plumex killed in the minute of the earlier run",
+         sameMinute,
+         [] { killedAfterItsWork("Plumex"); },
+         {},
+         "Program Plumex ended abnormally.",
+         "Program Plumex ended abnormally."},
+        {"Prestep refusing the dataset in the minute of the earlier run",
+         sameMinute,
+         {},
+         negativeRelease,
+         "Program Prestep reported:",
+         refusal},
     };
     for (const auto& c : cases) {
         for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
@@ -411,13 +440,15 @@ TEST_F(ExecuteStepTest, ARunThatDoesNotCompleteLeavesTheFilesOfOneRun) {
             QDir(OutputDir).removeRecursively();
             QDir().mkpath(OutputDir);
             installPrograms();
-            fixedNow = earlierNow;
+            const QDateTime now = fixedNow;
+            fixedNow = c.earlierNow;
+            const QString earlier = rt::RunDateText(c.earlierNow);
             chooseDataset("torix.dat", "Sample", "TORIX");
             ASSERT_TRUE(ExecProgs(true));
             ASSERT_EQ(entriesOf(OutputDir), all);
             const auto earlierFiles = filesOf(OutputDir);
 
-            fixedNow = QDateTime(QDate(2026, 7, 4), QTime(9, 5, 30));
+            fixedNow = now;
             chooseDataset("torix.dat", "Sample", "TORIX", c.edit);
             if (c.arrange) c.arrange();
             prompter.requests.clear();
@@ -560,6 +591,145 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->PreviewTab->currentIndex(), 6);
     EXPECT_NE(enabledItems(), idle); // the preview keeps the dialog state until it is cancelled
+}
+
+// Two runs in one minute, the second after No, without the factors and tables and with a
+// release a hundred times the first's: the preview shows the second run's files alone, whatever
+// their first lines say, and names the first run's that came back. The dataset's rename takes the
+// record of the run with its results, and its deletion removes the record.
+TEST_F(ExecuteStepTest, OfTwoRunsInOneMinuteThePreviewShowsOnlyTheLastRunsFiles) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    ASSERT_TRUE(ExecProgs(true));
+    const auto first = filesOf(OutputDir);
+    ASSERT_EQ(first.size(), 7u);
+
+    fixedNow = fixedNow.addSecs(20);
+    chooseDataset(
+        "torix.dat", "Sample", "TORIX",
+        [](QStringList& l) { l[OutputChoiceLine - 1] = "F         F         F         F"; },
+        [](QStringList& l) { setField(l[CesiumReleaseLine - 1], 1, "3.000E+00"); });
+    prompter.answers = {MsgResult::No};
+    EXPECT_TRUE(ExecuteChosenDataset());
+    const auto second = filesOf(OutputDir);
+    ASSERT_NE(second.at("TORIX.SUM"), first.at("TORIX.SUM"));
+    for (const char* old : {"TORIX.CHI", "TORIX.CON", "TORIX.FAC"})
+        EXPECT_EQ(second.at(old), first.at(old)) << old;
+
+    const QString run = rt::RunDateText(fixedNow);
+    const auto expectSecondRun = [&] {
+        form().ResetMenu4();
+        ASSERT_TRUE(LoadPreview(form()));
+        PreviewForm* preview = form().registry().find<PreviewForm>();
+        const Shown shown = shownBy(*preview);
+        EXPECT_EQ(shown.tabs, QStringList({"Synopsis", "General", "Weather", "Summary"}));
+        EXPECT_EQ(preview->previewTxt[3]->toPlainText(),
+                  QString::fromLatin1(second.at("TORIX.SUM")).remove('\r').chopped(1));
+        EXPECT_EQ(shown.note, "Not shown, from an earlier run: Factors (Run " + run +
+                                  "), Tables (Run " + run + "), Chi/Q (Run " + run + ").");
+        preview->CancelBut->click();
+    };
+    expectSecondRun();
+
+    DE& de = *form().LoadData();
+    FileMaintenance::run(FileMaintenance::planNaming(
+                             {"Rename", "Dataset", "", datasetFile(), "RENAMED", "TORIX"}, de),
+                         de);
+    DatasetPrefix = "RENAMED";
+    ASSERT_TRUE(QFile::exists(OutputDir + ".RENAMED.run"));
+    expectSecondRun();
+
+    ASSERT_TRUE(findDatasetRow(de.rsDATASET, DatasetsDir, "RENAMED"));
+    FileMaintenance::run(FileMaintenance::planDatasetDelete(currentEntry(de.rsDATASET)), de);
+    EXPECT_TRUE(QDir(OutputDir)
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
+
+// What programs killed while writing a result of the dataset left beside it goes when a run
+// ends, completed or not: this user's plain files under the hidden names of the dataset's own
+// result files, nothing of another dataset, no link.
+TEST_F(ExecuteStepTest, ARunRemovesWhatKilledProgramsLeftBesideItsResults) {
+    const QStringList leftovers = {".TORIX.CHI.0123abcd.saving", ".TORIX.FAC.saving",
+                                   ".torix.con.89abcdef.saving"};
+    const QStringList others = {".TORIX2.CHI.0123abcd.saving", ".OTHER.CHI.0123abcd.saving",
+                                ".TORIX.CHI.0123abcd.saving.x", ".TORIX.CHI.0123abcd.kept",
+                                ".TORIX.SUM.01234567.saving"}; // the last a link
+    for (const bool completes : {true, false}) {
+        SCOPED_TRACE(completes ? "completed" : "failed");
+        QDir(OutputDir).removeRecursively();
+        QDir().mkpath(OutputDir);
+        chooseDataset("torix.dat", "Sample", "TORIX", [&](QStringList& l) {
+            l[OutputChoiceLine - 1] = "F         F         F         F";
+            if (!completes) setField(l[CesiumReleaseLine - 1], 2, "-2.500E-03");
+        });
+        for (const QString& name : leftovers + others.mid(0, 4))
+            writeFile(OutputDir + name, "left");
+        ASSERT_TRUE(QFile::link(OutputDir + "TORIX.SUM", OutputDir + others.last()));
+
+        EXPECT_EQ(ExecProgs(true), completes);
+
+        const QStringList left = QDir(OutputDir).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : leftovers)
+            EXPECT_FALSE(left.contains(name)) << name.toStdString();
+        for (const QString& name : others)
+            EXPECT_TRUE(left.contains(name)) << name.toStdString();
+    }
+}
+
+// A program or output folder that takes no new file is named before anything is written or run,
+// where the programs could not even say why they stopped.
+TEST_F(ExecuteStepTest, AFolderThatTakesNoNewFileIsNamedAndNothingRuns) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    const QByteArray dataset = bytesOf(datasetFile());
+    for (const auto& [folder, what] :
+         {std::pair{ProgDir, "program folder"}, std::pair{OutputDir, "output folder"}}) {
+        SCOPED_TRACE(what);
+        const ReadOnlyFolder readOnly(folder);
+        if (!readOnly.isActive()) GTEST_SKIP() << "the folder takes files whatever its mode";
+        prompter.requests.clear();
+
+        EXPECT_FALSE(ExecProgs(true));
+
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith("Can not Execute Dataset - Sample\rThe " +
+                                                QString(what) + " " + folder +
+                                                " cannot be written: "))
+            << messages[0].text.toStdString();
+        EXPECT_EQ(messages[0].title, "Folder Not Writable");
+        EXPECT_EQ(bytesOf(datasetFile()), dataset);
+        EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
+        EXPECT_FALSE(QFile::exists(ProgDir + "INPUT.WND"));
+    }
+}
+
+// Prestep is told the dataset's file with the letters it has on the disk, from the program folder
+// when it lies in it.
+TEST_F(ExecuteStepTest, PrestepIsToldTheDatasetFileAsItLiesOnTheDisk) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString told = ProgDir + "told.txt";
+    scriptInPlaceOf("Prestep", "args " + told.toLocal8Bit());
+    const struct {
+        const char* what;
+        QString folder;
+        QString argument;
+    } cases[] = {
+        {"in the datasets folder", DatasetsDir, "Datasets/torix.dat"},
+        {"outside the program folder", elsewhere.path() + "/", elsewhere.path() + "/Torix.Dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        if (c.folder != DatasetsDir) {
+            ASSERT_TRUE(QFile::rename(DatasetsDir + "torix.dat", c.folder + "Torix.Dat"));
+        }
+        DatasetDir = c.folder;
+        QFile::remove(told);
+        ExecProgs(true); // the stand-in prepares nothing for Plumex
+        EXPECT_EQ(rt::readLines(told), QStringList({c.argument}));
+    }
 }
 
 } // namespace
