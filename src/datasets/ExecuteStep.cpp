@@ -43,6 +43,14 @@ const QString& lineAt(const QStringList& lines, int n) {
     return lines[n - 1];
 }
 
+// The dataset's file as the step's and Prestep's messages name it: its path as it lies on the
+// disk, from the program folder when it lies in it.
+QString datasetShown() {
+    const QString file = QDir::cleanPath(resolveCase(datasetFile()));
+    const QString folder = resolveCase(ProgDir);
+    return file.startsWith(folder) ? file.mid(folder.size()) : file;
+}
+
 // The problems of the dataset file that keep the programs from running, each followed by CR,
 // in the order of the lines they stand on. Copies the wind and population files into the
 // program folder as it goes.
@@ -83,7 +91,7 @@ QString problemsOf(const QStringList& lines) {
         add(QStringLiteral("Source Count \"%1\" Is Not 1 to %2 (%3 line %4)")
                 .arg(sourceCount)
                 .arg(MaxSources)
-                .arg(QFileInfo(resolveCase(datasetFile())).fileName())
+                .arg(datasetShown())
                 .arg(SourceCountLine));
         return problems;
     }
@@ -141,14 +149,6 @@ void keepFailure(const QString& failure) {
     }
 }
 
-// The dataset's file as Prestep is told it, for its messages: its path as it lies on the disk,
-// from the program folder when it lies in it.
-QString datasetArgument() {
-    const QString file = QDir::cleanPath(resolveCase(datasetFile()));
-    const QString folder = resolveCase(ProgDir);
-    return file.startsWith(folder) ? file.mid(folder.size()) : file;
-}
-
 // Runs the three programs one after the other, each to its end, and stops at the first that
 // fails, since the next would read its missing output. No failure when all ran.
 ProgramEnd runPrograms() {
@@ -157,7 +157,7 @@ ProgramEnd runPrograms() {
     for (int i = 0; i < count; ++i) {
         const QString name = QLatin1String(Programs[i]);
         const QString path = ProgDir + name;
-        const QStringList arguments = i == 0 ? QStringList{datasetArgument()} : QStringList{};
+        const QStringList arguments = i == 0 ? QStringList{datasetShown()} : QStringList{};
         ProgramEnd end = endOf(ExecCmd(path, arguments, ProgDir), name, path);
         if (end.failure.isEmpty()) continue;
         keepFailure(end.failure);

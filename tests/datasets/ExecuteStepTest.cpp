@@ -220,9 +220,9 @@ TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
         {"the file of another prefix", [](QStringList& l) { l[1] = titleLine("Sample", "OTHER"); },
          "Dataset file names prefix OTHER, not TORIX; save the dataset first.\r", true},
         {"a source count beyond any whole number", [](QStringList& l) { l[18] = "      1E10"; },
-         "Source Count \"1E10\" Is Not 1 to 6 (torix.dat line 19)\r", true},
+         "Source Count \"1E10\" Is Not 1 to 6 (Datasets/torix.dat line 19)\r", true},
         {"no source", [](QStringList& l) { l[18] = "         0"; },
-         "Source Count \"0\" Is Not 1 to 6 (torix.dat line 19)\r", true},
+         "Source Count \"0\" Is Not 1 to 6 (Datasets/torix.dat line 19)\r", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -277,7 +277,7 @@ TEST_F(ExecuteStepTest, AProgramThatFailsIsReportedAndTheLaterOnesDoNotRun) {
          {},
          negativeRelease,
          "Program Prestep reported:\rPrestep could not complete the run:\rNuclide Cs-137 "
-         "(TORIX.dat line 29): the release of source 2 is negative (-2.500E-03)." +
+         "(Datasets/torix.dat line 29): the release of source 2 is negative (-2.500E-03)." +
              notRun,
          {"TORIX.SYN"}},
         {"Summex without the tables of Plumex",
@@ -384,8 +384,9 @@ TEST_F(ExecuteStepTest, ARunThatDoesNotCompleteLeavesTheFilesOfOneRun) {
     const QString later = rt::RunDateText(fixedNow);
     const QStringList all = {"TORIX.CHI", "TORIX.CON", "TORIX.FAC", "TORIX.GEN",
                              "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"};
-    const QString refusal = "Prestep could not complete the run: Nuclide Cs-137 (TORIX.dat line "
-                            "29): the release of source 2 is negative (-2.500E-03).";
+    const QString refusal =
+        "Prestep could not complete the run: Nuclide Cs-137 (Datasets/torix.dat line "
+        "29): the release of source 2 is negative (-2.500E-03).";
     const auto negativeRelease = [](QStringList& l) {
         setField(l[CesiumReleaseLine - 1], 2, "-2.500E-03");
     };
