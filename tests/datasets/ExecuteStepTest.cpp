@@ -10,6 +10,7 @@
 #include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
 #include "runtime/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/GoldenDatasets.h"
 #include "support/MainFormFixture.h"
 #include "support/ReadOnlyFolder.h"
@@ -38,11 +39,6 @@ void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(content);
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QStringList entriesOf(const QString& folder) {

@@ -8,6 +8,7 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "runtime/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QComboBox>
@@ -19,11 +20,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // A fresh program folder, its first-run marker in place, the clock at the sample's minute.
 class SampleDatasetTest : public ProgramFolderTest {

@@ -9,6 +9,7 @@
 #include "frame/Global.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QDir>
@@ -41,17 +42,6 @@ public:
     }
 };
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // The golden buoyant run, open as "Buoyant Stack" with its catalogue row, its file and backup
 // holding earlier texts.
 class SaveDataTest : public DatasetTest {
@@ -67,8 +57,8 @@ protected:
         values = savable();
         file = DatasetsDir + "BUOY2.dat";
         backup = DatasetsDir + "BUOY2.Bak";
-        writeFile(file, "earlier file\r\n");
-        writeFile(backup, "earlier backup\r\n");
+        put(file, "earlier file\r\n");
+        put(backup, "earlier backup\r\n");
     }
 
     // The golden values with the state the checks ask for.

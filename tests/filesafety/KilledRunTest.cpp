@@ -6,6 +6,7 @@
 #include "frame/ResultFiles.h"
 #include "frame/RunRecord.h"
 #include "runtime/Dates.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/scriptedprogram/InPlaceOf.h"
 
@@ -27,11 +28,6 @@
 // running dies with the program.
 
 namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Every entry of the folder, hidden ones too, with the content of each file.
 std::map<QString, QByteArray> filesOf(const QString& folder) {

@@ -1,3 +1,5 @@
+#include "support/FileBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,11 +46,6 @@ std::vector<int> killMoments(unsigned seed, int count, int latestMicros) {
     for (int& m : moments)
         m = moment(generator);
     return moments;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QStringList entriesOf(const QString& folder) {

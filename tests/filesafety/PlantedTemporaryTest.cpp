@@ -1,4 +1,5 @@
 #include "runtime/TextFile.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +15,6 @@
 // folder or a file of its own, the save replaces its target and writes nowhere else.
 
 namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 void save(const QString& path) {
     rt::LineWriter writer(path, rt::LineWriter::Output);

@@ -1,13 +1,13 @@
 #include "datasets/ChainLookup.h"
 #include "datasets/ChainProgress.h"
-#include "datasets/DatasetReader.h"
 #include "datasets/DatasetValues.h"
-#include "datasets/SampleDataset.h"
 #include "datasets/SaveData.h"
 #include "frame/Global.h"
 #include "popwind/PopFile.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErrorNumber.h"
+#include "support/FileBytes.h"
+#include "support/OpenSample.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,17 +23,6 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 std::string entriesOf(const QString& folder) {
     return QDir(folder)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -46,14 +35,7 @@ class SaveThroughLinkTest : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        writeSampleDataset(*de);
-        DatasetDir = DatasetsDir;
-        DatasetPrefix = QStringLiteral("TORIX");
-        ASSERT_TRUE(LoadDataInfo(values, *de));
-        // The editor shows these fractions; the file does not hold them.
-        values.VegHomeText = values.MilkHomeText = values.MeatHomeText = "1";
-        values.VegAreaText = values.MilkAreaText = values.MeatAreaText = "0";
-        values.VegImpText = values.MilkImpText = values.MeatImpText = "0";
+        openSample(values, *de);
         ASSERT_TRUE(QDir().mkpath(elsewhere));
     }
 

@@ -1,8 +1,6 @@
 #include "datasets/ChainLookup.h"
 #include "datasets/ChainProgress.h"
-#include "datasets/DatasetReader.h"
 #include "datasets/DatasetValues.h"
-#include "datasets/SampleDataset.h"
 #include "datasets/SaveData.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
@@ -20,6 +18,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/ErrorNumber.h"
 #include "support/FullDisk.h"
+#include "support/OpenSample.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QProcess>
@@ -76,16 +75,7 @@ public:
     using ProgramFolderTest::prompter;
 
     // The sample dataset, open, with its values read as the editor would show them.
-    void openSample() {
-        writeSampleDataset(*de);
-        DatasetDir = DatasetsDir;
-        DatasetPrefix = QStringLiteral("TORIX");
-        ASSERT_TRUE(LoadDataInfo(values, *de));
-        // The editor shows these fractions; the file does not hold them.
-        values.VegHomeText = values.MilkHomeText = values.MeatHomeText = "1";
-        values.VegAreaText = values.MilkAreaText = values.MeatAreaText = "0";
-        values.VegImpText = values.MilkImpText = values.MeatImpText = "0";
-    }
+    void openSample() { ::openSample(values, *de); }
     // True when the save failed.
     bool saveSample() {
         DecayChainLookup lookup;

@@ -13,9 +13,9 @@
 
 #include "datasets/ExecuteStep.h"
 #include "datasets/RunResults.h"
+#include "filesafety/FailingPrompter.h"
 #include "frame/Clock.h"
 #include "frame/Global.h"
-#include "frame/Prompter.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -25,29 +25,10 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace {
-
 [[noreturn]] void fail(const QString& text) {
     std::fprintf(stderr, "killed_run: %s\n", qPrintable(text));
     std::exit(2);
 }
-
-// Nobody answers: a message means that the run did not go as the test set it up.
-class FailingPrompter : public Prompter {
-public:
-    MsgResult msgBox(const QString& text, MsgButtons, MsgIcon, const QString&) override {
-        fail(text);
-    }
-    QString inputBox(const QString& prompt, const QString&, const QString&) override {
-        fail(prompt);
-    }
-    QString openFileName(const FileDialogRequest&) override { fail(QStringLiteral("file dialog")); }
-    QString saveFileName(const FileDialogRequest&) override { fail(QStringLiteral("file dialog")); }
-    bool printerSetup(QPrinter&) override { fail(QStringLiteral("printer set-up")); }
-    void beep() override {}
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

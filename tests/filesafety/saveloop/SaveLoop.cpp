@@ -18,11 +18,11 @@
 #include "datasets/DatasetValues.h"
 #include "datasets/SampleDataset.h"
 #include "datasets/SaveData.h"
+#include "filesafety/FailingPrompter.h"
 #include "frame/Clock.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
 #include "frame/ProgramFolder.h"
-#include "frame/Prompter.h"
 #include "ncdc/StationCatalogue.h"
 #include "popwind/PopFile.h"
 #include "runtime/RuntimeError.h"
@@ -38,27 +38,12 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
 [[noreturn]] void fail(const QString& text) {
     std::fprintf(stderr, "save_loop: %s\n", qPrintable(text));
     std::exit(2);
 }
 
-// Nobody answers: a message means a save went wrong.
-class FailingPrompter : public Prompter {
-public:
-    MsgResult msgBox(const QString& text, MsgButtons, MsgIcon, const QString&) override {
-        fail(text);
-    }
-    QString inputBox(const QString& prompt, const QString&, const QString&) override {
-        fail(prompt);
-    }
-    QString openFileName(const FileDialogRequest&) override { fail(QStringLiteral("file dialog")); }
-    QString saveFileName(const FileDialogRequest&) override { fail(QStringLiteral("file dialog")); }
-    bool printerSetup(QPrinter&) override { fail(QStringLiteral("printer set-up")); }
-    void beep() override {}
-};
+namespace {
 
 using Save = std::function<void()>;
 
