@@ -32,6 +32,19 @@ public:
         return form().registry().find<LibPopMAINForm>();
     }
 
+    // The browser of the wind or the population library, opened from the main window.
+    LibMainForm* browserOf(bool wind) {
+        if (!wind) return population();
+        form().MetDataOpt_Click();
+        return form().registry().find<LibWindMAINForm>();
+    }
+
+    // The extraction window the browser's OK opened.
+    LibSetDirForm* extractionOf(bool wind) {
+        return wind ? static_cast<LibSetDirForm*>(form().registry().find<LibWindSetDirForm>())
+                    : form().registry().find<LibPopSetDirForm>();
+    }
+
     void emptyLibrary(const char* table) {
         Recordset& rs = catalogue(table);
         while (rs.recordCount() > 0) {
@@ -287,21 +300,13 @@ TEST_F(LibraryWindowsTest, AfterNoToReplacingTheExtractionWindowStaysInFront) {
     for (const bool wind : {false, true}) {
         SCOPED_TRACE(wind ? "wind" : "population");
         put(wind ? WndFilesDir + "RURALWND.WND" : PopFilesDir + "RURALPOP.POP", "edited\r\n");
-        if (wind)
-            form().MetDataOpt_Click();
-        else
-            form().PFLOPt_Click();
-        LibMainForm* browser =
-            wind ? static_cast<LibMainForm*>(form().registry().find<LibWindMAINForm>())
-                 : form().registry().find<LibPopMAINForm>();
+        LibMainForm* browser = browserOf(wind);
         const QAbstractItemModel* entries = browser->StationGrid->model();
         for (int r = 0; r < entries->rowCount(); ++r)
             if (entries->index(r, 0).data() == (wind ? "RURALWND" : "RURALPOP"))
                 browser->StationGrid->setCurrentIndex(entries->index(r, 1));
         browser->okbutt->click();
-        LibSetDirForm* extraction =
-            wind ? static_cast<LibSetDirForm*>(form().registry().find<LibWindSetDirForm>())
-                 : form().registry().find<LibPopSetDirForm>();
+        LibSetDirForm* extraction = extractionOf(wind);
         ASSERT_NE(extraction, nullptr);
 
         prompter.answers = {MsgResult::No};
@@ -326,17 +331,9 @@ TEST_F(LibraryWindowsTest, AfterNoToReplacingTheExtractionWindowStaysInFront) {
 TEST_F(LibraryWindowsTest, TheExtractionWindowShowsTheWidestValuesWhole) {
     for (const bool wind : {false, true}) {
         SCOPED_TRACE(wind ? "wind" : "population");
-        if (wind)
-            form().MetDataOpt_Click();
-        else
-            form().PFLOPt_Click();
-        LibMainForm* browser =
-            wind ? static_cast<LibMainForm*>(form().registry().find<LibWindMAINForm>())
-                 : form().registry().find<LibPopMAINForm>();
+        LibMainForm* browser = browserOf(wind);
         browser->okbutt->click();
-        LibSetDirForm* extraction =
-            wind ? static_cast<LibSetDirForm*>(form().registry().find<LibWindSetDirForm>())
-                 : form().registry().find<LibPopSetDirForm>();
+        LibSetDirForm* extraction = extractionOf(wind);
         ASSERT_NE(extraction, nullptr);
         // Names of 8 characters, locations of 44 and station names of 34, as the add window
         // takes them.
