@@ -11,12 +11,18 @@
 
 namespace {
 
+// A name taken by anything, a link that names nothing included.
+bool taken(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
 class FileSystemSteps : public FileSteps {
 public:
     void copy(const QString& from, const QString& to) override { copyFileReplacing(from, to); }
 
     void move(const QString& from, const QString& to) override {
-        if (QFileInfo::exists(to))
+        if (taken(to))
             throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("File already exists"));
         if (!QFile::rename(from, to))
             throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
@@ -38,7 +44,7 @@ QString asideName(const QString& path) {
     const QString stem =
         file.path() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".deleted");
     QString name = stem;
-    for (int n = 1; QFileInfo::exists(name); ++n)
+    for (int n = 1; taken(name); ++n)
         name = stem + QString::number(n);
     return name;
 }

@@ -6,6 +6,9 @@
 #include "support/DatabaseFixture.h"
 #include "support/ErrorNumber.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <functional>
 
 using namespace FileMaintenance;
@@ -229,5 +232,15 @@ TEST_P(FileMaintenanceTest, ChangesItsFilesAndRowsOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, FileMaintenanceTest, testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A name held by a link that names no file is taken: archiving onto it would write through the
+// link to a file elsewhere, which taking the archive back would leave behind.
+TEST_F(MaintenanceFixture, ANameHeldByALinkToNothingIsTaken) {
+    ASSERT_TRUE(QFile::link(ProgDir + "Elsewhere/ARC1.dat", ProgDir + "Archive/ARC1.dat"));
+    const Plan plan = naming("Archive", "Dataset", "Datasets/ABC.dat", "Archive/ABC.Dat", "ARC1");
+    EXPECT_EQ(plan.refusal, Refusal::TargetExists);
+    EXPECT_TRUE(QFileInfo(ProgDir + "Archive/ARC1.dat").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(ProgDir + "Elsewhere/ARC1.dat"));
+}
 
 } // namespace
