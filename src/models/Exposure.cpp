@@ -296,8 +296,7 @@ void choosePlace(Exposure& e, const PreparedInput& p) {
         e.place = highest(e.total, anyone ? &*p.population : nullptr);
         return;
     }
-    if (d.locationSector >= 1 && d.locationSector <= SectorCount && d.locationDistance >= 1 &&
-        d.locationDistance <= e.total.distances) {
+    if (d.locationInGrid(e.total.distances)) {
         e.choice = PlaceChoice::Dataset;
         e.place = {d.locationSector - 1, d.locationDistance - 1};
         return;

@@ -28,9 +28,6 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
                          QStringLiteral("B_vas"), QStringLiteral("F_m"), QStringLiteral("F_f")});
     f.keepTogether(lead);
     const QString specific = padLeft(QStringLiteral("sp. act."), 10);
-    const auto bySpecificActivity = [](const Node& n) {
-        return isTritium(n.name) || isCarbon14(n.name);
-    };
     for (const Node& n : p.nodes.nodes) {
         const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
         const NodeCoefficients& c = n.coefficients;

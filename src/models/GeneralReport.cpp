@@ -79,18 +79,17 @@ void distanceSection(ResultFile& f, const PreparedInput& p) {
         block << padLeft(QString::number(k + 1), 8) + fixed(p.distances[k], 0, 14) +
                      fixed(p.annulusBounds[k], 0, 19) + fixed(p.annulusBounds[k + 1], 0, 9);
     const InputDat& d = p.input;
-    const bool inGrid = d.locationSector >= 1 && d.locationSector <= SectorCount &&
-                        d.locationDistance >= 1 && d.locationDistance <= p.distances.size();
     if (!d.populationRun)
         block << wrapped(QStringLiteral("  The individual: ") +
-                             (d.locationSector == 0 && d.locationDistance == 0
+                             (d.locationLeftToRun()
                                   ? QStringLiteral("at the place of highest dose, which the run "
                                                    "finds")
-                              : inGrid ? cellText(p, {d.locationSector - 1, d.locationDistance - 1})
-                                       : QStringLiteral("sector %1, distance %2, outside the grid: "
-                                                        "the run takes the cell of highest dose")
-                                             .arg(d.locationSector)
-                                             .arg(d.locationDistance)),
+                              : d.locationInGrid(p.distances.size())
+                                  ? cellText(p, {d.locationSector - 1, d.locationDistance - 1})
+                                  : QStringLiteral("sector %1, distance %2, outside the grid: "
+                                                   "the run takes the cell of highest dose")
+                                        .arg(d.locationSector)
+                                        .arg(d.locationDistance)),
                          ResultFile::Width, 4);
     block << QString();
     f.keepTogether(block);

@@ -4,6 +4,7 @@
 #include "decay/DecayData.h"
 #include "models/CoefficientTables.h"
 #include "models/InputDat.h"
+#include "models/Pathways.h"
 #include "models/PopulationInput.h"
 #include "models/Sectors.h"
 #include "models/WindInput.h"
@@ -12,6 +13,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace rt;
@@ -211,9 +213,8 @@ private:
         else
             weatherValue("air temperature", d_.temperature, MaxAirTemperature, "K");
         weatherValue("precipitation", d_.precipitation, MaxPrecipitation, "cm/y");
-        bool tritium = false;
-        for (const NuclideLines& n : nodes())
-            tritium = tritium || n.name.compare(QLatin1String("H-3"), Qt::CaseInsensitive) == 0;
+        const bool tritium = std::any_of(nodes().begin(), nodes().end(),
+                                         [](const NuclideLines& n) { return isTritium(n.name); });
         if (tritium && !positive(d_.humidity))
             add(at(WeatherLine) + QStringLiteral(": the absolute humidity is %1; the tritium of "
                                                  "the run needs a positive one.")
@@ -403,22 +404,6 @@ void tableValue(const char* table, int line, const QString& field, const QString
 }
 
 } // namespace
-
-QStringList checkDecayData(const DecayData& decay, const InputDat& input) {
-    QStringList problems, seen;
-    for (const QList<NuclideLines>* lines : {&input.nuclides, &input.chainNodes})
-        for (const NuclideLines& n : *lines) {
-            if (seen.contains(n.name, Qt::CaseInsensitive)) continue;
-            seen << n.name;
-            for (const DecayData::Branch& b : decay.branchesOf(n.name))
-                if (const auto out = outOfBounds(b.fraction, 0, 1))
-                    problems << QStringLiteral("The decay data DecayData.csv: the branching "
-                                               "fraction from %1 to %2 ")
-                                        .arg(decay.spelling(n.name), b.daughter) +
-                                    *out + QLatin1Char('.');
-        }
-    return problems;
-}
 
 QStringList checkChainSection(const DecayData& decay, const InputDat& input) {
     if (!input.hasChainSection) return {};

@@ -63,9 +63,6 @@ constexpr double Unbounded = std::numeric_limits<double>::max();
 QStringList checkInput(const InputDat& input, const WindInput* wind,
                        const PopulationInput* population);
 
-// The branching fractions of the decay data for the nuclides of the run: each from 0 to 1.
-QStringList checkDecayData(const DecayData& decay, const InputDat& input);
-
 // The chain section against the nuclide blocks, as the save writes it: each node a nuclide of
 // the blocks or a daughter, by the decay data, of a node before it, and a node for every
 // nuclide. The first node or nuclide that fails, or nothing.

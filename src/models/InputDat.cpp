@@ -2,6 +2,7 @@
 
 #include "models/InputChecks.h"
 #include "models/InputLines.h"
+#include "models/Sectors.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -375,6 +376,15 @@ bool InputDat::radonOnly() const {
     return !nuclides.isEmpty() && std::all_of(nuclides.begin(), nuclides.end(), [](const auto& n) {
         return n.name.compare(QLatin1String("Rn-222"), Qt::CaseInsensitive) == 0;
     });
+}
+
+bool InputDat::locationLeftToRun() const {
+    return locationSector == 0 && locationDistance == 0;
+}
+
+bool InputDat::locationInGrid(qsizetype distances) const {
+    return locationSector >= 1 && locationSector <= SectorCount && locationDistance >= 1 &&
+           locationDistance <= distances;
 }
 
 bool isPlainPrefix(const QString& prefix) {

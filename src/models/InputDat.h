@@ -111,6 +111,10 @@ struct InputDat {
     // Whether every nuclide is radon-222: the save then writes no chain section.
     bool radonOnly() const;
     bool hasPlainPrefix() const;
+    // Whether the individual's location is 0 0, which leaves the place to the run (the cell of
+    // highest dose), and whether it names a cell of a grid of `distances` distances.
+    bool locationLeftToRun() const;
+    bool locationInGrid(qsizetype distances) const;
 
     // How problems name the user's files, of which the execute step made the copies Input.Dat,
     // INPUT.WND and INPUT.POP: the dataset by its file name or else by its prefix (line 2), the

@@ -11,10 +11,6 @@ bool named(const QString& nuclide, const char* name) {
     return nuclide.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
-bool bySpecificActivity(const Node& n) {
-    return isTritium(n.name) || isCarbon14(n.name);
-}
-
 } // namespace
 
 QString pathwayName(Pathway p) {
@@ -41,6 +37,10 @@ bool isTritium(const QString& nuclide) {
 
 bool isCarbon14(const QString& nuclide) {
     return named(nuclide, "C-14");
+}
+
+bool bySpecificActivity(const Node& n) {
+    return isTritium(n.name) || isCarbon14(n.name);
 }
 
 bool isRadon222(const QString& nuclide) {

@@ -27,6 +27,7 @@ QString pathwayName(Pathway p);
 // transfer factors.
 bool isTritium(const QString& nuclide);
 bool isCarbon14(const QString& nuclide);
+bool bySpecificActivity(const Node& node);
 
 bool isRadon222(const QString& nuclide);
 // Po-218, Pb-214, Bi-214 and Po-214: radon-222's dose by its working level holds theirs by

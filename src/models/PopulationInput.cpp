@@ -25,17 +25,22 @@ double value(const QString& text, const QString& where, QStringList& problems) {
     return 0;
 }
 
-// The line (from 1) that holds the people of `sector` in `ring` (from 0) in a file of `rings`
-// rings: after the heading and the radii, the rows of two directions take five lines.
-int peopleLine(int sector, int ring, qsizetype rings) {
+// Where the people of `sector` in `ring` (from 0) stand in a file of `rings` rings, line and
+// column from 1: after the heading and the radii, the rows of two directions take five lines
+// of 8, 8 and 4 + 4, 8, 8 fields.
+struct Field {
+    int line, column;
+};
+Field peopleField(int sector, int ring, qsizetype rings) {
     const int first = 2 + int(rings + 7) / 8;
-    return first + 5 * (sector / 2) + (RowFields * (sector % 2) + ring) / 8;
+    const int k = RowFields * (sector % 2) + ring; // among the pair's fields
+    return {first + 5 * (sector / 2) + k / 8, FieldWidth * (k % 8) + 1};
 }
 
 QString peopleAt(const QString& name, int sector, int ring, qsizetype rings) {
     return QStringLiteral("%1 line %2: the population of sector %3, ring %4")
         .arg(name)
-        .arg(peopleLine(sector, ring, rings))
+        .arg(peopleField(sector, ring, rings).line)
         .arg(sectorName(sector))
         .arg(ring + 1);
 }
@@ -118,19 +123,12 @@ PopulationInput readPopulationInput(const QString& path, QStringList& problems,
                   problems);
         pop.ringRadii << km * 1000;
     }
-    // The rows of two directions take five lines: 8, 8 and 4 + 4, 8, 8 fields.
-    for (int pair = 0; pair < SectorCount / 2; ++pair) {
-        QString rows;
-        for (int l = 0; l < 5; ++l)
-            rows += padRight(Left(lines[firstPopulationLine + 5 * pair + l], 80), 80);
-        for (int half = 0; half < 2; ++half) {
-            const int sector = 2 * pair + half;
-            for (int ring = 0; ring < rings; ++ring)
-                pop.people[size_t(sector)]
-                    << value(Mid(rows, 200 * half + FieldWidth * ring + 1, FieldWidth),
-                             peopleAt(name, sector, ring, rings), problems);
+    for (int sector = 0; sector < SectorCount; ++sector)
+        for (int ring = 0; ring < rings; ++ring) {
+            const Field f = peopleField(sector, ring, rings);
+            pop.people[size_t(sector)] << value(Mid(lines[f.line - 1], f.column, FieldWidth),
+                                                peopleAt(name, sector, ring, rings), problems);
         }
-    }
     if (problems.size() == before) problems << populationProblems(pop, name);
     return pop;
 }

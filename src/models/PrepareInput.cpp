@@ -83,10 +83,7 @@ QStringList warningsOf(const PreparedInput& p) {
                                    "named are not computed: %1.")
                         .arg(noValue.join(QStringLiteral("; ")));
     const InputDat& d = p.input;
-    const bool located = d.locationSector != 0 || d.locationDistance != 0;
-    if (!d.populationRun && located &&
-        (d.locationSector < 1 || d.locationSector > SectorCount || d.locationDistance < 1 ||
-         d.locationDistance > p.distances.size()))
+    if (!d.populationRun && !d.locationLeftToRun() && !d.locationInGrid(p.distances.size()))
         warnings << QStringLiteral("The individual's location (sector %1, distance %2) lies "
                                    "outside the grid; the run takes the cell of highest dose.")
                         .arg(d.locationSector)

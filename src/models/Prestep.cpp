@@ -98,8 +98,7 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
         if (inputRead) {
             problems << checkInput(input, wind ? &*wind : nullptr,
                                    population ? &*population : nullptr);
-            if (decay)
-                problems << checkDecayData(*decay, input) << checkChainSection(*decay, input);
+            if (decay) problems << checkChainSection(*decay, input);
         }
         if (!problems.isEmpty()) return problems;
 

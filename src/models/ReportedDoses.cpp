@@ -86,7 +86,7 @@ QString ReportedDoses::placeChoiceText() const {
     case PlaceChoice::Dataset:
         return QStringLiteral("the individual's location of the dataset");
     case PlaceChoice::HighestDose:
-        return p_.input.locationSector == 0 && p_.input.locationDistance == 0
+        return p_.input.locationLeftToRun()
                    ? QStringLiteral("the cell of highest dose (the dataset's location is 0 0)")
                    : QStringLiteral("the cell of highest dose (the dataset's location lies "
                                     "outside the grid)");

@@ -42,11 +42,8 @@ QString extensionOf(const QString& path) {
     return point < 0 ? QString() : name.mid(point);
 }
 
-// A name taken by a file, a folder or a link, one that names nothing included: writing there
-// would go through the link to a file elsewhere that taking the step back would not remove.
 bool exists(const QString& path) {
-    const QFileInfo file(rt::resolveCase(path));
-    return file.exists() || file.isSymLink();
+    return nameTaken(rt::resolveCase(path));
 }
 
 // The existing file a path names, found without regard to case.

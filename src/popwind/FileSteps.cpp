@@ -11,18 +11,12 @@
 
 namespace {
 
-// A name taken by anything, a link that names nothing included.
-bool taken(const QString& path) {
-    const QFileInfo file(path);
-    return file.exists() || file.isSymLink();
-}
-
 class FileSystemSteps : public FileSteps {
 public:
     void copy(const QString& from, const QString& to) override { copyFileReplacing(from, to); }
 
     void move(const QString& from, const QString& to) override {
-        if (taken(to))
+        if (nameTaken(to))
             throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("File already exists"));
         if (!QFile::rename(from, to))
             throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
@@ -44,7 +38,7 @@ QString asideName(const QString& path) {
     const QString stem =
         file.path() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".deleted");
     QString name = stem;
-    for (int n = 1; taken(name); ++n)
+    for (int n = 1; nameTaken(name); ++n)
         name = stem + QString::number(n);
     return name;
 }
@@ -113,6 +107,11 @@ private:
 };
 
 } // namespace
+
+bool nameTaken(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
 
 FileSteps& fileSystemSteps() {
     static FileSystemSteps steps;

@@ -23,6 +23,11 @@ public:
 // The steps on the file system; each failure is a RuntimeError.
 FileSteps& fileSystemSteps();
 
+// Whether anything holds the name: a file, a folder, or a link, one that names nothing included,
+// as a step writing there would go through the link to a file elsewhere that taking the step back
+// would not remove.
+bool nameTaken(const QString& path);
+
 // One step of a plan. A target never exists before its step: plans check that first.
 struct FileStep {
     enum class Kind {

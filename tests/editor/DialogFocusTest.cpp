@@ -27,6 +27,12 @@ using DialogFocusTest = EditorTest;
 TEST_F(DialogFocusTest, TheEditorIsActiveWithTheFocusWhenItsDialogCloses) {
     DataInfoForm* editor = openIndividual();
     ASSERT_NE(editor, nullptr);
+    // The location dialog, opened from the run-option tab's button.
+    const auto openLocation = [&] {
+        editor->DatasetTab->setCurrentIndex(1);
+        QTest::mouseClick(editor->runOptions->MaxExposedBut, Qt::LeftButton);
+        return form().registry().find<frmMaxIndividual>();
+    };
     const struct {
         const char* dialog;
         std::function<void()> openAndClose;
@@ -68,9 +74,7 @@ TEST_F(DialogFocusTest, TheEditorIsActiveWithTheFocusWhenItsDialogCloses) {
          "NuclideGrid"},
         {"Set Max Exposed Individual, OK",
          [&] {
-             editor->DatasetTab->setCurrentIndex(1);
-             QTest::mouseClick(editor->runOptions->MaxExposedBut, Qt::LeftButton);
-             auto* location = form().registry().find<frmMaxIndividual>();
+             frmMaxIndividual* location = openLocation();
              ASSERT_NE(location, nullptr);
              location->ILOCText->setText("3");
              location->JLOCText->setText("2");
@@ -80,18 +84,14 @@ TEST_F(DialogFocusTest, TheEditorIsActiveWithTheFocusWhenItsDialogCloses) {
          "MaxExposedBut"},
         {"Set Max Exposed Individual, Cancel",
          [&] {
-             editor->DatasetTab->setCurrentIndex(1);
-             QTest::mouseClick(editor->runOptions->MaxExposedBut, Qt::LeftButton);
-             auto* location = form().registry().find<frmMaxIndividual>();
+             frmMaxIndividual* location = openLocation();
              ASSERT_NE(location, nullptr);
              QTest::mouseClick(location->CancelBut, Qt::LeftButton);
          },
          "MaxExposedBut"},
         {"Set Max Exposed Individual, closed by its frame",
          [&] {
-             editor->DatasetTab->setCurrentIndex(1);
-             QTest::mouseClick(editor->runOptions->MaxExposedBut, Qt::LeftButton);
-             auto* location = form().registry().find<frmMaxIndividual>();
+             frmMaxIndividual* location = openLocation();
              ASSERT_NE(location, nullptr);
              location->close();
              releaseDropped();
