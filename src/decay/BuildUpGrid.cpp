@@ -29,5 +29,5 @@ qint32 BuildUpGrid::buildUpDays(const QString& years) {
 }
 
 double BuildUpGrid::stepDays(const QString& text) {
-    return rt::IsNumeric(text) ? rt::ToDouble(text) : 0;
+    return rt::ToNumber(text).value_or(0);
 }

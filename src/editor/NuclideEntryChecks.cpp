@@ -9,7 +9,8 @@ namespace NuclideEntryChecks {
 namespace {
 
 bool sameSize(const QString& a, const QString& b) {
-    return a == b || (rt::IsNumeric(a) && rt::IsNumeric(b) && rt::ToDouble(a) == rt::ToDouble(b));
+    const std::optional<double> x = rt::ToNumber(a), y = rt::ToNumber(b);
+    return a == b || (x && y && *x == *y);
 }
 
 } // namespace

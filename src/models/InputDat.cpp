@@ -93,7 +93,7 @@ private:
     Value number(const QString& text, const QString& where, const QString& what) {
         const QString trimmed = Trim(text);
         if (trimmed.isEmpty()) return std::nullopt;
-        const Value value = numberOf(trimmed);
+        const Value value = rt::ToNumber(trimmed);
         if (!value)
             problems_
                 << QStringLiteral("%1: the %2 is \"%3\", not a number.").arg(where, what, trimmed);

@@ -19,18 +19,8 @@ std::optional<QStringList> readInputLines(const QString& path, const QString& fi
     }
 }
 
-std::optional<double> numberOf(const QString& text) {
-    const QString trimmed = rt::Trim(text);
-    if (!rt::IsNumeric(trimmed)) return std::nullopt;
-    try {
-        return rt::ToDouble(trimmed);
-    } catch (const RuntimeError&) { // too large for a double
-        return std::nullopt;
-    }
-}
-
 std::optional<int> wholeNumberOf(const QString& text, int low, int high) {
-    const std::optional<double> value = numberOf(text);
+    const std::optional<double> value = rt::ToNumber(text);
     if (!value || !(*value >= low && *value <= high) || *value != std::floor(*value))
         return std::nullopt;
     return int(*value);

@@ -11,10 +11,6 @@ namespace models {
 std::optional<QStringList> readInputLines(const QString& path, const QString& file,
                                           QStringList& problems);
 
-// A number of an input file: the value of the trimmed text, nothing when it is no number or too
-// large for a double.
-std::optional<double> numberOf(const QString& text);
-
 // A count or an index: the number when it is whole and from `low` to `high`, nothing otherwise.
 // The range is checked on the double, before it becomes an int.
 std::optional<int> wholeNumberOf(const QString& text, int low, int high);

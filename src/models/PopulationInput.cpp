@@ -18,7 +18,7 @@ constexpr int RowFields = 20;
 // A number of the file: a problem, and 0, when the field is missing or not a number.
 double value(const QString& text, const QString& where, QStringList& problems) {
     const QString trimmed = Trim(text);
-    if (const std::optional<double> number = numberOf(trimmed)) return *number;
+    if (const std::optional<double> number = rt::ToNumber(trimmed)) return *number;
     problems << where + (trimmed.isEmpty() ? QStringLiteral(" is missing.")
                                            : QStringLiteral(" is \"") + trimmed +
                                                  QStringLiteral("\", not a number."));

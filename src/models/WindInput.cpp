@@ -26,7 +26,7 @@ public:
     // or not a number.
     double field(int line, int width, int k, const char* what) {
         const QString text = Trim(Mid(lines_.value(line - 1), width * (k - 1) + 1, width));
-        const std::optional<double> number = numberOf(text);
+        const std::optional<double> number = rt::ToNumber(text);
         if (!number) {
             problem(line, QStringLiteral("%1 %2 is %3")
                               .arg(QLatin1String(what))
@@ -111,8 +111,8 @@ WindInput readWindInput(const QString& path, QStringList& problems, const QStrin
     WindReader in(lines, problems, name);
     wind.heading = Trim(lines[0]);
     const QString average = Trim(lines[1]);
-    if (IsNumeric(average))
-        wind.averageSpeed = ToDouble(average);
+    if (const std::optional<double> speed = ToNumber(average))
+        wind.averageSpeed = *speed;
     else
         in.problem(2, QStringLiteral("the average speed \"%1\" is not a number").arg(average));
     for (int c = 0; c < SectorCount; ++c)

@@ -71,13 +71,13 @@ QList<CsvTableRow> parseCsvTable(const QString& text, const QString& fileName,
                     problems << at(record.line) + names[c] + QStringLiteral(" is blank");
                 row.keys << field;
                 named << names[c] + QLatin1Char(' ') + field;
-            } else if (!rt::IsNumeric(field)) {
+            } else if (const std::optional<double> number = rt::ToNumber(field)) {
+                row.numbers << *number;
+            } else {
                 problems << at(record.line) + names[c] +
                                 (field.isEmpty() ? QStringLiteral(" is blank")
                                                  : QStringLiteral(" is \"%1\"").arg(field)) +
                                 QStringLiteral(", not a number");
-            } else {
-                row.numbers << rt::ToDouble(field);
             }
         }
         if (problems.size() > before) continue;

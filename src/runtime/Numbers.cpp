@@ -308,6 +308,12 @@ double ToDouble(const QString& text) {
     throwTypeMismatch();
 }
 
+std::optional<double> ToNumber(const QString& text) {
+    double result = 0;
+    if (readWholeText(text, result) != Conversion::Ok) return std::nullopt;
+    return result;
+}
+
 QString CStr(double value) {
     if (value == 0) return QStringLiteral("0");
     const Decimal15 decimal = decimal15(std::abs(value));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+
 #include <QtGlobal>
+#include <optional>
 
 #include <concepts>
 
@@ -23,6 +25,8 @@ bool IsNumeric(const QString& text);
 // Converts by the whole-text reading; throws TypeMismatch for a text that is not a number and
 // Overflow for one too large for a double.
 double ToDouble(const QString& text);
+// The same, read once: nothing for a text that IsNumeric refuses.
+std::optional<double> ToNumber(const QString& text);
 
 // The general number form: up to 15 significant digits, no trailing zeros, plain digits when
 // 1E-4 <= |x| < 1E15 after rounding, else one digit, the rest after a point, and an upper-case

@@ -42,8 +42,12 @@ TEST(IsNumeric, WholeTextReading) {
         {"5x", false},  {"1e", false},     {"1.2.3", false}, {"e5", false},   {"1e400", false},
         {"- 5", false}, {"1,5", false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+        // ToNumber reads what IsNumeric accepts, as ToDouble would, and nothing else.
+        EXPECT_EQ(ToNumber(c.text).has_value(), c.numeric) << c.text;
+        if (c.numeric) EXPECT_EQ(*ToNumber(c.text), ToDouble(c.text)) << c.text;
+    }
 }
 
 TEST(ToDouble, ConvertsOrFails) {
