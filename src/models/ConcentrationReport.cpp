@@ -35,22 +35,21 @@ void nodeTables(ResultFile& f, const PreparedInput& p, const Exposure& e, int j)
 }
 
 void foods(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
-    const QString title = QStringLiteral("FOOD CONCENTRATIONS");
-    const QStringList heads{
-        QStringLiteral("           ----------- at the place ------------ ------------ area "
-                       "mean -------------"),
-        columnHeads(QStringLiteral("Node"),
-                    {QStringLiteral("Crops"), QStringLiteral("Pasture"), QStringLiteral("Milk"),
-                     QStringLiteral("Meat"), QStringLiteral("Crops"), QStringLiteral("Pasture"),
-                     QStringLiteral("Milk"), QStringLiteral("Meat")})};
-    QStringList lead{title};
-    lead << wrapped(QStringLiteral("  At the place (%1) and the mean over the area, weighted by "
-                                   "the annuli's areas. Crops: leafy vegetables and produce, "
-                                   "Bq/kg fresh; pasture Bq/kg dry; milk Bq/L; meat Bq/kg. "
-                                   "\"n/a\": the nuclide has no value the food needs.")
-                        .arg(r.placeText()),
-                    ResultFile::Width, 2)
-         << QString() << heads;
+    const ResultFile::TableHead head{
+        QStringLiteral("FOOD CONCENTRATIONS"),
+        wrapped(QStringLiteral("  At the place (%1) and the mean over the area, weighted by the "
+                               "annuli's areas. Crops: leafy vegetables and produce, Bq/kg fresh; "
+                               "pasture Bq/kg dry; milk Bq/L; meat Bq/kg. \"n/a\": the nuclide "
+                               "has no value the food needs.")
+                    .arg(r.placeText()),
+                ResultFile::Width, 2)
+            << QString(),
+        {QStringLiteral("           ----------- at the place ------------ ------------ area "
+                        "mean -------------"),
+         columnHeads(QStringLiteral("Node"),
+                     {QStringLiteral("Crops"), QStringLiteral("Pasture"), QStringLiteral("Milk"),
+                      QStringLiteral("Meat"), QStringLiteral("Crops"), QStringLiteral("Pasture"),
+                      QStringLiteral("Milk"), QStringLiteral("Meat")})}};
     const QString none = QStringLiteral("n/a");
     QList<QStringList> rows;
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
@@ -62,7 +61,7 @@ void foods(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
             row += x.food[size_t(k)] ? sci(x.areaMean[size_t(k)]) : padLeft(none, 10);
         rows << QStringList{row};
     }
-    f.table(lead, rows, QStringList{title + QStringLiteral(" (continued)")} + heads);
+    f.table(head, rows);
 }
 
 } // namespace

@@ -15,30 +15,31 @@ namespace {
 
 void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
     const QString none = QStringLiteral("no value");
-    QStringList lead{QStringLiteral("COEFFICIENTS AND TRANSFER FACTORS USED")};
-    lead << wrapped(QStringLiteral(
-                        "  Inhaled and ingested in Sv/Bq, air submersion (Air) in "
-                        "Sv m3/(Bq s), ground surface (Ground) in Sv m2/(Bq s); B_vs per kg dry "
-                        "pasture and B_vas per kg fresh crop (per Bq/kg dry soil); F_m "
-                        "in d/L, F_f in d/kg."),
-                    ResultFile::Width, 2)
-         << columnHeads(QStringLiteral("Node"),
-                        {QStringLiteral("Inhaled"), QStringLiteral("Air"), QStringLiteral("Ground"),
-                         QStringLiteral("Ingested"), QStringLiteral("B_vs"),
-                         QStringLiteral("B_vas"), QStringLiteral("F_m"), QStringLiteral("F_f")});
-    f.keepTogether(lead);
+    const ResultFile::TableHead head{
+        QStringLiteral("COEFFICIENTS AND TRANSFER FACTORS USED"),
+        wrapped(QStringLiteral("  Inhaled and ingested in Sv/Bq, air submersion (Air) in "
+                               "Sv m3/(Bq s), ground surface (Ground) in Sv m2/(Bq s); B_vs per "
+                               "kg dry pasture and B_vas per kg fresh crop (per Bq/kg dry soil); "
+                               "F_m in d/L, F_f in d/kg."),
+                ResultFile::Width, 2),
+        {columnHeads(QStringLiteral("Node"),
+                     {QStringLiteral("Inhaled"), QStringLiteral("Air"), QStringLiteral("Ground"),
+                      QStringLiteral("Ingested"), QStringLiteral("B_vs"), QStringLiteral("B_vas"),
+                      QStringLiteral("F_m"), QStringLiteral("F_f")})}};
     const QString specific = padLeft(QStringLiteral("sp. act."), 10);
+    QList<QStringList> rows;
     for (const Node& n : p.nodes.nodes) {
         const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
         const NodeCoefficients& c = n.coefficients;
-        f.line(rowLabel(n.name) +
-               (byRadon ? padLeft(QStringLiteral("radon"), 10) : sci(c.inhalation, none)) +
-               sci(c.airSubmersion, none) + sci(c.groundSurface, none) +
-               sci(n.ingestionFactor, none) +
-               (bySpecificActivity(n) ? specific.repeated(4)
-                                      : sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
-                                            sci(n.milkFactor, none) + sci(n.meatFactor, none)));
+        rows << QStringList{
+            rowLabel(n.name) +
+            (byRadon ? padLeft(QStringLiteral("radon"), 10) : sci(c.inhalation, none)) +
+            sci(c.airSubmersion, none) + sci(c.groundSurface, none) + sci(n.ingestionFactor, none) +
+            (bySpecificActivity(n) ? specific.repeated(4)
+                                   : sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
+                                         sci(n.milkFactor, none) + sci(n.meatFactor, none))};
     }
+    f.table(head, rows);
     QStringList notes;
     if (radonInRun)
         notes << QStringLiteral("radon: radon-222 and, beside it, its short-lived progeny take "
@@ -99,7 +100,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
         }
         rows << QStringList{row + sci(total) + sci(riskOf(total))};
     }
-    f.table({title, heads}, rows, {title + QStringLiteral(" (continued)"), heads});
+    f.table({title, {}, {heads}}, rows);
     f.line();
     return notComputed;
 }

@@ -23,7 +23,7 @@ QString yesNo(bool yes) {
 }
 
 void runSection(ResultFile& f, const InputDat& d) {
-    f.line(QStringLiteral("RUN"));
+    f.heading({QStringLiteral("RUN")});
     f.lines(labelled(QStringLiteral("Run type"), d.populationRun
                                                      ? QStringLiteral("Population run")
                                                      : QStringLiteral("Individual run")));
@@ -41,7 +41,7 @@ void runSection(ResultFile& f, const InputDat& d) {
 
 void siteSection(ResultFile& f, const PreparedInput& p) {
     const InputDat& d = p.input;
-    f.line(QStringLiteral("SITE"));
+    f.heading({QStringLiteral("SITE")});
     const auto joined = [](QStringList parts, const char* separator) {
         parts.removeAll(QString());
         return parts.join(QLatin1String(separator));
@@ -148,16 +148,7 @@ void agricultureSection(ResultFile& f, const InputDat& d) {
 void nodeSection(ResultFile& f, const PreparedInput& p) {
     const QList<Node>& nodes = p.nodes.nodes;
     const int sources = p.sourceCount();
-    f.keepTogether(
-        {QStringLiteral("NODES (%1, from the %2)")
-             .arg(nodes.size())
-             .arg(p.nodes.fromChainSection ? QStringLiteral("chain section")
-                                           : QStringLiteral("nuclide blocks")),
-         QStringLiteral("  Decay in transit: the node's own decay constant, or the smallest of its "
-                        "parents'"),
-         QStringLiteral("  when a parent decays more slowly. Parents from the decay data."),
-         QStringLiteral("  Node     Type Size  Chemical form    Decay (1/s)  v_d (m/s) Lambda "
-                        "(1/s) Transit (1/s)")});
+    QList<QStringList> rows;
     for (const Node& n : nodes) {
         QStringList block{QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 5) +
                           padRight(n.size, 6) + padRight(Left(n.chemicalForm, 15), 16) +
@@ -173,21 +164,32 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
                  wrapped(QStringLiteral("parents: ") + parents.join(QStringLiteral(", ")), 78, 9))
                 block << Space(11) + line;
         }
-        f.keepTogether(block);
+        rows << block;
     }
+    f.table({QStringLiteral("NODES (%1, from the %2)")
+                 .arg(nodes.size())
+                 .arg(p.nodes.fromChainSection ? QStringLiteral("chain section")
+                                               : QStringLiteral("nuclide blocks")),
+             {QStringLiteral("  Decay in transit: the node's own decay constant, or the smallest "
+                             "of its parents'"),
+              QStringLiteral("  when a parent decays more slowly. Parents from the decay data.")},
+             {QStringLiteral("  Node     Type Size  Chemical form    Decay (1/s)  v_d (m/s) Lambda "
+                             "(1/s) Transit (1/s)")}},
+            rows);
     f.line();
 
     const auto activityTable = [&](const QString& caption, auto value) {
         QString heading = QStringLiteral("  Node     ");
         for (int i = 1; i <= sources; ++i)
             heading += padLeft(QStringLiteral("Source %1").arg(i), 11);
-        f.keepTogether({caption, heading});
+        QList<QStringList> activities;
         for (const Node& n : nodes) {
             QString row = QStringLiteral("  ") + padRight(n.name, 9);
             for (int i = 0; i < sources; ++i)
                 row += QLatin1Char(' ') + sci(value(n, i));
-            f.line(row);
+            activities << QStringList{row};
         }
+        f.table({caption, {}, {heading}}, activities);
         f.line();
     };
     activityTable(p.nodes.fromChainSection
@@ -220,7 +222,7 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
             byConstant[k] << nodes[j].name;
         }
     }
-    f.keepTogether({QStringLiteral("GROUND BUILD-UP")});
+    f.heading({QStringLiteral("GROUND BUILD-UP")});
     f.lines(labelled(QStringLiteral("Build-up time T"),
                      QStringLiteral("%1 years (%2 days)")
                          .arg(orBlank(p.input.buildUpYears, QStringLiteral("0.0###"), {}),
@@ -233,7 +235,7 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
                                "LAMSUR). The time step serves only the chain section's build-up "
                                "activities, which the ground does not use."),
                 2);
-    f.line(QStringLiteral("  Removal from the surface (1/d, 1/s), by node:"));
+    f.heading({QStringLiteral("  Removal from the surface (1/d, 1/s), by node:")});
     for (int k = 0; k < constants.size(); ++k)
         f.paragraph(QStringLiteral("    ") + Format(constants[k], "0.000E+00") +
                         QStringLiteral(" /d, ") +
@@ -249,34 +251,41 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
 
 void coefficientSection(ResultFile& f, const PreparedInput& p) {
     const QString none = QStringLiteral("no value");
-    f.keepTogether({QStringLiteral("DOSE COEFFICIENTS (adult; program folder tables, else the "
-                                   "dataset)"),
-                    QStringLiteral("  Node     Type  Inhalation (Sv/Bq)   Air submersion   Ground "
-                                   "surface"),
-                    QStringLiteral("                                      (Sv m3/(Bq s))   (Sv "
-                                   "m2/(Bq s))")});
+    QList<QStringList> rows;
     for (const Node& n : p.nodes.nodes) {
         const NodeCoefficients& c = n.coefficients;
         const QString from = !c.inhalation           ? QString()
                              : c.inhalationFromTable ? QStringLiteral(" table")
                                                      : QStringLiteral(" dataset");
-        f.line(QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 4) +
-               sci(c.inhalation, none) + padRight(from, 11) + QStringLiteral("   ") +
-               sci(c.airSubmersion, none) + QStringLiteral("       ") + sci(c.groundSurface, none));
+        rows << QStringList{QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 4) +
+                            sci(c.inhalation, none) + padRight(from, 11) + QStringLiteral("   ") +
+                            sci(c.airSubmersion, none) + QStringLiteral("       ") +
+                            sci(c.groundSurface, none)};
     }
+    f.table({QStringLiteral("DOSE COEFFICIENTS (adult; program folder tables, else the dataset)"),
+             {},
+             {QStringLiteral("  Node     Type  Inhalation (Sv/Bq)   Air submersion   Ground "
+                             "surface"),
+              QStringLiteral("                                      (Sv m3/(Bq s))   (Sv "
+                             "m2/(Bq s))")}},
+            rows);
     f.line();
-    f.keepTogether({QStringLiteral("INGESTION AND FOOD-CHAIN VALUES (the dataset's)"),
-                    QStringLiteral("  Node     Ingestion (Sv/Bq)   B_vs (dry)  B_vas (fresh)   F_m "
-                                   "(d/L)  F_f (d/kg)")});
+    rows.clear();
     for (const Node& n : p.nodes.nodes)
-        f.line(QStringLiteral("  ") + padRight(n.name, 9) + sci(n.ingestionFactor, none) +
-               Space(8) + sci(n.pastureFactor, none) + Space(3) + sci(n.cropFactor, none) +
-               Space(2) + sci(n.milkFactor, none) + Space(2) + sci(n.meatFactor, none));
+        rows << QStringList{QStringLiteral("  ") + padRight(n.name, 9) +
+                            sci(n.ingestionFactor, none) + Space(8) + sci(n.pastureFactor, none) +
+                            Space(3) + sci(n.cropFactor, none) + Space(2) +
+                            sci(n.milkFactor, none) + Space(2) + sci(n.meatFactor, none)};
+    f.table({QStringLiteral("INGESTION AND FOOD-CHAIN VALUES (the dataset's)"),
+             {},
+             {QStringLiteral("  Node     Ingestion (Sv/Bq)   B_vs (dry)  B_vas (fresh)   F_m "
+                             "(d/L)  F_f (d/kg)")}},
+            rows);
     f.line();
 }
 
 void defaultsSection(ResultFile& f) {
-    f.keepTogether({QStringLiteral("DEFAULTS THE DATASET DOES NOT CARRY, WITH THEIR SOURCES")});
+    f.heading({QStringLiteral("DEFAULTS THE DATASET DOES NOT CARRY, WITH THEIR SOURCES")});
     for (const defaults::Entry& e : defaults::entries())
         f.paragraph(QStringLiteral("  ") + e.what + QStringLiteral(": ") + e.value +
                         QStringLiteral(" (") + e.source + QStringLiteral(")"),

@@ -147,16 +147,35 @@ SectorDistanceValues valuesOf(const QString& caption, const QList<double>& dista
 }
 
 ResultFile::ResultFile(const ReportHeading& heading, const QString& title)
-    : heading_(heading.lines() << QString() << title << QString()) {
+    : pageHeading_(heading.lines() << QString() << title << QString()) {
     startPage();
 }
 
 void ResultFile::startPage() {
-    for (int i = 0; i < heading_.size(); ++i)
-        append(i == 0 && !text_.isEmpty() ? FormFeed + heading_[i] : heading_[i]);
+    // The open heading goes along unless it already begins the page: then nothing can help it.
+    QByteArray moved;
+    int movedLines = 0;
+    if (open_ && open_->onPage > pageTop_) {
+        moved = text_.mid(open_->at);
+        text_.truncate(open_->at);
+        movedLines = onPage_ - open_->onPage;
+    }
+    open_.reset();
+    for (int i = 0; i < pageHeading_.size(); ++i)
+        append(i == 0 && !text_.isEmpty() ? FormFeed + pageHeading_[i] : pageHeading_[i]);
     for (const QString& head : continued_)
         append(head);
-    onPage_ = pageTop_ = int(heading_.size() + continued_.size());
+    onPage_ = pageTop_ = int(pageHeading_.size() + continued_.size());
+    if (movedLines > 0) {
+        open_ = OpenHeading{text_.size(), onPage_};
+        text_ += moved;
+        onPage_ += movedLines;
+    }
+}
+
+void ResultFile::makeRoom(qsizetype count) {
+    const int below = open_ ? open_->onPage : onPage_; // an open heading goes with the lines
+    if (onPage_ + count > PageLines && below > pageTop_) startPage();
 }
 
 void ResultFile::line(const QString& text) {
@@ -165,10 +184,12 @@ void ResultFile::line(const QString& text) {
                            QStringLiteral("A result line is longer than 90 characters: ") + text);
     if (onPage_ >= PageLines) {
         startPage();
-        if (text.isEmpty()) return; // no blank line at the top of a page
+        if (text.isEmpty() && onPage_ == pageTop_) return; // no blank line at the top of a page
     }
-    append(text.endsWith(QLatin1Char(' ')) ? RTrim(text) : text);
+    const QString kept = text.endsWith(QLatin1Char(' ')) ? RTrim(text) : text;
+    append(kept);
     ++onPage_;
+    if (!kept.isEmpty()) open_.reset();
 }
 
 void ResultFile::lines(const QStringList& texts) {
@@ -181,14 +202,23 @@ void ResultFile::paragraph(const QString& text, int indent) {
 }
 
 void ResultFile::keepTogether(const QStringList& texts) {
-    if (onPage_ + texts.size() > PageLines && onPage_ > pageTop_) startPage();
+    makeRoom(texts.size());
     lines(texts);
 }
 
-void ResultFile::table(const QStringList& lead, const QList<QStringList>& rows,
-                       const QStringList& continued) {
-    keepTogether(lead + rows.value(0));
-    continued_ = continued;
+void ResultFile::heading(const QStringList& texts) {
+    makeRoom(texts.size() + 1); // the heading and the line under it
+    // A heading right above this one, with nothing between, stays open and takes this one along.
+    const OpenHeading start = open_.value_or(OpenHeading{text_.size(), onPage_});
+    lines(texts);
+    // Unless it is longer than a page and ran onto the next already.
+    if (onPage_ - start.onPage >= texts.size()) open_ = start;
+}
+
+void ResultFile::table(const TableHead& head, const QList<QStringList>& rows) {
+    heading(QStringList{head.title} + head.notes + head.columns);
+    keepTogether(rows.value(0));
+    continued_ = QStringList{head.title + QStringLiteral(" (continued)")} + head.columns;
     for (qsizetype r = 1; r < rows.size(); ++r)
         keepTogether(rows[r]);
     continued_.clear();

@@ -50,27 +50,44 @@ public:
     void paragraph(const QString& text, int indent = 0);
     // Lines that stay on one page: a new page first when they do not fit on this one.
     void keepTogether(const QStringList& texts);
+    // Lines that head what follows them: they never end a page, but go with the first line
+    // written after them (blanks apart) onto the next page when that line begins it.
+    void heading(const QStringList& texts);
     // The table in blocks of at most eight distances, each kept on one page, the lines of `lead`
     // on the page of the first.
     void sectorDistanceTable(const SectorDistanceValues& table, const QStringList& lead = {});
-    // A table of rows, each row's lines kept on one page and the lines of `lead` (its title and
-    // column heads) on the page of the first; every page it runs onto begins, under the page's
-    // heading, with the lines of `continued`.
-    void table(const QStringList& lead, const QList<QStringList>& rows,
-               const QStringList& continued);
+    // A table of rows, each row's lines kept on one page and the head on the page of the first;
+    // every page it runs onto begins, under the page's heading, with the title marked
+    // "(continued)" and the column heads.
+    struct TableHead {
+        QString title;
+        QStringList notes; // under the title, on the table's first page only
+        QStringList columns;
+    };
+    void table(const TableHead& head, const QList<QStringList>& rows);
 
     // Writes the file through a temporary renamed into place; throws RuntimeError when it cannot.
     void write(const QString& path) const;
 
 private:
+    // A new page; a heading that nothing but blanks follow yet goes onto it.
     void startPage();
+    // A new page first when `count` lines do not fit on this one below what it already holds.
+    void makeRoom(qsizetype count);
     void append(const QString& line);
 
-    QStringList heading_;
+    // Where the heading that awaits its first line begins: in the text and on the page.
+    struct OpenHeading {
+        qsizetype at;
+        int onPage;
+    };
+
+    QStringList pageHeading_;
     QStringList continued_; // the heads of the table running onto the next page
     QByteArray text_;       // Latin-1, each line ended by CR LF
     int onPage_ = 0;
     int pageTop_ = 0; // the lines a page begins with
+    std::optional<OpenHeading> open_;
 };
 
 // A number as the result files show it: "0.000E+00" right-aligned in 10 columns ("0.00E+00" with

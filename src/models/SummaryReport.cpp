@@ -14,28 +14,29 @@ namespace models {
 namespace {
 
 void byNuclide(ResultFile& f, const PreparedInput& p, const ReportedDoses& r) {
-    QStringList lead{r.collective()
-                         ? QStringLiteral("COLLECTIVE DOSE BY NUCLIDE AND PATHWAY (person-Sv/y)")
-                         : QStringLiteral("DOSE BY NUCLIDE AND PATHWAY AT THE PLACE (Sv/y)")};
-    lead << pathwayHeads(QStringLiteral("Node"));
-    f.keepTogether(lead);
+    QList<QStringList> rows;
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         QString row = rowLabel(p.nodes.nodes[j].name);
         for (Pathway pathway : Pathways)
             row += r.field(j, pathway);
-        f.line(row + sci(r.ofNode(j)) + sci(riskOf(r.ofNode(j))));
+        rows << QStringList{row + sci(r.ofNode(j)) + sci(riskOf(r.ofNode(j)))};
     }
     QString total = rowLabel(QStringLiteral("Total"));
     for (Pathway pathway : Pathways)
         total += sci(r.ofPathway(pathway));
-    QStringList notes{total + sci(r.total()) + sci(riskOf(r.total()))};
-    notes << wrapped(QStringLiteral("  Air: air submersion; Ground: the ground surface; in mrem/y "
-                                    "the dose times %1. ")
-                             .arg(CStr(MremPerSievert)) +
-                         r.fieldNotes(),
-                     ResultFile::Width, 2)
-          << QString();
-    f.keepTogether(notes);
+    // The notes go with the total.
+    rows << (QStringList{total + sci(r.total()) + sci(riskOf(r.total()))}
+             << wrapped(QStringLiteral("  Air: air submersion; Ground: the ground surface; in "
+                                       "mrem/y the dose times %1. ")
+                                .arg(CStr(MremPerSievert)) +
+                            r.fieldNotes(),
+                        ResultFile::Width, 2)
+             << QString());
+    f.table({r.collective() ? QStringLiteral("COLLECTIVE DOSE BY NUCLIDE AND PATHWAY (person-Sv/y)")
+                            : QStringLiteral("DOSE BY NUCLIDE AND PATHWAY AT THE PLACE (Sv/y)"),
+             {},
+             {pathwayHeads(QStringLiteral("Node"))}},
+            rows);
 }
 
 void bySource(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
@@ -130,7 +131,7 @@ ResultFile summaryReport(const PreparedInput& p, const Exposure& e) {
                    << wrapped(QStringLiteral("  ") + riskStatement(), ResultFile::Width, 2)
                    << QString());
     const QStringList missing = r.notComputed();
-    f.keepTogether({QStringLiteral("NOT COMPUTED")});
+    f.heading({QStringLiteral("NOT COMPUTED")});
     if (missing.isEmpty())
         f.line(QStringLiteral("  Every pathway of every node was computed."));
     else

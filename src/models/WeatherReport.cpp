@@ -26,7 +26,7 @@ QString orBlank(const Value& v, const char* pattern, const char* unit) {
 
 void siteSection(ResultFile& f, const PreparedInput& p) {
     const InputDat& d = p.input;
-    f.line(QStringLiteral("SITE WEATHER"));
+    f.heading({QStringLiteral("SITE WEATHER")});
     f.lines(labelled(QStringLiteral("Lid height"), orBlank(d.lidHeight, "0", " m")));
     f.lines(labelled(QStringLiteral("Air temperature"), orBlank(d.temperature, "0.00", " K")));
     f.lines(labelled(QStringLiteral("Precipitation"), orBlank(d.precipitation, "0.00", " cm/y")));
@@ -106,8 +106,8 @@ QString riseWords(const InputDat& d) {
 
 void heights(ResultFile& f, const PreparedInput& p) {
     const InputDat& d = p.input;
-    f.keepTogether({QStringLiteral("EFFECTIVE RELEASE HEIGHTS (m) by source, receptor sector and "
-                                   "class")});
+    f.heading({QStringLiteral("EFFECTIVE RELEASE HEIGHTS (m) by source, receptor sector and "
+                              "class")});
     f.paragraph(QStringLiteral("Stack height plus plume rise (Briggs 1969, 1971, 1975). Heights "
                                "of the classes A to D are held at or below the lid."));
     const bool buoyant = !d.areaSources && d.plumeType() == PlumeType::Buoyant;

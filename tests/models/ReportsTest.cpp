@@ -1,41 +1,23 @@
 // What the result files write of a hand-made case (HandCase): places named by sector and metres,
-// the warnings, radon-222's working level, and tables that keep their column heads on every page
-// they run onto.
+// the warnings, radon-222's working level, tables that keep their column heads on every page
+// they run onto and headings that never end a page.
 #include "models/Reports.h"
 #include "models/HandCase.h"
 #include "models/ReportedDoses.h"
-#include "runtime/TextFile.h"
+#include "models/ResultPages.h"
 
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace models;
 
 namespace {
 
-// The file's pages, each a list of its lines without the form feed that begins it.
-QList<QStringList> pagesOf(const ResultFile& file) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("RESULT.TXT");
-    file.write(path);
-    QList<QStringList> pages{{}};
-    for (QString line : rt::readLines(path)) {
-        if (line.startsWith(QChar(12))) {
-            pages.append(QStringList());
-            line.remove(0, 1);
-        }
-        pages.last() << line;
-    }
-    return pages;
-}
-
-constexpr int Heading = 6; // a page's three heading lines, a blank, the file's title, a blank
-
 // The lines of the file's pages under their headings.
 QStringList bodyOf(const ResultFile& file) {
     QStringList lines;
     for (const QStringList& page : pagesOf(file))
-        lines << page.mid(Heading);
+        lines << page.mid(PageHeadingLines);
     return lines;
 }
 
@@ -134,44 +116,83 @@ TEST(ReportsTest, RadonWithoutAirGetsALineNotATable) {
     }
 }
 
-// The .FAC per-curie table and the .CON food table: every page they run onto begins, under the
-// page's heading, with the table's title and column heads.
+// Every table of rows that runs onto a new page begins each page it runs onto, under the page's
+// heading, with its title marked "(continued)" and the column heads of its first page.
 TEST(ReportsTest, TablesRunningOntoANewPageRepeatTheirHeads) {
     const HandCase hand(manyNodes());
     const Exposure e = hand.run();
-    const QString perCurie = "DOSE AND RISK PER CURIE RELEASED, AT THE PLACE (Sv/y per Ci/y)";
-    const QString foods = "FOOD CONCENTRATIONS";
+    const QList<QStringList> general = pagesOf(generalReport(hand.p)),
+                             summary = pagesOf(summaryReport(hand.p, e)),
+                             factors = pagesOf(factorsReport(hand.p, e)),
+                             concentrations = pagesOf(concentrationReport(hand.p, e));
     const struct {
-        const char* file;
-        QList<QStringList> pages;
+        const QList<QStringList>& pages;
         QString title;
-        QStringList heads;
+        int heads; // the lines of column heads above the first row
     } cases[] = {
-        {".FAC",
-         pagesOf(factorsReport(hand.p, e)),
-         perCurie,
-         {perCurie + " (continued)", pathwayHeads("Nuclide")}},
-        {".CON",
-         pagesOf(concentrationReport(hand.p, e)),
-         foods,
-         {foods + " (continued)",
-          "           ----------- at the place ------------ ------------ area mean -------------",
-          columnHeads("Node",
-                      {"Crops", "Pasture", "Milk", "Meat", "Crops", "Pasture", "Milk", "Meat"})}},
+        {general, "NODES (60, from the nuclide blocks)", 1},
+        {general, "RELEASES (Ci/y)", 1},
+        {general, "DOSE COEFFICIENTS (adult; program folder tables, else the dataset)", 2},
+        {general, "INGESTION AND FOOD-CHAIN VALUES (the dataset's)", 1},
+        {summary, "DOSE BY NUCLIDE AND PATHWAY AT THE PLACE (Sv/y)", 1},
+        {factors, "COEFFICIENTS AND TRANSFER FACTORS USED", 1},
+        {factors, "DOSE AND RISK PER CURIE RELEASED, AT THE PLACE (Sv/y per Ci/y)", 1},
+        {concentrations, "FOOD CONCENTRATIONS", 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        // From the page after the table's title to the page of its last row, Xx-60's last.
+        SCOPED_TRACE(c.title.toStdString());
+        // The page of the title, the heads above Xx-1's row and the page of Xx-60's row.
         qsizetype first = -1, last = -1;
-        for (qsizetype page = 0; page < c.pages.size(); ++page) {
-            if (first < 0 && c.pages[page].contains(c.title)) first = page;
-            for (const QString& line : c.pages[page])
-                if (line.startsWith("  Xx-60 ")) last = page;
+        QStringList heads;
+        for (qsizetype page = 0; page < c.pages.size() && last < 0; ++page) {
+            const QStringList& lines = c.pages[page];
+            for (qsizetype k = 0; k < lines.size() && last < 0; ++k) {
+                if (first < 0 && lines[k] == c.title) first = page;
+                if (first < 0) continue;
+                if (heads.isEmpty() && lines[k].startsWith("  Xx-1 "))
+                    heads = lines.mid(k - c.heads, c.heads);
+                if (lines[k].startsWith("  Xx-60 ")) last = page;
+            }
         }
         ASSERT_GE(first, 0);
         ASSERT_GT(last, first); // it runs onto a new page
         for (qsizetype page = first + 1; page <= last; ++page)
-            EXPECT_EQ(c.pages[page].mid(Heading, c.heads.size()), c.heads) << page;
+            EXPECT_EQ(c.pages[page].mid(PageHeadingLines, 1 + c.heads),
+                      QStringList{c.title + " (continued)"} + heads)
+                << page;
+    }
+}
+
+// A section heading never ends a page: it goes with the line under it onto the next. These node
+// counts put one at a page foot: the ground's build-up (1), what was not computed (2) and the
+// defaults (20).
+TEST(ReportsTest, AHeadingNeverEndsAPage) {
+    // A heading is a line of capitals from the first column; the sector rows hold numbers.
+    const QRegularExpression lower("[a-z]"), number("\\dE[+-]");
+    for (int count : {1, 2, 20}) {
+        QList<Node> nodes = manyNodes().mid(0, count);
+        nodes[0].coefficients.inhalation.reset(); // a dose not computed
+        const HandCase hand(nodes);
+        const Exposure e = hand.run();
+        const struct {
+            const char* file;
+            QList<QStringList> pages;
+        } cases[] = {
+            {".GEN", pagesOf(generalReport(hand.p))},
+            {".SUM", pagesOf(summaryReport(hand.p, e))},
+            {".FAC", pagesOf(factorsReport(hand.p, e))},
+            {".CON", pagesOf(concentrationReport(hand.p, e))},
+        };
+        for (const auto& c : cases)
+            for (qsizetype page = 0; page + 1 < c.pages.size(); ++page) {
+                QStringList lines = c.pages[page];
+                while (lines.last().isEmpty())
+                    lines.removeLast();
+                const QString& foot = lines.last();
+                EXPECT_TRUE(foot.startsWith(' ') || foot.contains(lower) || foot.contains(number))
+                    << count << " nodes, " << c.file << " page " << page + 1 << " ends with "
+                    << foot.toStdString();
+            }
     }
 }
 

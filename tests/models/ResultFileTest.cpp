@@ -1,4 +1,5 @@
 #include "models/ResultFile.h"
+#include "models/ResultPages.h"
 
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 using namespace models;
@@ -70,6 +72,126 @@ TEST(ResultFileTest, PagesBeginWithAFormFeedAndTheHeadingAndKeepTheirBlocksWhole
     EXPECT_EQ(pages[1].mid(6, 4),
               QList<QByteArray>({"chi/Q (s/m3), distances 17 to 20", "Sector  Distance (m)",
                                  "            1700      1800      1900      2000", north}));
+}
+
+// The lines under each page's heading.
+QList<QStringList> bodiesOf(const ResultFile& f) {
+    QList<QStringList> bodies;
+    for (const QStringList& page : pagesOf(f))
+        bodies << page.mid(PageHeadingLines);
+    return bodies;
+}
+
+constexpr int BodyLines = ResultFile::PageLines - PageHeadingLines;
+
+// The pages' lines as one text that reads in a failure, the pages parted by a rule.
+std::string textOf(const QList<QStringList>& pages) {
+    QStringList texts;
+    for (const QStringList& page : pages)
+        texts << page.join(QLatin1Char('\n'));
+    return texts.join(QStringLiteral("\n----\n")).toStdString();
+}
+
+// A heading goes with the first line written under it, blanks apart, onto the next page when that
+// line begins it, and a heading right above it goes along; where both fit, nothing moves.
+TEST(ResultFileTest, AHeadingNeverEndsAPage) {
+    using Write = std::function<void(ResultFile&)>;
+    const ResultFile::TableHead head{"TABLE", {}, {"  Node   Value"}};
+    const struct {
+        const char* what;
+        int free; // lines left on the first page
+        Write write;
+        QList<QStringList> after; // the pages from the first's free lines on
+    } cases[] = {
+        {"the line under it fits",
+         2,
+         [](ResultFile& f) {
+             f.heading({"NOT COMPUTED"});
+             f.line("  Every pathway");
+         },
+         {{"NOT COMPUTED", "  Every pathway"}}},
+        {"no room for a line under it",
+         1,
+         [](ResultFile& f) {
+             f.heading({"NOT COMPUTED"});
+             f.line("  Every pathway");
+         },
+         {{}, {"NOT COMPUTED", "  Every pathway"}}},
+        {"the block under it does not fit",
+         3,
+         [](ResultFile& f) {
+             f.heading({"DEFAULTS"});
+             f.keepTogether({"  one", "  two", "  three"});
+         },
+         {{}, {"DEFAULTS", "  one", "  two", "  three"}}},
+        {"a blank and the line under it fill the page",
+         2,
+         [](ResultFile& f) {
+             f.heading({"GROUND"});
+             f.line();
+             f.line("  Build-up time");
+         },
+         {{}, {"GROUND", "", "  Build-up time"}}},
+        {"a heading above a table whose first row does not fit",
+         4,
+         [&](ResultFile& f) {
+             f.heading({"SECTION"});
+             f.table(head, {{"  Xx-1   first", "         more"}});
+         },
+         {{}, {"SECTION", "TABLE", "  Node   Value", "  Xx-1   first", "         more"}}},
+        {"a table that fits",
+         4,
+         [&](ResultFile& f) {
+             f.table(head, {{"  Xx-1   1"}, {"  Xx-2   2"}});
+         },
+         {{"TABLE", "  Node   Value", "  Xx-1   1", "  Xx-2   2"}}},
+        {"a block longer than a page stays under its heading",
+         BodyLines,
+         [](ResultFile& f) {
+             f.heading({"LONG"});
+             f.keepTogether(QStringList(BodyLines, "  row"));
+         },
+         {QStringList{"LONG"} + QStringList(BodyLines - 1, "  row"), {"  row"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultFile f(Heading, QStringLiteral("SUMMARY"));
+        for (int k = 0; k < BodyLines - c.free; ++k)
+            f.line(QStringLiteral("filler %1").arg(k + 1));
+        c.write(f);
+        QList<QStringList> after = bodiesOf(f);
+        after[0] = after[0].mid(BodyLines - c.free);
+        EXPECT_EQ(textOf(after), textOf(c.after));
+    }
+}
+
+// A table's rows run on from page to page, each page beginning with the title marked
+// "(continued)" and the column heads; the notes under the title stay on its first page, and
+// what follows the table runs on without them.
+TEST(ResultFileTest, ALongTableRepeatsItsTitleAndHeadsOnEachPage) {
+    ResultFile f(Heading, QStringLiteral("TABLES"));
+    QList<QStringList> rows;
+    for (int r = 1; r <= 100; ++r)
+        rows << QStringList{QStringLiteral("  row %1").arg(r)};
+    f.table({"DOSE BY NUCLIDE", {"  in Sv/y"}, {"  Node  Inhaled", "        (Sv/y)"}}, rows);
+    for (int k = 1; k <= BodyLines; ++k)
+        f.line(QStringLiteral("after %1").arg(k));
+
+    const auto numbered = [](const char* text, int from, int to) {
+        QStringList lines;
+        for (int k = from; k <= to; ++k)
+            lines << QStringLiteral("%1 %2").arg(QLatin1String(text)).arg(k);
+        return lines;
+    };
+    const QStringList heads{"  Node  Inhaled", "        (Sv/y)"};
+    const QStringList continued = QStringList{"DOSE BY NUCLIDE (continued)"} + heads;
+    static_assert(BodyLines == 48);
+    EXPECT_EQ(
+        textOf(bodiesOf(f)),
+        textOf({QStringList{"DOSE BY NUCLIDE", "  in Sv/y"} + heads + numbered("  row", 1, 44),
+                continued + numbered("  row", 45, 89),
+                continued + numbered("  row", 90, 100) + numbered("after", 1, 34),
+                numbered("after", 35, 48)}));
 }
 
 TEST(ResultFileTest, LinesLongerThanTheWidthAreRefused) {
