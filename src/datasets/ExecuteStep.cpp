@@ -13,6 +13,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -228,7 +229,7 @@ bool ExecProgs(bool deleteOldResults) {
         // The stamped file replaces the dataset file in one step.
         const QString runDate = Trim(RunDateText(Clock::now()));
         lines[0] = stampedFirstLine(lines[0], runDate);
-        LineWriter stamped(datasetFile(), LineWriter::Output);
+        LineWriter stamped(datasetFile(), LineWriter::Output, ReplacingFile::Link::Followed);
         for (const QString& line : std::as_const(lines))
             stamped.writeLine(line);
         stamped.commit();

@@ -59,7 +59,8 @@ public:
     void table(const QStringList& lead, const QList<QStringList>& rows,
                const QStringList& continued);
 
-    // Writes the file through a temporary renamed into place; throws RuntimeError when it cannot.
+    // Writes the file through a temporary renamed into place; throws RuntimeError naming the file
+    // and why when it cannot.
     void write(const QString& path) const;
 
 private:

@@ -287,7 +287,7 @@ TEST_F(ExecuteStepTest, AProgramThatFailsIsReportedAndTheLaterOnesDoNotRun) {
          [] { QDir().mkpath(OutputDir + "TORIX.CHI"); },
          {},
          "Program Plumex reported:\rPlumex could not complete the run:\r" + ProgDir +
-             "Output/TORIX.CHI cannot be written: Path/File access error." + notRun,
+             "Output/TORIX.CHI cannot be written: it is a folder." + notRun,
          {"TORIX.CHI", "TORIX.SYN"}},
     };
     for (const auto& c : cases) {
@@ -699,6 +699,30 @@ TEST_F(ExecuteStepTest, AFolderThatTakesNoNewFileIsNamedAndNothingRuns) {
         EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
         EXPECT_FALSE(QFile::exists(ProgDir + "INPUT.WND"));
     }
+}
+
+// Links planted at the program's own files, to files elsewhere or to nothing, are replaced by
+// the run's files; what they named stays as it was and nothing is made where they pointed.
+TEST_F(ExecuteStepTest, ARunReplacesLinksAtItsOwnFilesAndNeverWritesThroughThem) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + "/";
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    writeFile(outside + "kept", "outside");
+    const QStringList own = {ProgDir + "Input.Dat", ProgDir + "INPUT.WND", ProgDir + "Prepared.bin",
+                             OutputDir + ".TORIX.run", OutputDir + "TORIX.GEN"};
+    for (qsizetype i = 0; i < own.size(); ++i) // to the file elsewhere, and to nothing there
+        ASSERT_TRUE(
+            QFile::link(outside + (i % 2 ? "missing" + QString::number(i) : "kept"), own[i]));
+
+    EXPECT_TRUE(ExecProgs(true));
+
+    EXPECT_EQ(entriesOf(outside), QStringList({"kept"}));
+    EXPECT_EQ(bytesOf(outside + "kept"), "outside");
+    for (const QString& file : own) {
+        EXPECT_FALSE(QFileInfo(file).isSymLink()) << file.toStdString();
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    }
+    EXPECT_EQ(bytesOf(ProgDir + "Input.Dat"), bytesOf(DatasetsDir + "torix.dat"));
 }
 
 // Prestep is told the dataset's file with the letters it has on the disk, from the program folder
