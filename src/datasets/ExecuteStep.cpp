@@ -201,11 +201,24 @@ bool foldersWritable() {
     return true;
 }
 
+// The dataset file takes the run-date stamp; otherwise says why not before the run changes
+// anything.
+bool datasetWritable() {
+    const QString file = resolveCase(datasetFile());
+    const QString why = ReplacingFile::refusal(file, ReplacingFile::Link::Followed);
+    if (why.isEmpty()) return true;
+    sayCannotExecute(QStringLiteral("The dataset file ") + file +
+                         QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
+                     QStringLiteral("Dataset Not Writable"));
+    return false;
+}
+
 } // namespace
 
 bool ExecProgs(bool deleteOldResults) {
     return handled("ExecProgs", Module, [&] {
         if (!foldersWritable()) return false;
+        if (!datasetWritable()) return false;
         if (settleUnfinishedRun(DatasetPrefix) == UnfinishedRun::Live) {
             sayCannotExecute(QStringLiteral("Another TORIX-PC is running this dataset."),
                              QStringLiteral("Run In Progress"));

@@ -701,6 +701,54 @@ TEST_F(ExecuteStepTest, AFolderThatTakesNoNewFileIsNamedAndNothingRuns) {
     }
 }
 
+// A dataset file the user may not write, or a link to one, is named with why before the run
+// copies, stamps or deletes anything.
+TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
+    QTemporaryDir elsewhere;
+    const QString outside = QFileInfo(elsewhere.path()).canonicalFilePath() + "/torix.dat";
+    const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        QString why;
+    } cases[] = {
+        {"a read-only file", [&] { QFile::setPermissions(file, QFile::ReadOwner); },
+         "it is read-only"},
+        {"a link to a read-only file",
+         [&] {
+             ASSERT_TRUE(QFile::rename(file, outside));
+             QFile::setPermissions(outside, QFile::ReadOwner | QFile::ReadGroup);
+             ASSERT_TRUE(QFile::link(outside, file));
+         },
+         "it links to " + outside + ", which is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(outside);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        c.arrange();
+        const QByteArray dataset = bytesOf(file);
+        writeFile(ProgDir + "Error.Fil", "earlier");
+        writeFile(OutputDir + "TORIX.SYN", "earlier");
+        prompter.requests.clear();
+
+        EXPECT_FALSE(ExecProgs(true));
+
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
+                                        " cannot be written: " + c.why + ".");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), dataset);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
+        EXPECT_FALSE(QFile::exists(ProgDir + "INPUT.WND"));
+        EXPECT_EQ(bytesOf(ProgDir + "Error.Fil"), "earlier");
+        EXPECT_EQ(filesOf(OutputDir), (std::map<QString, QByteArray>{{"TORIX.SYN", "earlier"}}));
+        QFile::remove(file);
+    }
+}
+
 // Links planted at the program's own files, to files elsewhere or to nothing, are replaced by
 // the run's files; what they named stays as it was and nothing is made where they pointed.
 TEST_F(ExecuteStepTest, ARunReplacesLinksAtItsOwnFilesAndNeverWritesThroughThem) {
