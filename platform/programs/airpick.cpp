@@ -30,8 +30,7 @@ int main(int argc, char* argv[]) {
                           : problem);
         log.commit();
     } catch (const RuntimeError& e) {
-        std::fprintf(stderr, "airpick: the log %s could not be written: %s\n",
-                     qPrintable(arguments[2]), qPrintable(e.description()));
+        std::fprintf(stderr, "airpick: the log %s\n", qPrintable(e.description()));
     }
     return problem.isEmpty() ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -200,11 +201,24 @@ bool foldersWritable() {
     return true;
 }
 
+// The dataset file takes the run-date stamp; otherwise says why not before the run changes
+// anything.
+bool datasetWritable() {
+    const QString file = resolveCase(datasetFile());
+    const QString why = ReplacingFile::refusal(file, ReplacingFile::Link::Followed);
+    if (why.isEmpty()) return true;
+    sayCannotExecute(QStringLiteral("The dataset file ") + file +
+                         QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
+                     QStringLiteral("Dataset Not Writable"));
+    return false;
+}
+
 } // namespace
 
 bool ExecProgs(bool deleteOldResults) {
     return handled("ExecProgs", Module, [&] {
         if (!foldersWritable()) return false;
+        if (!datasetWritable()) return false;
         if (settleUnfinishedRun(DatasetPrefix) == UnfinishedRun::Live) {
             sayCannotExecute(QStringLiteral("Another TORIX-PC is running this dataset."),
                              QStringLiteral("Run In Progress"));
@@ -228,7 +242,7 @@ bool ExecProgs(bool deleteOldResults) {
         // The stamped file replaces the dataset file in one step.
         const QString runDate = Trim(RunDateText(Clock::now()));
         lines[0] = stampedFirstLine(lines[0], runDate);
-        LineWriter stamped(datasetFile(), LineWriter::Output);
+        LineWriter stamped(datasetFile(), LineWriter::Output, ReplacingFile::Link::Followed);
         for (const QString& line : std::as_const(lines))
             stamped.writeLine(line);
         stamped.commit();

@@ -89,8 +89,7 @@ QByteArray stepSynopsis(const RunRecord& r) {
 void writeFile(const QString& path, const QByteArray& content) {
     rt::ReplacingFile file(path);
     if (!file.open() || file.write(content) != content.size() || !file.commit())
-        throw RuntimeError(ErrNo::PathFileAccess,
-                           path + QStringLiteral(" cannot be written: ") + file.errorString());
+        throw writeFailure(path, file.errorString());
 }
 
 // Removes what programs killed while writing a result file of the dataset left beside it: this

@@ -49,7 +49,7 @@ void storeComments(DE& de, const QVariant& recID, const DatasetValues& values) {
 QList<ErrObject> replaceFile(const QString& file, DatasetValues& values, DE& de,
                              ChainLookup& lookup, ChainProgress& progress) {
     const PassedOverFailures passedOver;
-    rt::LineWriter out(file, rt::LineWriter::Output);
+    rt::LineWriter out(file, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
     writeDataset(out, values, de, chainSectionWriter(values, de, lookup, progress));
     out.flush();
     // A backup that is a link is replaced by the copy: the file it named is no backup of this

@@ -32,7 +32,8 @@ struct SaveOutcome {
 //    to the backup (the path with "Bak" for its last three characters), and the new one put in
 //    its place; a failure up to here leaves the file and the backup as they were. A file that
 //    is a link is written through to the file it names, the link staying a link; a backup that
-//    is a link is replaced by the copy;
+//    is a link is replaced by the copy; a file or backup the user may not write fails the save,
+//    named with why, before anything changes;
 //  - the trimmed comments are stored in the catalogue row.
 // Steps of the writer that failed and were passed over (from the first nuclide block on) leave
 // the file in place and are logged together once ("SaveData", "Globals"); the save then counts

@@ -16,7 +16,7 @@ void rewriteTitleLine(const QString& title, const QString& prefix, const QString
     if (lines.size() < 2)
         throw RuntimeError(ErrNo::InputPastEnd, QStringLiteral("Input past end of file"));
     lines[1] = titleLine(title, prefix);
-    LineWriter out(path, LineWriter::Output);
+    LineWriter out(path, LineWriter::Output, ReplacingFile::Link::Followed);
     for (const QString& line : std::as_const(lines))
         out.writeLine(line);
     out.commit();

@@ -189,7 +189,8 @@ void NewdataForm::registerEntries(const Entries& entries) {
 // The template is copied first: when that fails nothing is registered and the dialog stays.
 void NewdataForm::createNew(const Entries& entries) {
     const QString file = entries.file();
-    if (!MhCopyFile(ProgDir + QStringLiteral("Blank.Dat"), file)) return;
+    if (!MhCopyFile(ProgDir + QStringLiteral("Blank.Dat"), file, rt::ReplacingFile::Link::Followed))
+        return;
     registerEntries(entries);
     ChangeDataSetName(entries.title, entries.prefix, file);
     controller()->ResetMenu1();

@@ -4,8 +4,8 @@
 #include "frame/Global.h"
 #include "frame/Prompter.h"
 #include "runtime/Dates.h"
+#include "runtime/InPlaceFile.h"
 
-#include <QFile>
 #include <cstdio>
 #include <new>
 
@@ -40,7 +40,8 @@ void LogError(const QString& procedure, const QString& module) {
                               QStringLiteral("\r\nDescription:  ") + Err.Description +
                               QStringLiteral("\r\nFunction:  ") + procedure +
                               QStringLiteral("\r\nModule:  ") + module + QStringLiteral("\r\n\r\n");
-        QFile log(path);
+        // Appended at its own name: a link planted there is replaced, never written through.
+        rt::InPlaceFile log(path);
         const QByteArray bytes = entry.toUtf8();
         const bool opened =
             log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);

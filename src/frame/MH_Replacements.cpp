@@ -32,27 +32,26 @@ QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-[[noreturn]] void accessFailure() {
-    throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
-}
-
 // Writes a copy of `from` beside `to` and renames it over `to` only once it is complete, so a
 // copy that fails (an unreadable source, a full disk) leaves the old target, which may be the
 // user's backup, as it was.
 void copyOver(const QString& from, const QString& to, rt::ReplacingFile::Link link) {
     QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
+    const auto readFailure = [&] {
+        return RuntimeError(ErrNo::PermissionDenied,
+                            from + QStringLiteral(" cannot be read: ") + in.errorString());
+    };
+    if (!in.open(QIODevice::ReadOnly)) throw readFailure();
     rt::ReplacingFile out(to, link);
-    if (!out.open()) accessFailure();
+    if (!out.open()) throw writeFailure(to, out.errorString());
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 read = in.read(buffer.data(), buffer.size());
-        if (read < 0) accessFailure();
+        if (read < 0) throw readFailure();
         if (read == 0) break;
-        if (out.write(buffer.constData(), read) != read) accessFailure();
+        if (out.write(buffer.constData(), read) != read) throw writeFailure(to, out.errorString());
     }
-    if (!out.commit()) accessFailure();
+    if (!out.commit()) throw writeFailure(to, out.errorString());
 }
 
 } // namespace
@@ -69,9 +68,9 @@ void copyFileReplacing(const QString& source, const QString& target, rt::Replaci
     copyOver(from, to, link);
 }
 
-bool MhCopyFile(const QString& source, const QString& target) {
+bool MhCopyFile(const QString& source, const QString& target, rt::ReplacingFile::Link link) {
     return handled("MhCopyFile", Module, [&] {
-        copyFileReplacing(source, target);
+        copyFileReplacing(source, target, link);
         return true;
     });
 }

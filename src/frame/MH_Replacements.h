@@ -9,13 +9,16 @@
 // (dot-files) and folders never match.
 
 // Copies `source` to `target`, creating or replacing the target. True when it copied; copying a
-// file onto itself does nothing and succeeds. The target is replaced only by a complete copy.
-bool MhCopyFile(const QString& source, const QString& target);
+// file onto itself does nothing and succeeds. The target is replaced only by a complete copy. A
+// target that is a link is itself replaced by the copy, or, with `link` Followed (a user's
+// document), written through to the file it names. A target the user may not write is refused.
+bool MhCopyFile(const QString& source, const QString& target,
+                rt::ReplacingFile::Link link = rt::ReplacingFile::Link::Replaced);
 
-// Copies as MhCopyFile does, but leaves a failure (RuntimeError) to its caller. A target that is
-// a link is written through, or, with `link` Replaced, itself replaced by the copy.
+// Copies as MhCopyFile does, but leaves a failure (RuntimeError, naming the file and why) to its
+// caller.
 void copyFileReplacing(const QString& source, const QString& target,
-                       rt::ReplacingFile::Link link = rt::ReplacingFile::Link::Followed);
+                       rt::ReplacingFile::Link link = rt::ReplacingFile::Link::Replaced);
 
 // True when a file matches the path, whose file name may hold the wildcards "*" and "?".
 bool MhFileExists(const QString& pathOrPattern);

@@ -1,6 +1,7 @@
 #include "frame/ProgramFolder.h"
 
 #include "database/ProgramDatabase.h"
+#include "runtime/InPlaceFile.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDir>
@@ -65,8 +66,9 @@ void assemble(const QString& folder) {
         createProgramDatabase(database);
 
     if (firstAssembly) {
-        QFile marker(root + QStringLiteral("Config.Me"));
-        if (!marker.open(QIODevice::WriteOnly)) fail(QStringLiteral("Cannot write Config.Me"));
+        rt::InPlaceFile marker(root + QStringLiteral("Config.Me"));
+        if (!marker.open(QIODevice::WriteOnly))
+            fail(QStringLiteral("Cannot write Config.Me: ") + marker.errorString());
     }
 }
 

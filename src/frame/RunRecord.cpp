@@ -159,10 +159,6 @@ bool parse(const QByteArray& content, RunRecord& r) {
     return sawState && !r.id.isEmpty();
 }
 
-RuntimeError writeError(const QString& path, const QString& why) {
-    return RuntimeError(ErrNo::PathFileAccess, path + QStringLiteral(" cannot be written: ") + why);
-}
-
 } // namespace
 
 RunProcess RunProcess::current() {
@@ -224,14 +220,14 @@ void writeRunRecord(const RunRecord& record) {
     rt::ReplacingFile file(path);
     const QByteArray text = textOf(record);
     if (!file.open() || file.write(text) != text.size() || !file.commit())
-        throw writeError(path, file.errorString());
+        throw writeFailure(path, file.errorString());
     // The rename itself reaches the disk before any result file is moved.
     const int folder = ::open(QFile::encodeName(rt::resolveCase(OutputDir)).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = folder >= 0 && ::fsync(folder) == 0;
     const int error = errno;
     if (folder >= 0) ::close(folder);
-    if (!synced) throw writeError(path, QString::fromLocal8Bit(std::strerror(error)));
+    if (!synced) throw writeFailure(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QByteArray fileDigest(const QString& path) {

@@ -72,10 +72,7 @@ int ProgramRun::fail(const QStringList& problems) {
         // the program by hand; without Error.Fil it carries the reasons too.
         QStringList lines{stopped};
         if (!reported) lines << problems;
-        lines << (reported
-                      ? QStringLiteral("The synopsis cannot be written: ")
-                      : QStringLiteral("Error.Fil cannot be written in the program folder: ")) +
-                     e.description() + QLatin1Char('.');
+        lines << e.description() + QLatin1Char('.'); // names Error.Fil or the synopsis
         std::fputs((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit().constData(),
                    stderr);
     }

@@ -271,15 +271,10 @@ void ResultFile::append(const QString& line) {
 void ResultFile::write(const QString& path) const {
     // In parts, so that the text is never held twice whole.
     constexpr qsizetype Part = 1 << 16;
-    try {
-        LineWriter out(path, LineWriter::Output);
-        for (qsizetype at = 0; at < text_.size(); at += Part)
-            out.write(QString::fromLatin1(text_.mid(at, Part)));
-        out.commit();
-    } catch (const RuntimeError& e) {
-        throw RuntimeError(e.number(),
-                           path + QStringLiteral(" cannot be written: ") + e.description());
-    }
+    LineWriter out(path, LineWriter::Output);
+    for (qsizetype at = 0; at < text_.size(); at += Part)
+        out.write(QString::fromLatin1(text_.mid(at, Part)));
+    out.commit();
 }
 
 QString sci(double value) {

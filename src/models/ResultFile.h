@@ -66,7 +66,8 @@ public:
     };
     void table(const TableHead& head, const QList<QStringList>& rows);
 
-    // Writes the file through a temporary renamed into place; throws RuntimeError when it cannot.
+    // Writes the file through a temporary renamed into place; throws RuntimeError naming the file
+    // and why when it cannot.
     void write(const QString& path) const;
 
 private:

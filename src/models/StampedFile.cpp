@@ -19,9 +19,9 @@ void writeStamped(const QString& path, const StampedKind& kind, const QString& s
                   const std::function<void(QDataStream&)>& body) {
     rt::ReplacingFile file(path);
     const auto failed = [&] {
-        throw RuntimeError(
-            ErrNo::PathFileAccess,
-            QStringLiteral("%1 cannot be written to %2").arg(QLatin1String(kind.what), path));
+        throw RuntimeError(ErrNo::PathFileAccess,
+                           QStringLiteral("%1 cannot be written to %2: %3")
+                               .arg(QLatin1String(kind.what), path, file.errorString()));
     };
     if (!file.open()) failed();
     QDataStream out(&file);

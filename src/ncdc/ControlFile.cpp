@@ -71,7 +71,7 @@ QString controlLine(const ControlSettings& settings) {
 }
 
 void writeControlFile(const QString& path, const ControlSettings& settings) {
-    rt::LineWriter out(path, rt::LineWriter::Output);
+    rt::LineWriter out(path, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
     out.writeLine(controlLine(settings));
     out.commit();
 }

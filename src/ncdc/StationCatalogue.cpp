@@ -122,7 +122,7 @@ QStringList catalogueLines() {
 
 // Replaces the catalogue whole with `lines`, each ended by CR LF.
 void writeCatalogue(const QStringList& lines) {
-    rt::LineWriter out(catalogueFile(), rt::LineWriter::Output);
+    rt::LineWriter out(catalogueFile(), rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
     for (const QString& line : lines)
         out.writeLine(line);
     out.commit();

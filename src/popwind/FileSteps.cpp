@@ -13,7 +13,9 @@ namespace {
 
 class FileSystemSteps : public FileSteps {
 public:
-    void copy(const QString& from, const QString& to) override { copyFileReplacing(from, to); }
+    void copy(const QString& from, const QString& to) override {
+        copyFileReplacing(from, to, rt::ReplacingFile::Link::Followed);
+    }
 
     void move(const QString& from, const QString& to) override {
         if (nameTaken(to))

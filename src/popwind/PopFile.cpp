@@ -106,7 +106,7 @@ bool WritePopFile(const QString& path, const PopFileFields& fields) {
         }
 
         EditPop.PopLineCount = qint16(first + PopulationLines);
-        rt::LineWriter out(path, rt::LineWriter::Output);
+        rt::LineWriter out(path, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
         for (int i = 0; i < EditPop.PopLineCount; ++i)
             out.writeLine(lines[i]);
         for (int i = 0; i < FooterLines; ++i)

@@ -5,12 +5,12 @@
 #include "frame/Prompter.h"
 #include "popwind/EditPopFunctions.h"
 #include "popwind/WindFile.h"
+#include "runtime/InPlaceFile.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ class Problems {
 public:
     Problems() : log_(rt::resolveCase(ProgDir + QStringLiteral("Error.Log"))) {
         if (!log_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+            throw writeFailure(log_.fileName(), log_.errorString());
     }
 
     // `logLine` where the log words the problem apart from the summary.
@@ -34,13 +34,13 @@ public:
         summary_ += text + QLatin1Char('\r');
         const QByteArray line = (logLine.isNull() ? text : logLine).toLatin1() + "\r\n";
         if (log_.write(line) != line.size() || !log_.flush())
-            throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+            throw writeFailure(log_.fileName(), log_.errorString());
     }
 
     const QString& summary() const { return summary_; }
 
 private:
-    QFile log_;
+    rt::InPlaceFile log_;
     QString summary_;
 };
 

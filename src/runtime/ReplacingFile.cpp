@@ -1,5 +1,7 @@
 #include "runtime/ReplacingFile.h"
 
+#include "runtime/WritePermission.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -7,9 +9,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -48,28 +51,77 @@ void removeLeftovers(const QDir& folder, const QString& fileName) {
 // As many links as the system itself follows in one path.
 constexpr int MostLinksFollowed = 40;
 
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Where a write of a target goes: the file replaced, or why there is none.
+struct Destination {
+    QString file;
+    QString refusal;
+};
+
+Destination refused(const QString& why) {
+    return {QString(), why};
+}
+
 // The file at the end of the chain of links that `path` starts, which need not exist; `path`
 // itself when it is no link. Relative links are read from the folder of their link as the system
 // reaches it, and the folder of the file found is given as that folder's real path, so that the
-// hidden file lies beside the file. Nothing for a loop or a folder that does not exist.
-std::optional<QString> linkedFile(const QString& path) {
+// hidden file lies beside the file. Refused for a loop, more than 40 links or a folder that does
+// not exist.
+Destination linkedFile(const QString& path) {
     namespace fs = std::filesystem;
     const auto folderOf = [](const fs::path& file) {
         return file.has_parent_path() ? file.parent_path() : fs::path(".");
     };
     fs::path file(QFile::encodeName(path).toStdString());
-    int followed = 0;
-    for (std::error_code error; fs::is_symlink(fs::symlink_status(file, error)); ++followed) {
-        if (followed == MostLinksFollowed) return std::nullopt;
+    std::set<fs::path> passed;
+    for (std::error_code error; fs::is_symlink(fs::symlink_status(file, error));) {
+        if (!passed.insert(file.lexically_normal()).second)
+            return refused(QStringLiteral("its links lead round in a loop"));
+        if (passed.size() > MostLinksFollowed)
+            return refused(
+                QStringLiteral("it leads through more than %1 links").arg(MostLinksFollowed));
         const fs::path to = fs::read_symlink(file, error);
-        if (error) return std::nullopt;
+        if (error) return refused(systemReason(error.value()));
         file = to.is_absolute() ? to : folderOf(file) / to;
     }
-    if (followed == 0) return path;
+    if (passed.empty()) return {path, QString()};
     std::error_code error;
     const fs::path folder = fs::canonical(folderOf(file), error);
-    if (error) return std::nullopt;
-    return QFile::decodeName((folder / file.filename()).c_str());
+    if (error == std::errc::no_such_file_or_directory)
+        return refused(QStringLiteral("it links into the folder ") +
+                       QFile::decodeName(folderOf(file).lexically_normal().c_str()) +
+                       QStringLiteral(", which does not exist"));
+    if (error) return refused(systemReason(error.value()));
+    return {QFile::decodeName((folder / file.filename()).c_str()), QString()};
+}
+
+// The file a write of `requested` replaces, or why none may be replaced there.
+Destination destination(const QString& requested, ReplacingFile::Link link) {
+    const Destination to = link == ReplacingFile::Link::Followed
+                               ? linkedFile(requested)
+                               : Destination{requested, QString()};
+    if (!to.refusal.isEmpty()) return to;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(to.file).constData(), &status) != 0) {
+        if (errno != ENOENT) return refused(systemReason(errno));
+        const QString folder = QFileInfo(to.file).absolutePath();
+        if (!QFileInfo(folder).isDir())
+            return refused(QStringLiteral("the folder ") + folder +
+                           QStringLiteral(" does not exist"));
+        return to;
+    }
+    // A link that is replaced goes whatever it names.
+    if (S_ISLNK(status.st_mode)) return to;
+    const QString subject =
+        to.file == requested ? QStringLiteral("it")
+                             : QStringLiteral("it links to ") + to.file + QStringLiteral(", which");
+    if (S_ISDIR(status.st_mode)) return refused(subject + QStringLiteral(" is a folder"));
+    if (!S_ISREG(status.st_mode)) return refused(subject + QStringLiteral(" is no regular file"));
+    if (!userMayWrite(status)) return refused(subject + QStringLiteral(" is read-only"));
+    return to;
 }
 
 } // namespace
@@ -81,15 +133,16 @@ ReplacingFile::~ReplacingFile() {
     if (!committed_) discard();
 }
 
+QString ReplacingFile::refusal(const QString& target, Link link) {
+    return destination(target, link).refusal;
+}
+
 bool ReplacingFile::open() {
     discard();
-    const std::optional<QString> file =
-        link_ == Link::Followed ? linkedFile(requested_) : std::optional(requested_);
-    if (!file) return false;
-    target_ = *file;
-    // Only a file is replaced, never a folder or device of the name.
+    const Destination to = destination(requested_, link_);
+    if (!to.refusal.isEmpty()) return refuse(to.refusal);
+    target_ = to.file;
     const QFileInfo target(target_);
-    if (target.exists() && !target.isFile()) return false;
     const QDir folder = target.dir();
     removeLeftovers(folder, target.fileName());
     // Created exclusively: a name taken by anything, a link included, is passed over.
@@ -98,33 +151,42 @@ bool ReplacingFile::open() {
         const int handle = ::open(QFile::encodeName(hidden).constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (handle < 0) {
-            if (errno == EEXIST) continue;
-            return false;
+            const int error = errno;
+            if (error == EEXIST) continue;
+            return refuse(QStringLiteral("the folder ") + target.absolutePath() +
+                          QStringLiteral(" takes no new file: ") + systemReason(error));
         }
         hidden_ = hidden;
         if (QFile::open(handle, QIODevice::WriteOnly, AutoCloseHandle)) return true;
+        const QString why = errorString();
         ::close(handle);
         discard();
-        return false;
+        return refuse(why);
     }
-    return false;
+    return refuse(QStringLiteral("every hidden name tried beside it is taken"));
 }
 
 bool ReplacingFile::commit() {
-    if (!isOpen()) return false;
+    if (!isOpen()) return refuse(QStringLiteral("it is not open for writing"));
     // A failed flush (a full disk) is checked here: close() would only note it.
-    bool written = flush() && error() == NoError;
-    // The target's permissions (for a link replaced, those of the file it named), set through
-    // the open file.
+    QString why;
+    if (!flush() || error() != NoError) why = errorString();
+    // The target's permissions, set through the open file; a link replaced has none of its own.
     struct stat status {};
-    if (written && ::stat(QFile::encodeName(target_).constData(), &status) == 0)
-        written = ::fchmod(handle(), status.st_mode & 07777) == 0;
-    written = written && ::fsync(handle()) == 0;
+    if (why.isEmpty() && ::lstat(QFile::encodeName(target_).constData(), &status) == 0 &&
+        S_ISREG(status.st_mode) && ::fchmod(handle(), status.st_mode & 07777) != 0)
+        why = systemReason(errno);
+    if (why.isEmpty() && ::fsync(handle()) != 0) why = systemReason(errno);
     close();
-    written = written && error() == NoError;
-    committed_ = written && std::rename(QFile::encodeName(hidden_).constData(),
-                                        QFile::encodeName(target_).constData()) == 0;
-    if (!committed_) discard();
+    if (why.isEmpty() && error() != NoError) why = errorString();
+    if (why.isEmpty() && std::rename(QFile::encodeName(hidden_).constData(),
+                                     QFile::encodeName(target_).constData()) != 0)
+        why = systemReason(errno);
+    committed_ = why.isEmpty();
+    if (!committed_) {
+        discard();
+        refuse(why);
+    }
     return committed_;
 }
 
@@ -132,6 +194,11 @@ void ReplacingFile::discard() {
     close();
     if (!hidden_.isEmpty()) QFile::remove(hidden_);
     hidden_.clear();
+}
+
+bool ReplacingFile::refuse(const QString& why) {
+    setErrorString(why);
+    return false;
 }
 
 } // namespace rt

@@ -11,33 +11,45 @@ namespace rt {
 // hidden file is created anew, never opened through a link or over anything already there, so
 // nothing planted in the folder can redirect the write. One writer at a time per target: opening
 // removes the hidden files a killed writer of the same target left, so they never pile up.
+// A file the user may not write (userMayWrite) is never replaced.
 class ReplacingFile : public QFile {
 public:
     // What a target that is a symbolic link stands for.
     enum class Link {
-        // The file it names, at the end of a chain of links, is replaced (created when missing),
-        // the hidden file written beside that file: the link stays a link.
-        Followed,
-        // The link itself is replaced by the new file; the file it named stays as it was.
+        // The link itself is replaced by the new file, whatever it names; the file it named
+        // stays as it was. The program's own files are written so: a link planted at their
+        // names can neither redirect nor stop a write.
         Replaced,
+        // The file it names, at the end of a chain of links, is replaced (created when missing),
+        // the hidden file written beside that file: the link stays a link. The user's documents
+        // are saved so, as editors save them.
+        Followed,
     };
 
-    explicit ReplacingFile(const QString& target, Link link = Link::Followed);
+    explicit ReplacingFile(const QString& target, Link link = Link::Replaced);
     // Removes the hidden file unless it was committed.
     ~ReplacingFile() override;
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the hidden file for writing; false when the target is no file, the folder takes no
-    // new file, or a followed link leads nowhere (a loop, or a folder that does not exist).
+    // Why open() would refuse `target` before it creates anything: a followed link that leads
+    // nowhere (a loop, more than 40 links, a folder that does not exist), a target that is a
+    // folder or no regular file, a folder that does not exist, or a file the user may not
+    // write. Empty when nothing stands in the way.
+    static QString refusal(const QString& target, Link link);
+
+    // Creates the hidden file for writing; false, with errorString() saying why, for a refusal
+    // as above or a folder that takes no new file.
     bool open();
     // Hands everything written to the disk and renames the hidden file over the target, which
-    // keeps its permissions. False on any failure, the hidden file then removed and the target
+    // keeps its permissions (a link replaced leaves the new file those of a new file). False on
+    // any failure, with errorString() saying why, the hidden file then removed and the target
     // untouched.
     bool commit();
 
 private:
     void discard();
+    bool refuse(const QString& why);
 
     QString requested_;
     Link link_;

@@ -46,3 +46,9 @@ constexpr int Closed = 3704;
 constexpr int AlreadyOpen = 3705;
 constexpr int Engine = -2147467259; // the database refused a statement
 } // namespace ErrNo
+
+// The failure to write a file, named with why: "<path> cannot be written: <why>".
+inline RuntimeError writeFailure(const QString& path, const QString& why,
+                                 int number = ErrNo::PathFileAccess) {
+    return RuntimeError(number, path + QStringLiteral(" cannot be written: ") + why);
+}

@@ -1,5 +1,6 @@
 #include "runtime/TextFile.h"
 
+#include "runtime/InPlaceFile.h"
 #include "runtime/PathCase.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
@@ -12,24 +13,24 @@ namespace rt {
 
 namespace {
 
-[[noreturn]] void throwOpenFailure(const QString& path, bool forReading) {
+[[noreturn]] void throwReadFailure(const QString& path) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         throw RuntimeError(ErrNo::PathNotFound, QStringLiteral("Path not found"));
-    if (forReading && !info.exists())
-        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
-    if (forReading && info.isFile())
+    if (!info.exists()) throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
+    if (info.isFile())
         throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
     throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
 }
 
-[[noreturn]] void throwWriteFailure() {
-    throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("Path/File access error"));
+[[noreturn]] void throwOpenFailure(const QString& path, const QString& why) {
+    const bool folderMissing = !QFileInfo(path).absoluteDir().exists();
+    throw writeFailure(path, why, folderMissing ? ErrNo::PathNotFound : ErrNo::PathFileAccess);
 }
 
 QByteArray readBytes(const QString& path) {
     QFile file(resolveCase(path));
-    if (!file.open(QIODevice::ReadOnly)) throwOpenFailure(path, true);
+    if (!file.open(QIODevice::ReadOnly)) throwReadFailure(path);
     return file.readAll();
 }
 
@@ -68,26 +69,33 @@ QString readText(const QString& path) {
     return QString::fromLatin1(readBytes(path));
 }
 
-LineWriter::LineWriter(const QString& requestedPath, Mode mode) : mode_(mode) {
+LineWriter::LineWriter(const QString& requestedPath, Mode mode, ReplacingFile::Link link)
     // An existing file of the same name in another letter case is the one replaced.
-    const QString path = resolveCase(requestedPath);
+    : mode_(mode), path_(resolveCase(requestedPath)) {
     if (mode == Output) {
-        auto file = std::make_unique<ReplacingFile>(path);
-        if (!file->open()) throwOpenFailure(path, false);
+        auto file = std::make_unique<ReplacingFile>(path_, link);
+        if (!file->open()) throwOpenFailure(path_, file->errorString());
         file_ = std::move(file);
     } else {
-        file_ = std::make_unique<QFile>(path);
-        if (!file_->open(QIODevice::WriteOnly | QIODevice::Append)) throwOpenFailure(path, false);
+        auto file = std::make_unique<InPlaceFile>(path_);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
+            throwOpenFailure(path_, file->errorString());
+        file_ = std::move(file);
     }
 }
 
 // A ReplacingFile that was not committed discards its hidden file when destroyed.
 LineWriter::~LineWriter() = default;
 
+void LineWriter::fail() const {
+    throw writeFailure(path_, file_->isOpen() ? file_->errorString()
+                                              : QStringLiteral("it was closed already"));
+}
+
 void LineWriter::write(const QString& text) {
-    if (!file_->isOpen()) throwWriteFailure();
+    if (!file_->isOpen()) fail();
     const QByteArray bytes = text.toLatin1();
-    if (file_->write(bytes) != bytes.size()) throwWriteFailure();
+    if (file_->write(bytes) != bytes.size()) fail();
 }
 
 void LineWriter::writeLine(const QString& text) {
@@ -95,18 +103,19 @@ void LineWriter::writeLine(const QString& text) {
 }
 
 void LineWriter::flush() {
-    if (!file_->isOpen() || !file_->flush() || file_->error() != QFileDevice::NoError)
-        throwWriteFailure();
+    if (!file_->isOpen() || !file_->flush() || file_->error() != QFileDevice::NoError) fail();
 }
 
 void LineWriter::commit() {
     if (!file_->isOpen()) return;
     if (mode_ == Output) {
-        if (!static_cast<ReplacingFile*>(file_.get())->commit()) throwWriteFailure();
+        auto& file = static_cast<ReplacingFile&>(*file_);
+        if (!file.commit()) throw writeFailure(path_, file.errorString());
     } else {
         const bool flushed = file_->flush();
         file_->close();
-        if (!flushed || file_->error() != QFileDevice::NoError) throwWriteFailure();
+        if (!flushed || file_->error() != QFileDevice::NoError)
+            throw writeFailure(path_, file_->errorString());
     }
 }
 

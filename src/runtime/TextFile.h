@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/ReplacingFile.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -36,15 +38,16 @@ QString readText(const QString& path);
 
 // Writes a text file. Output goes through a ReplacingFile and replaces the file only when
 // commit() (or close()) succeeds, so a writer destroyed or killed before that leaves the old
-// file as it was; a file that is a link is written through to the file it names. Append adds
-// to the file, creating
-// it when missing. Failures throw PathNotFound (missing folder) or
-// PathFileAccess. Characters outside Latin-1 are written as "?".
+// file as it was; a file that is a link is itself replaced unless the writer asks for the file
+// it names (a user's document, Link::Followed). Append adds to the file at its own name, as an
+// InPlaceFile, creating it when missing. Failures throw PathNotFound (missing folder) or
+// PathFileAccess, naming the file and why. Characters outside Latin-1 are written as "?".
 class LineWriter {
 public:
     enum Mode { Output, Append };
 
-    LineWriter(const QString& path, Mode mode);
+    LineWriter(const QString& path, Mode mode,
+               ReplacingFile::Link link = ReplacingFile::Link::Replaced);
     ~LineWriter();
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
@@ -58,7 +61,10 @@ public:
     void close() { commit(); }
 
 private:
+    [[noreturn]] void fail() const;
+
     Mode mode_;
+    QString path_;
     std::unique_ptr<QFileDevice> file_;
 };
 

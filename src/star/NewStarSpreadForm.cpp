@@ -226,7 +226,7 @@ void NewStarSpreadForm::SaveButt_Click() {
         const QString path = starnames::completed(name, QStringLiteral(".csv"));
         if (!mayOverwrite(path, aborted)) return;
         try {
-            rt::LineWriter out(path, rt::LineWriter::Output);
+            rt::LineWriter out(path, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
             for (const QString& line : spreadCsvLines(speedCaptions(), rows_))
                 out.writeLine(line);
             out.commit();

@@ -132,13 +132,12 @@ QString convertStarFile(const QString& starPath, const QString& windPath) {
         return QStringLiteral("The frequencies of STAR file ") + starPath +
                QStringLiteral(" total 0: there are no winds to describe");
     try {
-        rt::LineWriter out(windPath, rt::LineWriter::Output);
+        rt::LineWriter out(windPath, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
         for (const QString& line : formatWindFile(*wind))
             out.writeLine(line);
         out.commit();
     } catch (const RuntimeError& e) {
-        return QStringLiteral("Wind file ") + windPath + QStringLiteral(" could not be written: ") +
-               e.description();
+        return QStringLiteral("Wind file ") + e.description();
     }
     return {};
 }

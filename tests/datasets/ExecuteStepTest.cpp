@@ -287,7 +287,7 @@ TEST_F(ExecuteStepTest, AProgramThatFailsIsReportedAndTheLaterOnesDoNotRun) {
          [] { QDir().mkpath(OutputDir + "TORIX.CHI"); },
          {},
          "Program Plumex reported:\rPlumex could not complete the run:\r" + ProgDir +
-             "Output/TORIX.CHI cannot be written: Path/File access error." + notRun,
+             "Output/TORIX.CHI cannot be written: it is a folder." + notRun,
          {"TORIX.CHI", "TORIX.SYN"}},
     };
     for (const auto& c : cases) {
@@ -699,6 +699,78 @@ TEST_F(ExecuteStepTest, AFolderThatTakesNoNewFileIsNamedAndNothingRuns) {
         EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
         EXPECT_FALSE(QFile::exists(ProgDir + "INPUT.WND"));
     }
+}
+
+// A dataset file the user may not write, or a link to one, is named with why before the run
+// copies, stamps or deletes anything.
+TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
+    QTemporaryDir elsewhere;
+    const QString outside = QFileInfo(elsewhere.path()).canonicalFilePath() + "/torix.dat";
+    const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        QString why;
+    } cases[] = {
+        {"a read-only file", [&] { QFile::setPermissions(file, QFile::ReadOwner); },
+         "it is read-only"},
+        {"a link to a read-only file",
+         [&] {
+             ASSERT_TRUE(QFile::rename(file, outside));
+             QFile::setPermissions(outside, QFile::ReadOwner | QFile::ReadGroup);
+             ASSERT_TRUE(QFile::link(outside, file));
+         },
+         "it links to " + outside + ", which is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(outside);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        c.arrange();
+        const QByteArray dataset = bytesOf(file);
+        writeFile(ProgDir + "Error.Fil", "earlier");
+        writeFile(OutputDir + "TORIX.SYN", "earlier");
+        prompter.requests.clear();
+
+        EXPECT_FALSE(ExecProgs(true));
+
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
+                                        " cannot be written: " + c.why + ".");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), dataset);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
+        EXPECT_FALSE(QFile::exists(ProgDir + "INPUT.WND"));
+        EXPECT_EQ(bytesOf(ProgDir + "Error.Fil"), "earlier");
+        EXPECT_EQ(filesOf(OutputDir), (std::map<QString, QByteArray>{{"TORIX.SYN", "earlier"}}));
+        QFile::remove(file);
+    }
+}
+
+// Links planted at the program's own files, to files elsewhere or to nothing, are replaced by
+// the run's files; what they named stays as it was and nothing is made where they pointed.
+TEST_F(ExecuteStepTest, ARunReplacesLinksAtItsOwnFilesAndNeverWritesThroughThem) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + "/";
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    writeFile(outside + "kept", "outside");
+    const QStringList own = {ProgDir + "Input.Dat", ProgDir + "INPUT.WND", ProgDir + "Prepared.bin",
+                             OutputDir + ".TORIX.run", OutputDir + "TORIX.GEN"};
+    for (qsizetype i = 0; i < own.size(); ++i) // to the file elsewhere, and to nothing there
+        ASSERT_TRUE(
+            QFile::link(outside + (i % 2 ? "missing" + QString::number(i) : "kept"), own[i]));
+
+    EXPECT_TRUE(ExecProgs(true));
+
+    EXPECT_EQ(entriesOf(outside), QStringList({"kept"}));
+    EXPECT_EQ(bytesOf(outside + "kept"), "outside");
+    for (const QString& file : own) {
+        EXPECT_FALSE(QFileInfo(file).isSymLink()) << file.toStdString();
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    }
+    EXPECT_EQ(bytesOf(ProgDir + "Input.Dat"), bytesOf(DatasetsDir + "torix.dat"));
 }
 
 // Prestep is told the dataset's file with the letters it has on the disk, from the program folder

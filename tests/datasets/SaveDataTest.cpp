@@ -145,6 +145,29 @@ TEST_F(SaveDataTest, AFailedWriteLeavesFileAndBackupAsTheyWere) {
     }
 }
 
+// A dataset file or backup the user may not write fails the save, named with why; the file, its
+// backup and the comments stay as they were.
+TEST_F(SaveDataTest, AFileTheUserMayNotWriteFailsTheSaveNamedWithWhy) {
+    for (const QString* readOnly : {&file, &backup}) {
+        SCOPED_TRACE(readOnly->toStdString());
+        values = savable();
+        values.Comm1Text = "new comment";
+        QFile::setPermissions(*readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        try {
+            save();
+            ADD_FAILURE() << "saved";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrNo::PathFileAccess);
+            EXPECT_EQ(e.description(), *readOnly + " cannot be written: it is read-only");
+        }
+        QFile::setPermissions(*readOnly, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+        EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+        EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
+        EXPECT_EQ(comments(), QStringList({"old 1", "old 2"}));
+    }
+}
+
 // Without its backup the old file is not replaced.
 TEST_F(SaveDataTest, ABackupThatCannotBeMadeKeepsTheOldFile) {
     QFile::remove(backup);

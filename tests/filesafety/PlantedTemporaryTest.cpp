@@ -16,8 +16,10 @@
 
 namespace {
 
-void save(const QString& path) {
-    rt::LineWriter writer(path, rt::LineWriter::Output);
+using Link = rt::ReplacingFile::Link;
+
+void save(const QString& path, Link link = Link::Replaced) {
+    rt::LineWriter writer(path, rt::LineWriter::Output, link);
     writer.writeLine(QStringLiteral("new"));
     writer.commit();
 }
@@ -103,9 +105,10 @@ std::string entriesOf(const QString& folder) {
     return entries.join(QStringLiteral(", ")).toStdString();
 }
 
-// A file that is a link, or the first of a chain of links, is saved through: the file at the end
-// takes the new text, written beside itself, and every link stays as it was. A link to nothing
-// creates the file it names; a loop or a link to a folder is a failure that changes nothing.
+// A user's document that is a link, or the first of a chain of links, is saved through: the file
+// at the end takes the new text, written beside itself, and every link stays as it was. A link
+// to nothing creates the file it names; a loop or a link to a folder is a failure that changes
+// nothing.
 TEST(PlantedTemporaryTest, ASaveWritesThroughLinksToTheFileTheyName) {
     // `home` holds "data.dat", `away` and `between` are other folders.
     using Plant =
@@ -126,6 +129,18 @@ TEST(PlantedTemporaryTest, ASaveWritesThroughLinksToTheFileTheyName) {
              put(a + "/file", "old\r\n");
              ASSERT_TRUE(QFile::link(QDir(b).relativeFilePath(a + "/file"), b + "/middle"));
              ASSERT_TRUE(QFile::link(QDir(h).relativeFilePath(b + "/middle"), h + "/data.dat"));
+         },
+         "file"},
+        {"a chain of 40 links, as many as the system follows",
+         [](const QString& h, const QString& a, const QString& b) {
+             put(a + "/file", "old\r\n");
+             QString next = a + "/file";
+             for (int i = 39; i >= 1; --i) {
+                 const QString link = b + "/link" + QString::number(i);
+                 ASSERT_TRUE(QFile::link(next, link));
+                 next = link;
+             }
+             ASSERT_TRUE(QFile::link(next, h + "/data.dat"));
          },
          "file"},
         {"a link to a file not yet there",
@@ -159,7 +174,7 @@ TEST(PlantedTemporaryTest, ASaveWritesThroughLinksToTheFileTheyName) {
 
         bool saved = true;
         try {
-            save(home.filePath(QStringLiteral("data.dat")));
+            save(home.filePath(QStringLiteral("data.dat")), Link::Followed);
         } catch (const std::exception&) {
             saved = false;
         }
@@ -169,6 +184,54 @@ TEST(PlantedTemporaryTest, ASaveWritesThroughLinksToTheFileTheyName) {
         EXPECT_EQ(entriesOf(home.path()), before[0]);
         EXPECT_EQ(entriesOf(away.path()), c.written ? c.written : before[1]);
         EXPECT_EQ(entriesOf(between.path()), before[2]);
+    }
+}
+
+// The program's own files and logs replace a link at their name whatever it names: the new
+// file takes the link's place and what the link named stays as it was.
+TEST(PlantedTemporaryTest, AProgramsOwnFileReplacesALinkWhateverItNames) {
+    // `home` holds "data.dat"; `away` is a folder elsewhere holding "file".
+    using Plant = std::function<void(const QString& home, const QString& away)>;
+    const struct {
+        const char* what;
+        Plant plant;
+    } links[] = {
+        {"a link to a file elsewhere",
+         [](const QString& h, const QString& a) {
+             ASSERT_TRUE(QFile::link(a + "/file", h + "/data.dat"));
+         }},
+        {"a link to a file not there",
+         [](const QString& h, const QString& a) {
+             ASSERT_TRUE(QFile::link(a + "/new", h + "/data.dat"));
+         }},
+        {"a link to a folder",
+         [](const QString& h, const QString& a) { ASSERT_TRUE(QFile::link(a, h + "/data.dat")); }},
+        {"a loop of links",
+         [](const QString& h, const QString& a) {
+             ASSERT_TRUE(QFile::link(h + "/data.dat", a + "/back"));
+             ASSERT_TRUE(QFile::link(a + "/back", h + "/data.dat"));
+         }},
+    };
+    for (const rt::LineWriter::Mode mode : {rt::LineWriter::Output, rt::LineWriter::Append}) {
+        for (const auto& l : links) {
+            SCOPED_TRACE(std::string(l.what) +
+                         (mode == rt::LineWriter::Append ? ", appended" : ""));
+            QTemporaryDir home, away;
+            put(away.filePath(QStringLiteral("file")), "outside\r\n");
+            l.plant(home.path(), away.path());
+            const std::string outside = entriesOf(away.path());
+
+            rt::LineWriter writer(home.filePath(QStringLiteral("data.dat")), mode);
+            writer.writeLine(QStringLiteral("new"));
+            writer.commit();
+
+            const QFileInfo written(home.filePath(QStringLiteral("data.dat")));
+            EXPECT_FALSE(written.isSymLink());
+            EXPECT_EQ(bytesOf(written.filePath()), "new\r\n");
+            EXPECT_EQ(entriesOf(home.path()), "data.dat");
+            EXPECT_EQ(entriesOf(away.path()), outside);
+            EXPECT_EQ(bytesOf(away.filePath(QStringLiteral("file"))), "outside\r\n");
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -95,6 +97,31 @@ TEST_F(ErrorLogTest, AnEntryAFullDiskCutsShortLeavesTheLogAsItWas) {
         << written;
     EXPECT_EQ(readAll(ErrorLogPath()), earlier);
     EXPECT_EQ(prompter.messages().size(), 1u);
+}
+
+// A link at the day's log, to a file elsewhere or to none, is replaced by the log: the entry
+// never lands where the link points.
+TEST_F(ErrorLogTest, ALinkAtTheLogIsReplacedNeverAppendedThrough) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("other.txt");
+    for (const bool outsideExists : {true, false}) {
+        SCOPED_TRACE(outsideExists ? "a file elsewhere" : "no file elsewhere");
+        QFile::remove(ErrorLogPath());
+        QFile::remove(outside);
+        if (outsideExists) {
+            QFile other(outside);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("other\r\n");
+        }
+        ASSERT_TRUE(QFile::link(outside, ErrorLogPath()));
+        Err.Number = 75;
+        LogError("SaveDataInfo", "DataInfoForm");
+
+        EXPECT_FALSE(QFileInfo(ErrorLogPath()).isSymLink());
+        EXPECT_TRUE(readAll(ErrorLogPath()).contains("Function:  SaveDataInfo\r\n"));
+        EXPECT_EQ(readAll(outside), outsideExists ? "other\r\n" : "");
+        EXPECT_EQ(QFile::exists(outside), outsideExists);
+    }
 }
 
 TEST_F(ErrorLogTest, HandledLogsTheFailureAndReturnsTheEmptyResult) {

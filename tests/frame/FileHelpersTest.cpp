@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -102,6 +103,39 @@ TEST_F(FileHelpersTest, CopyFile) {
     QFile log(ErrorLogPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("Function:  MhCopyFile\r\nModule:  MH_replacements\r\n"));
+}
+
+// A target that is a link is replaced by the copy, unless the caller copies a user's document
+// and asks for the file it names; a target the user may not write is logged with the file and
+// why and stays as it was.
+TEST_F(FileHelpersTest, CopyFileReplacesALinkUnlessAskedToFollowItAndNamesARefusal) {
+    const QString outside = ProgDir + "outside.txt";
+    for (const auto link : {rt::ReplacingFile::Link::Replaced, rt::ReplacingFile::Link::Followed}) {
+        const bool followed = link == rt::ReplacingFile::Link::Followed;
+        SCOPED_TRACE(followed ? "followed" : "replaced");
+        QFile::remove(dir + "COPY.SYN");
+        write("../outside.txt", "outside");
+        ASSERT_TRUE(QFile::link(outside, dir + "COPY.SYN"));
+
+        EXPECT_TRUE(MhCopyFile(dir + "PRE.SYN", dir + "COPY.SYN", link));
+
+        EXPECT_EQ(QFileInfo(dir + "COPY.SYN").isSymLink(), followed);
+        QFile named(outside);
+        ASSERT_TRUE(named.open(QIODevice::ReadOnly));
+        EXPECT_EQ(named.readAll(), followed ? "PRE.SYN" : "outside");
+    }
+
+    QFile::setPermissions(dir + "OTHER.DAT", QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_FALSE(MhCopyFile(dir + "PRE.SYN", dir + "OTHER.DAT"));
+    QFile target(dir + "OTHER.DAT");
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "OTHER.DAT");
+    QFile log(ErrorLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        log.readAll().contains("Number: 75\r\nDescription:  " + (dir + "OTHER.DAT").toUtf8() +
+                               " cannot be written: it is read-only\r\n"
+                               "Function:  MhCopyFile\r\n"));
 }
 
 TEST(ValueHelpers, NullAsBlankAndUnFileCombo) {

@@ -310,7 +310,8 @@ TEST_F(ComputationProgramsTest, AProgramThatCannotWriteErrorFilSaysWhyOnTheStand
     ASSERT_EQ(said.size(), 3) << said.join('\n').toStdString();
     EXPECT_EQ(said[0], "Prestep could not complete the run:");
     EXPECT_TRUE(said[1].startsWith("Nuclide U-234 (TORIX.dat line 29): the release of source 2"));
-    EXPECT_TRUE(said[2].startsWith("Error.Fil cannot be written in the program folder: "));
+    EXPECT_TRUE(said[2].startsWith(ProgDir + "Error.Fil cannot be written: the folder "))
+        << said[2].toStdString();
     EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 }
 

@@ -190,7 +190,7 @@ void run(const Files& files, QStringList& lines) {
     try {
         writeStarFile(files.star, state.StarFreq);
     } catch (const RuntimeError& e) {
-        throw Stop{Fault, QStringLiteral("The STAR file cannot be written: ") + e.description()};
+        throw Stop{Fault, QStringLiteral("STAR file ") + e.description()};
     }
     lines << QString() << QStringLiteral("STAR file written.");
 }
@@ -233,8 +233,7 @@ int main(int argc, char** argv) {
     try {
         writeOutput(files.output, lines);
     } catch (const RuntimeError& e) {
-        std::fprintf(stderr, "Orvanta: the output file cannot be written: %s\n",
-                     qPrintable(e.description()));
+        std::fprintf(stderr, "Orvanta: the output file %s\n", qPrintable(e.description()));
         // A STAR file without its report would pass for a good run.
         if (code == Written) QFile::remove(files.star);
         return Fault;

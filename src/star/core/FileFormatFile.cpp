@@ -100,7 +100,7 @@ QStringList fileFormatLines(const CalcInfoValues& values, const NewStarGlobal& s
 
 void writeFileFormat(const QString& path, const CalcInfoValues& values,
                      const NewStarGlobal& state) {
-    rt::LineWriter out(path, rt::LineWriter::Output);
+    rt::LineWriter out(path, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
     for (const QString& line : fileFormatLines(values, state))
         out.writeLine(line);
     out.commit();

@@ -57,7 +57,7 @@ QStringList starFileLines(const StarFreqArray& freq) {
 }
 
 void writeStarFile(const QString& path, const StarFreqArray& freq) {
-    rt::LineWriter out(path, rt::LineWriter::Output);
+    rt::LineWriter out(path, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
     for (const QString& line : starFileLines(freq))
         out.writeLine(line);
     out.commit();
