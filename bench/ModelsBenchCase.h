@@ -4,6 +4,8 @@
 // buoyant stacks, with the chain section of their nodes, 16 sectors and 20 rings, every result
 // file asked for, in a temporary program folder with the shipped decay data and dose coefficient
 // tables.
+#include "decay/BuildUpGrid.h"
+#include "decay/ChainPath.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -99,7 +101,9 @@ inline QStringList dataset(const QStringList& names) {
     lines << grid + sci(0);
     lines << field(QString::number(Nuclides)) + QStringLiteral("         0         0");
     // A nuclide block, or with its build-up line a node of the chain section, which the save
-    // writes for every dataset but radon-222 alone.
+    // writes for every dataset but radon-222 alone; with the chain length limited to 1, a node
+    // for each block.
+    const BuildUpGrid days = BuildUpGrid::of(BuildUpGrid::buildUpDays("100"), 1);
     const auto block = [&](int n, bool node) {
         // Noble gases deposit nothing; the rest in one of three groups.
         const QString& name = names[n];
@@ -108,17 +112,23 @@ inline QStringList dataset(const QStringList& names) {
         lines << padRight(name, 8) + Space(11) +
                      QStringLiteral("M       1.0 1.000e-09 1.000e-09 "
                                     "5.480e-05         0");
+        // A node's lines are the save's: the release after the short decay time and the build-up
+        // at a step of 1 day, from the block's release and decay constant (per day).
+        const double lambda = 1e-4 * (n + 1);
+        ChainPath path(days);
+        path.append({1, 1, lambda, true});
         QString releases, buildUp;
         for (int i = 0; i < Sources; ++i) {
-            releases += sci(1e-3 * (n + 1) * (i + 1));
-            buildUp += sci(1e-2 * (n + 1) * (i + 1));
+            const double release = 1e-3 * (n + 1) * (i + 1);
+            releases += sci(node ? release * path.shortTimeActivity(500) : release);
+            buildUp += sci(release * path.buildUpActivity());
         }
         lines << releases;
         if (node) lines << buildUp;
         lines << (gas ? QStringLiteral(" 0.000e+00         0 0.000e+00")
                       : sci(1e-6 * (1 + n % 3)).toLower() + field("0.0018") + sci(0).toLower());
         lines << field(QStringLiteral("Particulate"), 20) + sci(1) + sci(1) + sci(1e-3) +
-                     sci(1e-2) + sci(1e-4 * (n + 1));
+                     sci(1e-2) + sci(lambda);
     };
     for (int n = 0; n < Nuclides; ++n)
         block(n, false);
@@ -135,7 +145,7 @@ inline QStringList dataset(const QStringList& names) {
     for (int n = 0; n < Nuclides; ++n)
         block(n, true);
     lines << QStringLiteral("--DecayStep--1") << QStringLiteral("--LimitChildren--1")
-          << QStringLiteral("--Children--5");
+          << QStringLiteral("--Children--1");
     return lines;
 }
 

@@ -6,10 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QList>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -37,48 +34,11 @@ class FileDecayChainFinder : public DecayChainFinder {
 public:
     QString findChain(const QString& nuclide, const QString& progDir, int size,
                       BranchingMatrix& matrix) override {
-        const DecayData& data = decayData(progDir);
-        const QString start = nuclide.trimmed().toLower();
-        if (!data.holds(start)) return nuclide;
-
-        // Every nuclide the start decays into, in the order they are first reached.
-        QStringList members{start};
-        for (qsizetype i = 0; i < members.size(); ++i)
-            for (const DecayData::Branch& b : data.branchesOf(members[i]))
-                if (!members.contains(b.daughter.toLower())) members << b.daughter.toLower();
-
-        // Parents before progeny: a member is placed once all of its parents in the chain
-        // are placed; among the ready ones the first reached goes first.
-        QHash<QString, int> parentsLeft;
-        for (const QString& m : std::as_const(members))
-            for (const DecayData::Branch& b : data.branchesOf(m))
-                ++parentsLeft[b.daughter.toLower()];
-        // A member that decays back into the start (or into itself) is placed once all the same.
-        QStringList order;
-        QStringList ready{start};
-        while (!ready.isEmpty()) {
-            std::sort(ready.begin(), ready.end(), [&](const QString& a, const QString& b) {
-                return members.indexOf(a) < members.indexOf(b);
-            });
-            const QString next = ready.takeFirst();
-            order << next;
-            for (const DecayData::Branch& b : data.branchesOf(next)) {
-                const QString daughter = b.daughter.toLower();
-                if (--parentsLeft[daughter] == 0 && !order.contains(daughter)) ready << daughter;
-            }
-        }
-
-        const int count = std::clamp(int(order.size()), 1, std::clamp(size, 1, 25));
-        order = order.mid(0, count);
-        QStringList names;
-        for (int i = 0; i < count; ++i) {
-            names << data.spelling(order[i]);
-            for (const DecayData::Branch& b : data.branchesOf(order[i])) {
-                const int j = int(order.indexOf(b.daughter.toLower()));
-                if (j >= 0) matrix[i][j] = b.fraction;
-            }
-        }
-        return names.join(QLatin1Char(','));
+        const DecayData::Chain chain = decayData(progDir).chainOf(nuclide, size);
+        for (int i = 0; i < chain.members.size(); ++i)
+            for (int j = 0; j < chain.members.size(); ++j)
+                matrix[i][j] = chain.fractions[i][j];
+        return chain.members.join(QLatin1Char(','));
     }
 };
 

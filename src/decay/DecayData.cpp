@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 DecayData DecayData::read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -60,4 +62,49 @@ QString DecayData::spelling(const QString& nuclide) const {
 
 QList<DecayData::Branch> DecayData::branchesOf(const QString& parent) const {
     return branches_.value(parent.trimmed().toLower());
+}
+
+DecayData::Chain DecayData::chainOf(const QString& nuclide, int size) const {
+    const QString start = nuclide.trimmed().toLower();
+    if (!holds(start)) return {{nuclide}, {{0}}};
+
+    // Every nuclide the start decays into, in the order they are first reached.
+    QStringList members{start};
+    for (qsizetype i = 0; i < members.size(); ++i)
+        for (const Branch& b : branchesOf(members[i]))
+            if (!members.contains(b.daughter.toLower())) members << b.daughter.toLower();
+
+    // Parents before progeny: a member is placed once all of its parents in the chain are
+    // placed; among the ready ones the first reached goes first.
+    QHash<QString, int> parentsLeft;
+    for (const QString& m : std::as_const(members))
+        for (const Branch& b : branchesOf(m))
+            ++parentsLeft[b.daughter.toLower()];
+    QStringList order;
+    QStringList ready{start};
+    while (!ready.isEmpty()) {
+        std::sort(ready.begin(), ready.end(), [&](const QString& a, const QString& b) {
+            return members.indexOf(a) < members.indexOf(b);
+        });
+        const QString next = ready.takeFirst();
+        order << next;
+        for (const Branch& b : branchesOf(next)) {
+            const QString daughter = b.daughter.toLower();
+            if (--parentsLeft[daughter] == 0 && !order.contains(daughter)) ready << daughter;
+        }
+    }
+
+    const int count = std::clamp(int(order.size()), 1, std::clamp(size, 1, MaxChainMembers));
+    order = order.mid(0, count);
+    Chain chain;
+    for (int i = 0; i < count; ++i) {
+        chain.members << spelling(order[i]);
+        QList<double> fractions(count);
+        for (const Branch& b : branchesOf(order[i])) {
+            const qsizetype j = order.indexOf(b.daughter.toLower());
+            if (j >= 0) fractions[j] = b.fraction;
+        }
+        chain.fractions << fractions;
+    }
+    return chain;
 }

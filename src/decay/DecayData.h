@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The decay data the program folder ships ("DecayData.csv": the columns Parent, Daughter and
 // Branching, found by name, one branch a row after the header): which nuclides each nuclide
@@ -16,9 +17,19 @@ public:
         double fraction;
     };
 
+    // The decay chain of a nuclide: its members in the file's spelling, the nuclide first and
+    // every member after all of its parents in the chain, and fractions[i][j], the fraction of
+    // member i's decays that yields member j (0 where it yields none).
+    struct Chain {
+        QStringList members;
+        QList<QList<double>> fractions;
+    };
+
     // A parent's fractions may add up to a little more than 1: ICRP 107 rounds a main branch
     // beside a small one (Fr-223: 1 to Ra-223 and 6E-05 to At-219).
     static constexpr double BranchingTolerance = 1e-4;
+    // The most members a chain holds.
+    static constexpr int MaxChainMembers = 25;
 
     // Reads the file. Throws RuntimeError: FileNotFound when it cannot be read, TypeMismatch
     // naming the file, the line and the first thing wrong: what parseCsvTable refuses (a
@@ -36,6 +47,13 @@ public:
     // The branches of a parent, in the file's order; none for a nuclide that does not decay
     // into another one the file names.
     QList<Branch> branchesOf(const QString& parent) const;
+    // The chain of `nuclide`, cut after `size` members (1 to MaxChainMembers): what the save's
+    // chain finder gives, so that the save and the computation programs expand alike. Among the
+    // members whose parents are all placed, the one reached first from the nuclide goes first;
+    // the nuclide stays first and once even where a member decays back into it. A nuclide
+    // without progeny is a chain of itself; one the file does not hold keeps the spelling asked
+    // for.
+    Chain chainOf(const QString& nuclide, int size = MaxChainMembers) const;
 
 private:
     QHash<QString, QString> spelling_;       // by lower-cased name

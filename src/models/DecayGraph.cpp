@@ -15,9 +15,17 @@ DecayGraph::DecayGraph(const QList<Node>& nodes, const QList<double>& removalsPe
     }
 }
 
+DecayGraph::DecayGraph(const QList<double>& lambdasPerDay, const QList<Link>& links)
+    : lambdasPerDay_(lambdasPerDay), removalsPerDay_(lambdasPerDay.size()),
+      children_(lambdasPerDay.size()) {
+    for (const Link& link : links)
+        children_[link.parent] << Child{link.child, link.fraction};
+}
+
 void DecayGraph::walkDown(int from, const std::function<bool(int)>& goesOn,
-                          const std::function<void(int, const ChainPath&)>& visit) const {
-    ChainPath path;
+                          const std::function<void(int, const ChainPath&)>& visit,
+                          const BuildUpGrid* grid) const {
+    ChainPath path = grid ? ChainPath(*grid) : ChainPath();
     path.append({1, 1, lambdasPerDay_[from], true, removalsPerDay_[from]});
     walk(from, path, goesOn, visit);
 }

@@ -327,12 +327,19 @@ private:
                 d_.chainNodes << nuclide(QStringLiteral("chain node %1").arg(i), true,
                                          nodeCountLine);
         }
-        const QLatin1String stepTag("--DecayStep--");
+        // The first line of each tag; the chain settings the save computed the section with.
+        const QLatin1String stepTag("--DecayStep--"), limitTag("--LimitChildren--"),
+            lengthTag("--Children--");
+        bool step = false;
         while (!in_.atEnd()) {
             const QString& line = in_.next({});
-            if (line.startsWith(stepTag)) {
+            if (!step && line.startsWith(stepTag)) {
                 d_.decayStep = line.mid(stepTag.size());
-                break;
+                step = true;
+            } else if (!d_.limitChildren && line.startsWith(limitTag)) {
+                d_.limitChildren = line.mid(limitTag.size());
+            } else if (!d_.chainLength && line.startsWith(lengthTag)) {
+                d_.chainLength = line.mid(lengthTag.size());
             }
         }
     }

@@ -102,6 +102,9 @@ struct InputDat {
     // The text behind the "--DecayStep--" tag: the time step in days of the build-up the chain
     // section was computed with; empty when the tag is missing.
     QString decayStep;
+    // The texts behind "--LimitChildren--" ("1" when the save limited the length of the decay
+    // chains) and "--Children--" (the limit); none when the tag is missing.
+    std::optional<QString> limitChildren, chainLength;
 
     // The dataset's file as the execute step names it to Prestep ("Datasets/torix.dat"), empty
     // when it names none. Not handed on: the later programs name the dataset by its prefix.

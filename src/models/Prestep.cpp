@@ -1,4 +1,5 @@
 #include "decay/DecayData.h"
+#include "models/ChainNodeChecks.h"
 #include "models/CoefficientTables.h"
 #include "models/InputChecks.h"
 #include "models/PrepareInput.h"
@@ -99,6 +100,9 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
             problems << checkInput(input, wind ? &*wind : nullptr,
                                    population ? &*population : nullptr);
             if (decay) problems << checkChainSection(*decay, input);
+            // Node by node once every value lies within its bounds: a value refused is named
+            // once, not again in each node it reaches.
+            if (decay && problems.isEmpty()) problems << checkChainNodes(*decay, input);
         }
         if (!problems.isEmpty()) return problems;
 

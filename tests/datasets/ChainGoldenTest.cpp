@@ -2,6 +2,7 @@
 #include "datasets/ChainFixture.h"
 #include "datasets/ChainProgress.h"
 #include "datasets/PassOver.h"
+#include "decay/DecayData.h"
 #include "frame/Global.h"
 #include "runtime/Numbers.h"
 #include "runtime/TextFile.h"
@@ -63,6 +64,21 @@ void replaceLibraryForChains(const QString& dbPath) {
          "82", 62, 8.54853189778E-05},
         {"Pu-238", "1.0", "Particulate", "M", 4.6E-05, 2.3E-07, 1.0E-01, 1.0E-03, 3.0E-06, 2.0E-04,
          "94", 117, 2.16393851917E-05},
+        {"Pa-234", "1.0", "Particulate", "M", 3.8E-10, 5.1E-10, 1.0E-01, 1.0E-02, 5.0E-06, 5.0E-06,
+         "91", 106, 2.48291527365},
+        {"At-218", "1.0", "Particulate", "F", QVariant(), QVariant(), 9.0E-01, 2.0E-01, 1.0E-02,
+         1.0E-02, "85", 81, 39925.2776003},
+        {"Rn-218", "0.0", "Gas", "G", 0, 0, 0, 0, 0, 0, "86", 83, 1711083.32573},
+        {"Tl-210", "1.0", "Particulate", "F", 2.7E-12, 6.5E-12, 2.0E+00, 2.0E+00, 3.0E-03, 2.0E-02,
+         "81", 60, 767.793800005},
+        {"Bi-210", "1.0", "Particulate", "M", 9.3E-08, 1.3E-09, 5.0E-01, 1.0E-01, 1.0E-03, 2.0E-03,
+         "83", 66, 0.138269934283},
+        {"Po-210", "1.0", "Particulate", "M", 3.3E-06, 1.2E-06, 1.0E-01, 2.0E-03, 3.0E-03, 5.0E-03,
+         "84", 72, 0.00500915751691},
+        {"Hg-206", "1.0", "Particulate", "M", 1.4E-11, 2.1E-11, 3.0E+00, 3.0E-01, 5.0E-04, 1.0E-02,
+         "80", 55, 122.470176688},
+        {"Tl-206", "1.0", "Particulate", "F", 3.2E-12, 6.9E-12, 2.0E+00, 2.0E+00, 3.0E-03, 2.0E-02,
+         "81", 56, 237.650461906},
     };
     for (const auto& n : library) {
         db.execute("INSERT INTO POINTER (NUCLIDE, DEF_SIZE, def_cform, def_fms, DEF_INH, GI_ING, "
@@ -77,29 +93,22 @@ void replaceLibraryForChains(const QString& dbPath) {
     }
 }
 
-const QStringList uraniumSeries = {"U-238",  "Th-234", "Pa-234m", "U-234",  "Th-230", "Ra-226",
-                                   "Rn-222", "Po-218", "Pb-214",  "Bi-214", "Po-214", "Pb-210"};
-// Fraction from each member of the series into the next.
-const double seriesFractions[] = {1, 1, 0.9984, 1, 1, 1, 1, 0.9998, 1, 0.99979, 1};
-
 class ChainGoldenTest : public ChainTest {
 protected:
     void SetUp() override {
         ChainTest::SetUp();
         replaceLibraryForChains(DataDir + "Data.db");
-        finder.script("Cs-137", "Cs-137,Ba-137m", {{0, 1, 0.94399}});
-        // The series from each nuclide's place in it; Pu-238 decays into U-234.
-        for (const QString& start : {"U-238", "U-234"}) {
-            const int first = int(uraniumSeries.indexOf(start));
+        // The chains of the shipped decay data, which the computation programs hold the chain
+        // section to.
+        const DecayData decay = DecayData::read(ProgDir + "DecayData.csv");
+        for (const QString& start : {"Cs-137", "U-238", "U-234", "Pu-238"}) {
+            const DecayData::Chain chain = decay.chainOf(start);
             QList<ScriptedChainFinder::Fraction> fractions;
-            for (int i = first; i + 1 < uraniumSeries.size(); ++i)
-                fractions.append({i - first, i - first + 1, seriesFractions[i]});
-            finder.script(start, uraniumSeries.mid(first).join(","), fractions);
+            for (int i = 0; i < chain.members.size(); ++i)
+                for (int j = 0; j < chain.members.size(); ++j)
+                    if (chain.fractions[i][j] > 0) fractions.append({i, j, chain.fractions[i][j]});
+            finder.script(start, chain.members.join(","), fractions);
         }
-        QList<ScriptedChainFinder::Fraction> plutonium{{0, 1, 1}};
-        for (int i = 3; i + 1 < uraniumSeries.size(); ++i)
-            plutonium.append({i - 2, i - 1, seriesFractions[i]});
-        finder.script("Pu-238", "Pu-238," + uraniumSeries.mid(3).join(","), plutonium);
     }
 
     QByteArray writtenWithChains(DatasetValues& values) {

@@ -185,6 +185,15 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
           "daughter, by the decay data, of a node before it: the chain section does not follow "
           "from the nuclide blocks. Open the dataset in the editor and save it: the save writes "
           "the chain section from the nuclide blocks."}},
+        {"a doubled line of activities after the short decay time",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[117], 10, 1, "4.760E-04"); });
+         },
+         {"TORIX.dat line 118: chain node 12 (U-238) has 4.760E-04 as its activity after the "
+          "short decay time from source 1, where the save computes 2.380E-04 from the releases "
+          "of nuclide block U-238 (line 41): the chain section does not follow node by node "
+          "from the nuclide blocks. Open the dataset in the editor and save it: the save writes "
+          "the chain section from the nuclide blocks."}},
         {"a food fraction left blank",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[43], 10, 1, ""); });

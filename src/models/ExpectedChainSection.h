@@ -1,0 +1,89 @@
+#pragma once
+
+#include "models/DecayGraph.h"
+#include "models/InputDat.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class DecayData;
+struct BuildUpGrid;
+
+// The chain section the save writes for a dataset's nuclide blocks: the nodes of the decay-chain
+// expansion in the order the save writes them, and each node's activities by the save's
+// arithmetic (src/decay). Prestep holds a dataset's chain section to it node by node.
+namespace models {
+
+// How the save tells nodes apart: name, chemical form and type as texts, the size as a number.
+// A member the chain section lacks has no size, type and chemical form to go by (`known` false).
+struct NodeIdentity {
+    QString name, chemicalForm, type;
+    double size = 0;
+    bool known = true;
+
+    bool operator==(const NodeIdentity&) const = default;
+    // "Th-231 (type M, size 1, Particulate)"
+    QString shown() const;
+};
+
+// The identity of a nuclide block or chain node as its lines give it; none when its size is no
+// number (the save cannot build a node from such a row).
+std::optional<NodeIdentity> identityOf(const NuclideLines& lines);
+
+// The length limit of the decay chains: the number of nodes a path holds, the root included;
+// with `extends`, a listed nuclide met as a member extends the limit of its own subgraph by
+// `length` once per build.
+struct ChainLimit {
+    int limit = 0;
+    bool extends = false;
+    int length = 0;
+};
+
+struct ExpectedNode {
+    NodeIdentity identity;
+    QList<int> blocks;    // the nuclide blocks merged into the node (indices of input.nuclides)
+    int firstParent = -1; // the node it is written below (index in the section); -1 for a root
+};
+
+struct ExpectedChainSection {
+    QList<ExpectedNode> nodes; // in the order the save writes them
+    QList<DecayGraph::Link> links;
+};
+
+// The nodes the save writes for `input`'s nuclide blocks, expanded by `decay` within `limit`.
+// The members' sizes, types and chemical forms are the library's defaults, which Prestep does
+// not hold: each is taken from the node of that name in input's chain section that stands for
+// no nuclide block, else from a nuclide block of that name, choosing among several the one with
+// which the nodes agree with the chain section where there is one.
+ExpectedChainSection expectedChainSection(const InputDat& input, const DecayData& decay,
+                                          const ChainLimit& limit);
+
+// Whether node `k` of the chain section (of `given`) is the expected node `k`.
+bool sameIdentity(const ExpectedChainSection& expected, const QList<NuclideLines>& given, int k);
+
+// A node's activity from one source: what the save's arithmetic gives from the releases as the
+// dataset prints them (before the floor), and how far the save's own value may lie from it: the
+// nuclide blocks print the releases and the chain section the decay constants to four digits,
+// of which the save knew the full values.
+struct ExpectedActivity {
+    double value = 0;
+    double tolerance = 0;
+};
+
+struct ExpectedActivities {
+    // By node and source.
+    QList<std::array<ExpectedActivity, MaxSources>> shortTime, buildUp;
+    // By node: the nuclide blocks whose releases reach it (indices of input.nuclides).
+    QList<QList<int>> from;
+};
+
+// The activities of the expected nodes, with the decay constants (per day) of the chain
+// section's nodes, the releases of the nuclide blocks for the dataset's sources, the short decay
+// time in seconds and the build-up over `grid` (none when it has no passes).
+ExpectedActivities expectedActivities(const ExpectedChainSection& section,
+                                      const QList<double>& lambdasPerDay, const InputDat& input,
+                                      double shortSeconds, const BuildUpGrid& grid);
+
+} // namespace models
