@@ -81,7 +81,7 @@ template <class A> void fields(A& a, Is<PreparedInput> auto& p) {
 
 namespace {
 
-const StampedKind Kind{"TORIX prepared input", 3, "The prepared input of Prestep"};
+const StampedKind Kind{"TORIX prepared input", 3, "The prepared input of Prestep", "Prestep"};
 
 // Goes through the fields as the archives do, keeping the texts.
 class TextCollector {

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -352,31 +354,64 @@ TEST_F(ComputationProgramsTest, APrefixThatIsNoPlainNameIsRefusedWithoutASynopsi
     EXPECT_TRUE(QDir(OutputDir + "sub").isEmpty());
 }
 
-// Plumex and Summex check what they are handed before they use it: a damaged file, or values
-// that are not finite or out of bounds, are refused with the field named.
-TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
+// Replaces in the file every double `from` by `to`, as the file holds it (QDataStream's
+// big-endian numbers, or a table's values in the machine's order), and leaves its checksum as
+// it was: a value changed within its bounds after its writer sealed the file.
+void changeInPlace(const QString& path, double from, double to, bool bigEndian) {
+    const auto bytesOf = [&](double value) {
+        if (bigEndian) value = qToBigEndian(value);
+        return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(bytes.contains(bytesOf(from))) << from;
+    bytes.replace(bytesOf(from), bytesOf(to));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Plumex and Summex check what they are handed before they use it: a file whose content does
+// not match the checksum its writer sealed it with, even where a value changed within its
+// bounds, and one written anew (checksum and all) with values that are not finite or out of
+// bounds, are refused with the field named.
+TEST_F(ComputationProgramsTest, AHandOnFileThatDoesNotMatchWhatItsWriterWroteIsRefused) {
     const QString stampPath = ProgDir + "Input.Dat";
-    const auto editPrepared = [&](const std::function<void(PreparedInput&)>& edit) {
+    const auto readPrepared = [&] {
         QStringList problems;
         auto prepared = readPreparedInput(ProgDir + "Prepared.bin", stampOf(stampPath), problems);
-        ASSERT_TRUE(prepared) << problems.join(' ').toStdString();
-        edit(*prepared);
-        writePreparedInput(ProgDir + "Prepared.bin", *prepared);
+        EXPECT_TRUE(prepared) << problems.join(' ').toStdString();
+        return prepared.value_or(PreparedInput());
+    };
+    const auto readTables = [&] {
+        QStringList problems;
+        auto tables =
+            readDispersionTables(ProgDir + "Dispersion.bin", stampOf(stampPath), problems);
+        EXPECT_TRUE(tables) << problems.join(' ').toStdString();
+        return tables.value_or(DispersionTables());
+    };
+    const auto editPrepared = [&](const std::function<void(PreparedInput&)>& edit) {
+        PreparedInput prepared = readPrepared();
+        edit(prepared);
+        writePreparedInput(ProgDir + "Prepared.bin", prepared);
     };
     const auto editTables = [&](const std::function<void(DispersionTables&)>& edit) {
-        QStringList problems;
-        const QString stamp = stampOf(stampPath);
-        auto tables = readDispersionTables(ProgDir + "Dispersion.bin", stamp, problems);
-        ASSERT_TRUE(tables) << problems.join(' ').toStdString();
-        edit(*tables);
-        writeDispersionTables(ProgDir + "Dispersion.bin", stamp, *tables);
+        DispersionTables tables = readTables();
+        edit(tables);
+        writeDispersionTables(ProgDir + "Dispersion.bin", stampOf(stampPath), tables);
+    };
+    const auto notWritten = [](const char* file, const char* writer) {
+        return QStringLiteral("%1 cannot be used, as its content does not match what %2 wrote "
+                              "(its checksum differs): run the programs again from Prestep.")
+            .arg(QLatin1String(file), QLatin1String(writer));
     };
     const QString preparedCannot = "The prepared input of Prestep (Prepared.bin) cannot be used, "
-                                   "as it was damaged after it was written (run the programs "
-                                   "again from Prestep): ";
+                                   "as its content does not match what Prestep wrote (run the "
+                                   "programs again from Prestep): ";
     const QString tablesCannot = "The dispersion tables of Plumex (Dispersion.bin) cannot be "
-                                 "used, as it was damaged after it was written (run the programs "
-                                 "again from Prestep): ";
+                                 "used, as its content does not match what Plumex wrote (run the "
+                                 "programs again from Prestep): ";
     const struct {
         const char* what;
         const char* program; // the one that refuses
@@ -389,8 +424,22 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              file.resize(file.size() / 2);
          },
-         "The prepared input of Prestep (Prepared.bin) cannot be used: it is damaged or of "
-         "another version of the program."},
+         notWritten("The prepared input of Prestep (Prepared.bin)", "Prestep")},
+        // Within every bound: a decay constant of 0 doubled a dose.
+        {"a decay constant made 0", "Plumex",
+         [&] {
+             changeInPlace(ProgDir + "Prepared.bin", readPrepared().nodes.nodes[1].decayConstant, 0,
+                           true);
+         },
+         notWritten("The prepared input of Prestep (Prepared.bin)", "Prestep")},
+        // Within the bound of 1E+05: a D/Q of 3.5E-11 made 2E+04 gave 3.2E+05 Sv/y.
+        {"a D/Q made 2E+04", "Summex",
+         [&] {
+             const std::vector<double>& dq = readTables().depleted[0].deposition[0].values;
+             changeInPlace(ProgDir + "Dispersion.bin", *std::max_element(dq.begin(), dq.end()), 2e4,
+                           false);
+         },
+         notWritten("The dispersion tables of Plumex (Dispersion.bin)", "Plumex")},
         {"a distance that is not a number", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.distances[2] = std::nan(""); }); },
          preparedCannot + "its distance 3 is undefined (NaN), not a number from 1 to 200000 m."},
