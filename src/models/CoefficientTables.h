@@ -36,6 +36,10 @@ public:
     // of bounds (checkTableRecord) are added to `problems`, each naming the file and the line.
     static CoefficientTables read(const QString& folder, QStringList& problems);
 
+    // The rows read: none when a table was cut to its header.
+    qsizetype externalRows() const { return external_.size(); }
+    qsizetype inhalationRows() const { return inhalation_.size(); }
+
     const ExternalCoefficients* external(const QString& nuclide) const;
     // The row of the nuclide and absorption type.
     const InhalationCoefficient* inhalation(const QString& nuclide, const QString& type) const;

@@ -71,7 +71,8 @@ const QList<Entry>& entries() {
         {QStringLiteral("Breathing rate, adult"),
          number(BreathingPerYear) + QStringLiteral(" m3/y"), Srs19},
         {QStringLiteral("Food eaten, adult"),
-         QStringLiteral("vegetables %1 kg/y (leafy 1/4, produce 3/4), milk %2 L/y, meat %3 kg/y")
+         QStringLiteral("vegetables %1 kg/y (leafy 1/4, produce 3/4), milk %2 L/y (a litre taken "
+                        "as a kilogram), meat %3 kg/y")
              .arg(number(VegetablesPerYear), number(MilkPerYear), number(MeatPerYear)),
          Srs19},
         {QStringLiteral("Occupancy"), number(Occupancy),

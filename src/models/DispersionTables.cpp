@@ -27,7 +27,7 @@ template <class A> void fields(A& a, Is<DispersionTables> auto& t) {
 
 namespace {
 
-const StampedKind Kind{"TORIX dispersion tables", 1, "The dispersion tables of Plumex"};
+const StampedKind Kind{"TORIX dispersion tables", 2, "The dispersion tables of Plumex", "Plumex"};
 
 } // namespace
 

@@ -271,16 +271,29 @@ void coefficientSection(ResultFile& f, const PreparedInput& p) {
             rows);
     f.line();
     rows.clear();
-    for (const Node& n : p.nodes.nodes)
+    bool specificActivity = false;
+    for (const Node& n : p.nodes.nodes) {
+        // Tritium's and carbon-14's milk and meat follow the specific activity of the feed.
+        const bool notUsed = bySpecificActivity(n);
+        specificActivity = specificActivity || notUsed;
+        const auto transfer = [&](const std::optional<double>& value) {
+            return notUsed ? padLeft(QStringLiteral("not used"), 10) : sci(value, none);
+        };
         rows << QStringList{QStringLiteral("  ") + padRight(n.name, 9) +
                             sci(n.ingestionFactor, none) + Space(8) + sci(n.pastureFactor, none) +
-                            Space(3) + sci(n.cropFactor, none) + Space(2) +
-                            sci(n.milkFactor, none) + Space(2) + sci(n.meatFactor, none)};
+                            Space(3) + sci(n.cropFactor, none) + Space(2) + transfer(n.milkFactor) +
+                            Space(2) + transfer(n.meatFactor)};
+    }
     f.table({QStringLiteral("INGESTION AND FOOD-CHAIN VALUES (the dataset's)"),
              {},
              {QStringLiteral("  Node     Ingestion (Sv/Bq)   B_vs (dry)  B_vas (fresh)   F_m "
                              "(d/L)  F_f (d/kg)")}},
             rows);
+    if (specificActivity)
+        f.paragraph(QStringLiteral("  The milk and meat of H-3 and C-14 follow the specific "
+                                   "activity of the animals' feed (see the defaults), not F_m and "
+                                   "F_f."),
+                    2);
     f.line();
 }
 
@@ -312,8 +325,10 @@ ResultFile generalReport(const PreparedInput& p) {
                                "building wake, area sources as points at their centre, one "
                                "particle size (the coefficients' 1 um), adults, effective dose "
                                "(committed 50-year dose for intakes) per year of release at the "
-                               "end of the build-up time. Tritium is followed as tritiated "
-                               "water: organically bound tritium is not followed separately. "
+                               "end of the build-up time. Tritium in any form (HT as well) is "
+                               "taken as tritiated water and carbon-14 in any form as carbon "
+                               "dioxide, which errs high; organically bound tritium is not "
+                               "followed separately. "
                                "Progeny that grow in food between harvest and eating are not "
                                "followed. The results are screening-grade estimates for a health "
                                "physicist, not a regulatory determination."),

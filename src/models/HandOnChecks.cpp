@@ -56,13 +56,13 @@ public:
     void addAll(const QStringList& problems) { problems_ << problems; }
     // The first problems, each in a sentence that names the file; a damaged table could
     // otherwise give one for each of its values.
-    QStringList take(const char* what) const {
+    QStringList take(const char* what, const char* writer) const {
         constexpr int Shown = 10;
         QStringList result;
         for (const QString& p : problems_.mid(0, Shown))
-            result << QStringLiteral("%1 cannot be used, as it was damaged after it was written "
-                                     "(run the programs again from Prestep): %2%3")
-                          .arg(QLatin1String(what), p,
+            result << QStringLiteral("%1 cannot be used, as its content does not match what %2 "
+                                     "wrote (run the programs again from Prestep): %3%4")
+                          .arg(QLatin1String(what), QLatin1String(writer), p,
                                p.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
         if (problems_.size() > Shown)
             result << QStringLiteral("... and %1 problems more.").arg(problems_.size() - Shown);
@@ -240,7 +240,7 @@ QStringList checkPreparedInput(const PreparedInput& p) {
     texts(p, out);
     geometry(p, out);
     nodes(p, out);
-    return out.take("The prepared input of Prestep (Prepared.bin)");
+    return out.take("The prepared input of Prestep (Prepared.bin)", "Prestep");
 }
 
 QStringList checkDispersionTables(const DispersionTables& t, const PreparedInput& p) {
@@ -266,7 +266,7 @@ QStringList checkDispersionTables(const DispersionTables& t, const PreparedInput
     for (int g = 0; g < t.groupTables.size(); ++g)
         out.index(QStringLiteral("depletion of deposition group %1").arg(g + 1), t.groupTables[g],
                   t.depleted.size());
-    return out.take("The dispersion tables of Plumex (Dispersion.bin)");
+    return out.take("The dispersion tables of Plumex (Dispersion.bin)", "Plumex");
 }
 
 } // namespace models

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-// What a later program checks of a file handed on to it, once its stamp and layout are read:
-// that its parts agree in size and that every value is finite and within the bounds Prestep
-// holds the input to. A file that fails was damaged after it was written; one sentence per
-// problem, naming the field.
+// What a later program checks of a file handed on to it, once its checksum, stamp and layout
+// are read: that its parts agree in size and that every value is finite and within the bounds
+// Prestep holds the input to. A file that fails is not what its writer writes for this run; one
+// sentence per problem, naming the field.
 namespace models {
 
 struct PreparedInput;

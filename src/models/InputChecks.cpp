@@ -41,12 +41,21 @@ bool isParticulate(const NuclideLines& n) {
     return n.type.size() == 1 && QStringLiteral("FMS").contains(n.type, Qt::CaseInsensitive);
 }
 
+// A field as the file holds it; a value of no field (handed on, computed) as a person reads it.
 QString shown(const Value& v) {
     if (!v) return QStringLiteral("blank");
-    if (std::isnan(*v)) return QStringLiteral("undefined (NaN)");
-    if (std::isinf(*v)) return QStringLiteral("infinite");
-    return Format(*v, "0.000E+00");
+    return v.text.isEmpty() ? readable(*v) : v.text;
 }
+
+// The sentence that ends a problem of a field the editor shows: where to mend it.
+QString inEditor(const char* tab, const QString& box) {
+    return QStringLiteral(" Mend it in the editor: %1 tab, %2.").arg(QLatin1String(tab), box);
+}
+
+// The nuclide blocks' and chain nodes' values besides the releases are the nuclide library's,
+// which the save writes.
+const QLatin1String LibraryMend(" Open the dataset in the editor and save it, which writes the "
+                                "library's value.");
 
 class Checks {
 public:
@@ -81,12 +90,12 @@ private:
     QString file() const { return d_.datasetFile(); }
     QString at(int line) const { return file() + QStringLiteral(" line ") + CStr(line); }
 
-    // A value of line `line` that must lie from `low` to `high` in `unit`.
+    // A value of line `line` that must lie from `low` to `high` in `unit`, with its `mend`.
     void bounded(int line, const QString& what, const Value& v, double low, double high,
-                 const char* unit) {
+                 const char* unit, const QString& mend) {
         if (const auto out = outOfBounds(v, low, high, QLatin1String(unit)))
             add(at(line) + QStringLiteral(": the ") + what + QLatin1Char(' ') + *out +
-                QLatin1Char('.'));
+                QLatin1Char('.') + mend);
     }
 
     // Whether the wind file holds weather of the classes from `first` to `last` (0 to 6).
@@ -116,16 +125,26 @@ private:
         for (int k = 0; k < d_.distances.size(); ++k) {
             const Value& x = d_.distances[k];
             const int line = 14 + k / 8;
+            // A population run's are the save's, from the population file's rings.
+            const QString mend =
+                d_.populationRun
+                    ? QStringLiteral(" The save writes it as the midpoint of ring %1 of the "
+                                     "population file chosen on the editor's Run Options tab.")
+                          .arg(k + 1)
+                    : inEditor("Run Options",
+                               QStringLiteral("box %1 of \"Midpoint Distances\"").arg(k + 1));
             if (const auto out = outOfBounds(x, MinDistance, MaxDistance, QStringLiteral("m")))
                 add(at(line) + QStringLiteral(": distance %1 ").arg(k + 1) + *out +
-                    QLatin1Char('.'));
+                    QLatin1Char('.') + mend);
             else if (k > 0 && d_.distances[k - 1] && *x <= *d_.distances[k - 1])
-                add(at(line) + QStringLiteral(": distance %1 (%2 m) does not exceed distance %3 "
-                                              "(%4 m); the distances must increase.")
-                                   .arg(k + 1)
-                                   .arg(CStr(*x))
-                                   .arg(k)
-                                   .arg(CStr(*d_.distances[k - 1])));
+                add(at(line) +
+                    QStringLiteral(": distance %1 (%2 m) does not exceed distance %3 "
+                                   "(%4 m); the distances must increase.")
+                        .arg(k + 1)
+                        .arg(shown(x))
+                        .arg(k)
+                        .arg(shown(d_.distances[k - 1])) +
+                    mend);
         }
     }
 
@@ -157,13 +176,14 @@ private:
     }
 
     // A value of source i's line within its bounds; blank only where the run does not `need`
-    // it. The general data prints every one given, so each is held to its bounds.
+    // it. The general data prints every one given, so each is held to its bounds. `box` names
+    // where the editor's Source Data tab shows it.
     void sourceValue(int i, const Value& v, bool need, const char* what, double high,
-                     const char* unit) {
+                     const char* unit, const QString& box) {
         if (v || need)
             bounded(FirstSourceLine + i,
                     QStringLiteral("%1 of source %2").arg(QLatin1String(what)).arg(i + 1), v, 0,
-                    high, unit);
+                    high, unit, inEditor("Source Data", box.arg(i + 1)));
     }
 
     void sources() {
@@ -171,60 +191,87 @@ private:
         const bool momentum = type == PlumeType::Momentum;
         for (int i = 0; i < d_.sources.size(); ++i) {
             const SourceLine& s = d_.sources[i];
-            sourceValue(i, s.height, true, "height", MaxStackHeight, "m");
+            sourceValue(i, s.height, true, "height", MaxStackHeight, "m",
+                        QStringLiteral("box \"Height (m)\" of source %1"));
             if (d_.areaSources) {
-                sourceValue(i, s.diameter, false, "area", MaxSourceArea, "m2");
+                sourceValue(i, s.diameter, false, "area", MaxSourceArea, "m2",
+                            QStringLiteral("box \"Area (m2)\" of source %1"));
                 continue;
             }
-            sourceValue(i, s.diameter, momentum, "diameter", MaxStackDiameter, "m");
-            sourceValue(i, s.exitVelocity, momentum, "exit velocity", MaxExitVelocity, "m/s");
+            sourceValue(i, s.diameter, momentum, "diameter", MaxStackDiameter, "m",
+                        QStringLiteral("box \"Diameter (m)\" of source %1"));
+            // The plume boxes hold the exit velocities or heat releases by the plume chosen.
+            sourceValue(i, s.exitVelocity, momentum, "exit velocity", MaxExitVelocity, "m/s",
+                        QStringLiteral("plume box of source %1 with the plume Momentum"));
             sourceValue(i, s.heatRelease, type == PlumeType::Buoyant, "heat release",
-                        MaxHeatRelease, "cal/s");
+                        MaxHeatRelease, "cal/s",
+                        QStringLiteral("plume box of source %1 with the plume Buoyant"));
         }
         if (type != PlumeType::Fixed || d_.areaSources) return;
         for (int k = 0; k < ClassCount; ++k)
             bounded(FirstSourceLine + int(d_.sources.size()),
                     QStringLiteral("fixed plume rise of class %1").arg(className(k)),
-                    d_.plumeGrid[size_t(k)], 0, MaxFixedRise, "m");
+                    d_.plumeGrid[size_t(k)], 0, MaxFixedRise, "m",
+                    inEditor(
+                        "Source Data",
+                        QStringLiteral("plume box \"%1\" with the plume Fixed").arg(className(k))));
     }
 
     // A value of the weather line that the results print, within its bounds where given.
-    void weatherValue(const char* what, const Value& v, double high, const char* unit) {
-        if (v) bounded(WeatherLine, QLatin1String(what), v, 0, high, unit);
+    void weatherValue(const char* what, const Value& v, double low, double high, const char* unit,
+                      const QString& mend) {
+        if (v) bounded(WeatherLine, QLatin1String(what), v, low, high, unit, mend);
     }
 
     void weather() {
         const auto positive = [](const Value& v) { return v && *v > 0; };
+        const auto metData = [](const char* box) {
+            return inEditor("Met Data", QStringLiteral("box \"%1\"").arg(QLatin1String(box)));
+        };
+        const QString lidMend = metData("Height of Lid");
         if (windHas(0, 3) && !(d_.lidHeight && *d_.lidHeight >= MinLidHeight))
-            add(at(WeatherLine) + QStringLiteral(": the lid height is %1; the wind file's classes "
-                                                 "A to D need one of %2 m or more.")
-                                      .arg(shown(d_.lidHeight))
-                                      .arg(CStr(MinLidHeight)));
+            add(at(WeatherLine) +
+                QStringLiteral(": the lid height is %1; the wind file's classes "
+                               "A to D need one of %2 m or more.")
+                    .arg(shown(d_.lidHeight))
+                    .arg(readable(MinLidHeight)) +
+                lidMend);
         else
-            weatherValue("lid height", d_.lidHeight, MaxLidHeight, "m");
+            weatherValue("lid height", d_.lidHeight, 0, MaxLidHeight, "m", lidMend);
         const auto type = d_.plumeType();
         const bool rises =
             !d_.areaSources && (type == PlumeType::Buoyant || type == PlumeType::Momentum);
-        if (rises && windHas(4, 6) && !positive(d_.temperature))
-            add(at(WeatherLine) + QStringLiteral(": the air temperature is %1; the plume rise in "
-                                                 "the classes E to G needs a positive one in "
-                                                 "kelvin.")
-                                      .arg(shown(d_.temperature)));
+        // The editor takes a temperature of 200 or less as Celsius and saves it in kelvin.
+        const QString temperatureMend =
+            inEditor("Met Data", QStringLiteral("box \"Annual Ambient\" (200 or less is taken as "
+                                                "Celsius)"));
+        if (rises && windHas(4, 6) && !d_.temperature)
+            add(at(WeatherLine) +
+                QStringLiteral(": the air temperature is blank; the plume rise "
+                               "in the classes E to G needs one in kelvin.") +
+                temperatureMend);
         else
-            weatherValue("air temperature", d_.temperature, MaxAirTemperature, "K");
-        weatherValue("precipitation", d_.precipitation, MaxPrecipitation, "cm/y");
+            weatherValue("air temperature", d_.temperature, MinAirTemperature, MaxAirTemperature,
+                         "K", temperatureMend);
+        weatherValue("precipitation", d_.precipitation, 0, MaxPrecipitation, "cm/y",
+                     metData("Annual Precipitation"));
         const bool tritium = std::any_of(nodes().begin(), nodes().end(),
                                          [](const NuclideLines& n) { return isTritium(n.name); });
+        const QString humidityMend = metData("Absolute Humidity");
         if (tritium && !positive(d_.humidity))
-            add(at(WeatherLine) + QStringLiteral(": the absolute humidity is %1; the tritium of "
-                                                 "the run needs a positive one.")
-                                      .arg(shown(d_.humidity)));
+            add(at(WeatherLine) +
+                QStringLiteral(": the absolute humidity is %1; the tritium of "
+                               "the run needs a positive one.")
+                    .arg(shown(d_.humidity)) +
+                humidityMend);
         else
-            weatherValue("absolute humidity", d_.humidity, MaxHumidity, "g/m3");
-        bounded(12, QStringLiteral("build-up time"), d_.buildUpYears, 0, MaxBuildUpYears, "years");
+            weatherValue("absolute humidity", d_.humidity, 0, MaxHumidity, "g/m3", humidityMend);
+        bounded(12, QStringLiteral("build-up time"), d_.buildUpYears, 0, MaxBuildUpYears, "years",
+                inEditor("Run Options", QStringLiteral("box \"Build up Time in Years\"")));
+        // The editor keeps the short decay time in no box it shows: it writes what it read.
         if (d_.shortDecaySeconds)
             bounded(12, QStringLiteral("short decay time"), d_.shortDecaySeconds, 0, MaxShortDecay,
-                    "s");
+                    "s", {});
         // The save computes the chain section on a grid of this step; the programs' ground
         // build-up is in continuous time and does not use it, but a step the save cannot have
         // written marks a chain section that is damaged or was not written by the save.
@@ -237,51 +284,70 @@ private:
                                   CStr(BuildUpGrid::LargestStep)));
     }
 
-    // The shares of each food eaten home-grown, from the area and imported.
+    // The shares of each food eaten home-grown, from the area and imported, each in the box of
+    // its row and column on the editor's Agri. Data tab.
     void foods() {
         const struct {
             const FoodFractions& fractions;
             const char* food;
-        } foods[] = {{d_.vegetables, "vegetables"}, {d_.milk, "milk"}, {d_.meat, "meat"}};
+            const char* column;
+        } foods[] = {{d_.vegetables, "vegetables", "Vegetable"},
+                     {d_.milk, "milk", "Milk"},
+                     {d_.meat, "meat", "Meat"}};
         for (const auto& f : foods)
-            for (const auto& [value, what] :
-                 {std::pair{f.fractions.home, "home-grown"}, std::pair{f.fractions.area, "area"},
-                  std::pair{f.fractions.imported, "imported"}})
-                if (!value || *value < 0 || *value > 1)
+            for (const auto& [value, what, row] :
+                 {std::tuple{&f.fractions.home, "home-grown", "Fraction home produced:"},
+                  std::tuple{&f.fractions.area, "area", "Fraction from assessment area:"},
+                  std::tuple{&f.fractions.imported, "imported", "Fraction imported:"}})
+                if (!*value || **value < 0 || **value > 1)
                     add(file() +
                         QStringLiteral(": the %1 fraction of %2 is %3, not a number "
                                        "from 0 to 1.")
-                            .arg(QLatin1String(what), QLatin1String(f.food), shown(value)));
+                            .arg(QLatin1String(what), QLatin1String(f.food), shown(*value)) +
+                        inEditor("Agri. Data",
+                                 QStringLiteral("box \"%1\" under \"%2\" (with the scenario "
+                                                "Entered)")
+                                     .arg(QLatin1String(row), QLatin1String(f.column))));
     }
 
     const QList<NuclideLines>& nodes() const {
         return d_.hasChainSection ? d_.chainNodes : d_.nuclides;
     }
 
-    // A value of source `source` (from 0) refused, in a sentence without its full stop.
+    // A value of source `source` (from 0) refused, in a sentence without its full stop, and
+    // the sentence that says how to mend it.
     struct Refusal {
         int source;
-        QString text;
+        QString text, mend;
     };
 
     // The activities of a node's line by source that lie outside 0 to `high` ("Ci/y", "Ci").
     QList<Refusal> activities(const NuclideLines& n, const std::array<Value, MaxSources>& values,
-                              const char* what, int line, double high, const char* unit) const {
+                              const char* what, int line, double high, const char* unit,
+                              bool node) const {
         QList<Refusal> refused;
         for (int i = 0; i < d_.sources.size(); ++i) {
             const Value& v = values[size_t(i)];
             if (atLeastZero(v) && *v <= high) continue;
             refused << Refusal{
-                i, QStringLiteral("Nuclide %1 (%2 line %3): the %4 of source %5 is %6")
-                       .arg(n.name, file())
-                       .arg(n.line + line)
-                       .arg(QLatin1String(what))
-                       .arg(i + 1)
-                       .arg(!v       ? QStringLiteral("blank or not a number")
-                            : *v < 0 ? QStringLiteral("negative (") + shown(v) + QLatin1Char(')')
-                                     : shown(v) + QStringLiteral(", above %1 %2, beyond any real "
-                                                                 "release")
-                                                      .arg(CStr(high), QLatin1String(unit)))};
+                i,
+                QStringLiteral("Nuclide %1 (%2 line %3): the %4 of source %5 is %6")
+                    .arg(n.name, file())
+                    .arg(n.line + line)
+                    .arg(QLatin1String(what))
+                    .arg(i + 1)
+                    .arg(!v       ? QStringLiteral("blank or not a number")
+                         : *v < 0 ? QStringLiteral("negative (") + shown(v) + QLatin1Char(')')
+                                  : shown(v) + QStringLiteral(", above %1 %2, beyond any real "
+                                                              "release")
+                                                   .arg(readable(high), QLatin1String(unit))),
+                node ? QStringLiteral(" Open the dataset in the editor and save it, which "
+                                      "computes the chain section from the nuclide blocks.")
+                     : inEditor("Nuclide Data",
+                                QStringLiteral("source tab %1, column \"Rel. Rate (Ci/yr)\" of "
+                                               "%2")
+                                    .arg(i + 1)
+                                    .arg(n.name))};
         }
         return refused;
     }
@@ -300,11 +366,9 @@ private:
         const bool noRemoval = !n.surfaceRemoval && isParticulate(n);
         if (noRemoval) missing << QStringLiteral("LAMSUR");
         if (!missing.isEmpty())
-            add(QStringLiteral("Nuclide %1 (%2 line %3) lacks a value for: %4 (is it in the "
-                               "nuclide library?).")
-                    .arg(n.name, file())
-                    .arg(n.line)
-                    .arg(missing.join(QStringLiteral(", "))) +
+            add(QStringLiteral("Nuclide %1 (%2) lacks a value for: %3 (is it in the nuclide "
+                               "library?).")
+                    .arg(n.name, whereNode(n), missing.join(QStringLiteral(", "))) +
                 // Alone, it is the library's value that an older save left out.
                 (noRemoval && missing.size() == 1
                      ? QStringLiteral(" A particulate (type %1) needs its surface removal "
@@ -312,6 +376,18 @@ private:
                                       "it, which writes the library's value.")
                            .arg(n.type)
                      : QString()));
+    }
+
+    // Where a node's lines stand: a chain node's header line and, where it stands for a
+    // nuclide block, that block's header, whose value the save writes into the node as well.
+    QString whereNode(const NuclideLines& n) const {
+        QString where = file() + QStringLiteral(" line ") + CStr(n.line);
+        if (!d_.hasChainSection) return where;
+        for (const NuclideLines& block : d_.nuclides)
+            if (block.name.compare(n.name, Qt::CaseInsensitive) == 0)
+                return where + QStringLiteral(" of the chain section; its nuclide block at line ") +
+                       CStr(block.line);
+        return where + QStringLiteral(" of the chain section");
     }
 
     // Every value of a nuclide block or node within its bounds, a blank one aside.
@@ -324,7 +400,7 @@ private:
                         .arg(n.name, file())
                         .arg(n.line + f.offset(node))
                         .arg(QLatin1String(f.name)) +
-                    *out + QLatin1Char('.'));
+                    *out + QLatin1Char('.') + LibraryMend);
         }
     }
 
@@ -337,14 +413,16 @@ private:
         Sources inChain{};
         for (const NuclideLines& n : d_.chainNodes) {
             chain << activities(n, n.releases, "activity after the short decay time", 1, MaxRelease,
-                                "Ci/y") +
-                         activities(n, n.buildUp, "build-up activity", 2, MaxBuildUpActivity, "Ci");
+                                "Ci/y", true) +
+                         activities(n, n.buildUp, "build-up activity", 2, MaxBuildUpActivity, "Ci",
+                                    true);
             for (const Refusal& r : chain.last())
                 inChain[size_t(r.source)] = true;
         }
         Sources refused{};
         for (const NuclideLines& n : d_.nuclides) {
-            for (const Refusal& r : activities(n, n.releases, "release", 1, MaxRelease, "Ci/y")) {
+            for (const Refusal& r :
+                 activities(n, n.releases, "release", 1, MaxRelease, "Ci/y", false)) {
                 refused[size_t(r.source)] = true;
                 add(r.text +
                     (inChain[size_t(r.source)]
@@ -352,7 +430,7 @@ private:
                                           "from it")
                                .arg(r.source + 1)
                          : QString()) +
-                    QLatin1Char('.'));
+                    QLatin1Char('.') + r.mend);
             }
             nodeBounds(n, false);
         }
@@ -360,7 +438,7 @@ private:
             add(file() + QStringLiteral(": the chain section holds no node."));
         for (int j = 0; j < d_.chainNodes.size(); ++j) {
             for (const Refusal& r : chain[j])
-                if (!refused[size_t(r.source)]) add(r.text + QLatin1Char('.'));
+                if (!refused[size_t(r.source)]) add(r.text + QLatin1Char('.') + r.mend);
             nodeBounds(d_.chainNodes[j], true);
         }
         for (const NuclideLines& n : nodes())
@@ -380,15 +458,30 @@ QStringList checkInput(const InputDat& input, const WindInput* wind,
     return Checks(input, wind, population).run();
 }
 
-std::optional<QString> outOfBounds(const std::optional<double>& value, double low, double high,
+std::optional<QString> outOfBounds(const Value& value, double low, double high,
                                    const QString& unit) {
     if (value && *value >= low && *value <= high) return std::nullopt; // NaN fails
     const QString bounds =
-        high == Unbounded
-            ? QStringLiteral("0 or more") + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit)
-            : QStringLiteral("from %1 to %2").arg(CStr(low), CStr(high)) +
-                  (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+        high == Unbounded ? QStringLiteral("%1 or more").arg(readable(low)) +
+                                (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit)
+                          : QStringLiteral("from %1 to %2").arg(readable(low), readable(high)) +
+                                (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     return QStringLiteral("is %1, not a number ").arg(shown(value)) + bounds;
+}
+
+QString readable(double value) {
+    if (std::isnan(value)) return QStringLiteral("undefined (NaN)");
+    if (std::isinf(value)) return QStringLiteral("infinite");
+    const double magnitude = std::abs(value);
+    if (value == 0 || (magnitude >= 1e-3 && magnitude < 1e6)) return CStr(value);
+    // Fifteen significant digits, as CStr gives, without the zeros that follow them.
+    const QString text = QString::number(value, 'e', 14);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    QString mantissa = text.left(e);
+    while (mantissa.endsWith(QLatin1Char('0')))
+        mantissa.chop(1);
+    if (mantissa.endsWith(QLatin1Char('.'))) mantissa.chop(1);
+    return mantissa + text.mid(e).toUpper();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/InputDat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,6 @@ class DecayData;
 
 namespace models {
 
-struct InputDat;
 struct WindInput;
 struct PopulationInput;
 struct ExternalCoefficients;
@@ -42,6 +43,8 @@ constexpr double MaxPeople = 1e10;         // in one cell of a population file
 // Above the hottest air temperature measured (330 K), the wettest year (2,650 cm), the vapour
 // of saturated air at 50 degrees C (83 g/m3); a lid above the 99999 m its five columns hold.
 constexpr double MaxAirTemperature = 350; // K
+// Below the coldest air measured (184 K): a temperature typed as if Celsius ("15") is refused.
+constexpr double MinAirTemperature = 180; // K
 constexpr double MaxPrecipitation = 3000; // cm/y
 constexpr double MaxHumidity = 100;       // g/m3
 constexpr double MaxLidHeight = 1e5;      // m
@@ -75,9 +78,14 @@ void checkTableRecord(const char* table, int line, const ExternalCoefficients& r
 void checkTableRecord(const char* table, int line, const InhalationCoefficient& record,
                       QStringList& problems);
 
-// "is 4.900E+00, outside 0 to 0.001 Sv/Bq" or "is blank, not a number from ..." when `value`
+// "is 350.01, not a number from 180 to 350 K" or "is blank, not a number from ..." when `value`
 // lies outside `low` to `high` (or is not finite, or is missing); nothing when it lies within.
-std::optional<QString> outOfBounds(const std::optional<double>& value, double low, double high,
+// The value is quoted as its field holds it, the bounds as a person reads them.
+std::optional<QString> outOfBounds(const Value& value, double low, double high,
                                    const QString& unit = {});
+
+// A number as a person reads it, to 15 significant digits: plain from 0.001 to below a million
+// ("350.01", "200000"), else with a power of ten ("1E+12", "3.15576E+07", "1E-10").
+QString readable(double value);
 
 } // namespace models

@@ -93,11 +93,13 @@ private:
     Value number(const QString& text, const QString& where, const QString& what) {
         const QString trimmed = Trim(text);
         if (trimmed.isEmpty()) return std::nullopt;
-        const Value value = rt::ToNumber(trimmed);
-        if (!value)
+        const std::optional<double> value = rt::ToNumber(trimmed);
+        if (!value) {
             problems_
                 << QStringLiteral("%1: the %2 is \"%3\", not a number.").arg(where, what, trimmed);
-        return value;
+            return std::nullopt;
+        }
+        return Value(value, trimmed);
     }
     // A number of the line read last.
     Value number(const QString& text, const QString& what) {

@@ -14,7 +14,18 @@
 // number is a problem of the reading.
 namespace models {
 
-using Value = std::optional<double>;
+// A number field of the file: its value, none when the field is blank, and its text as the file
+// holds it (trimmed), which a problem quotes rather than the number formatted anew: "350.01"
+// formatted as "3.500E+02" reads as the bound itself. A value set by the program has no text.
+struct Value : std::optional<double> {
+    Value() = default;
+    Value(std::nullopt_t) {}
+    Value(double value) : std::optional<double>(value) {}
+    Value(const std::optional<double>& value, QString fieldText = {})
+        : std::optional<double>(value), text(std::move(fieldText)) {}
+
+    QString text;
+};
 
 constexpr int MaxSources = 6;
 constexpr int MaxDistances = 20;

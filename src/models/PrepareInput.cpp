@@ -1,6 +1,7 @@
 #include "models/PrepareInput.h"
 
 #include "models/Annuli.h"
+#include "models/CoefficientTables.h"
 #include "models/Pathways.h"
 #include "runtime/Numbers.h"
 
@@ -30,7 +31,18 @@ QList<ByColumnAndClass<PlumeRise>> plumesOf(const InputDat& input, const Weather
     return plumes;
 }
 
-QStringList warningsOf(const PreparedInput& p) {
+// A table of the program folder that has no row for nuclides of the run (or none at all), with
+// what that leaves out and the nuclides.
+QString withoutRows(const char* table, bool empty, const QString& consequence,
+                    const QStringList& nuclides) {
+    return QStringLiteral("The program folder's table %1 %2, so %3: %4.")
+        .arg(QLatin1String(table),
+             empty ? QStringLiteral("holds no row at all (restore it from the installation)")
+                   : QStringLiteral("has no row for these nuclides"),
+             consequence, nuclides.join(QStringLiteral(", ")));
+}
+
+QStringList warningsOf(const PreparedInput& p, const CoefficientTables& tables) {
     QStringList warnings;
     QStringList outside;
     for (double x : p.distances)
@@ -51,7 +63,7 @@ QStringList warningsOf(const PreparedInput& p) {
     bool radonInRun = false;
     for (const Node& n : p.nodes.nodes)
         radonInRun = radonInRun || isRadon222(n.name);
-    QStringList fromDataset, noValue;
+    QStringList fromDataset, noExternal, noValue;
     for (const Node& n : p.nodes.nodes) {
         // Radon-222 and, beside it, its short-lived progeny take no inhalation coefficient.
         const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
@@ -59,9 +71,12 @@ QStringList warningsOf(const PreparedInput& p) {
         const bool inertGas = n.type == QLatin1String("G") && n.coefficients.inhalation == 0.0;
         if (!n.coefficients.inhalationFromTable && n.coefficients.inhalation && !byRadon &&
             !inertGas)
-            fromDataset << n.name + QLatin1Char(' ') + n.type;
+            fromDataset << QStringLiteral("%1 (type %2)").arg(n.name, n.type);
+        // The external coefficients come from their table alone, which its warning names.
+        if (!n.coefficients.airSubmersion) noExternal << n.name;
         QStringList values, pathways;
         for (Pathway pathway : Pathways) {
+            if (pathway == Pathway::AirSubmersion || pathway == Pathway::GroundSurface) continue;
             const QStringList missing = missingFor(n, pathway, radonInRun);
             if (missing.isEmpty()) continue;
             pathways << pathwayName(pathway);
@@ -73,10 +88,15 @@ QStringList warningsOf(const PreparedInput& p) {
                            .arg(n.name, values.join(QStringLiteral(", ")),
                                 pathways.join(QStringLiteral(", ")));
     }
+    if (!noExternal.isEmpty())
+        warnings << withoutRows(CoefficientTables::ExternalFile, tables.externalRows() == 0,
+                                QStringLiteral("their air submersion and ground surface doses are "
+                                               "not computed and the totals leave them out"),
+                                noExternal);
     if (!fromDataset.isEmpty())
-        warnings << QStringLiteral("The inhalation table has no row for %1; the dataset's "
-                                   "inhalation factor is used.")
-                        .arg(fromDataset.join(QStringLiteral(", ")));
+        warnings << withoutRows(CoefficientTables::InhalationFile, tables.inhalationRows() == 0,
+                                QStringLiteral("the dataset's inhalation factor is used for them"),
+                                fromDataset);
     if (!noValue.isEmpty())
         warnings << QStringLiteral("No value of these nuclides is given by the nuclide library or "
                                    "the program folder's tables, so their doses by the pathways "
@@ -107,7 +127,7 @@ PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
     p.annulusBounds = population ? ringBounds(population->ringRadii) : midpointBounds(p.distances);
     p.nodes = nodeTableOf(input, decay, coefficients);
     p.plumes = plumesOf(input, p.weather);
-    p.warnings = warningsOf(p);
+    p.warnings = warningsOf(p, coefficients);
     return p;
 }
 

@@ -7,6 +7,12 @@ namespace models {
 
 // The fields of each type, in the order the file holds them.
 
+template <class A> void fields(A& a, Is<Value> auto& v) {
+    using Number = std::conditional_t<std::is_const_v<std::remove_reference_t<decltype(v)>>,
+                                      const std::optional<double>, std::optional<double>>;
+    a& static_cast<Number&>(v) & v.text;
+}
+
 template <class A> void fields(A& a, Is<NuclideLines> auto& n) {
     a& n.line& n.name& n.type& n.size& n.chemicalForm& n.inhalationFactor& n.ingestionFactor& n
         .surfaceRemoval& n.chainNumber& n.releases& n.buildUp& n.scavenging& n.depositionVelocity& n
@@ -75,7 +81,7 @@ template <class A> void fields(A& a, Is<PreparedInput> auto& p) {
 
 namespace {
 
-const StampedKind Kind{"TORIX prepared input", 2, "The prepared input of Prestep"};
+const StampedKind Kind{"TORIX prepared input", 3, "The prepared input of Prestep", "Prestep"};
 
 // Goes through the fields as the archives do, keeping the texts.
 class TextCollector {

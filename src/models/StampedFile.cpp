@@ -4,8 +4,11 @@
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace models {
 
@@ -13,31 +16,45 @@ namespace {
 
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_4;
 
+QByteArray checksumOf(QByteArrayView content) {
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
 } // namespace
+
+QByteArray sealed(QByteArrayView content) {
+    return content.toByteArray() + checksumOf(content);
+}
 
 void writeStamped(const QString& path, const StampedKind& kind, const QString& stamp,
                   const std::function<void(QDataStream&)>& body) {
-    rt::ReplacingFile file(path);
     const auto failed = [&] {
         throw RuntimeError(ErrNo::PathFileAccess,
                            QStringLiteral("%1 cannot be written to %2: %3")
                                .arg(QLatin1String(kind.what), path, file.errorString()));
     };
-    if (!file.open()) failed();
-    QDataStream out(&file);
+    // Whole in memory first: the checksum follows the content it seals.
+    QByteArray content;
+    QDataStream out(&content, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << QByteArray(kind.magic) << kind.version << stamp;
     body(out);
-    if (out.status() != QDataStream::Ok || !file.commit()) failed();
+    if (out.status() != QDataStream::Ok) failed();
+    const QByteArray checksum = checksumOf(content);
+    rt::ReplacingFile file(path);
+    if (!file.open() || file.write(content) != content.size() ||
+        file.write(checksum) != checksum.size() || !file.commit())
+        failed();
 }
 
 bool readStamped(const QString& path, const StampedKind& kind, const QString& stamp,
                  QStringList& problems, const std::function<void(QDataStream&)>& body) {
+    const QString name = QFileInfo(path).fileName();
     QFile file(rt::resolveCase(path));
     if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)) {
         problems << QStringLiteral("%1 (%2) cannot be found: the program before this one did "
                                    "not complete.")
-                        .arg(QLatin1String(kind.what), QFileInfo(path).fileName());
+                        .arg(QLatin1String(kind.what), name);
         return false;
     }
     // Mapped: the reader asks the stream for its end at every item, which a file answers with
@@ -47,20 +64,32 @@ bool readStamped(const QString& path, const StampedKind& kind, const QString& st
     const QByteArray bytes =
         mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size))
                : file.readAll();
-    QDataStream in(bytes);
+    // Nothing of the file is trusted before its checksum: a value changed within its bounds
+    // passes every later check.
+    const QByteArrayView content(bytes.constData(),
+                                 std::max<qsizetype>(0, bytes.size() - ChecksumBytes));
+    if (bytes.size() < ChecksumBytes || checksumOf(content) != bytes.sliced(content.size())) {
+        problems << QStringLiteral("%1 (%2) cannot be used, as its content does not match what "
+                                   "%3 wrote (its checksum differs): run the programs again from "
+                                   "Prestep.")
+                        .arg(QLatin1String(kind.what), name, QLatin1String(kind.writer));
+        return false;
+    }
+    const QByteArray sealedContent = QByteArray::fromRawData(content.data(), content.size());
+    QDataStream in(sealedContent);
     in.setVersion(StreamVersion);
     QByteArray magic;
     qint32 version = 0;
     QString fileStamp;
     in >> magic >> version >> fileStamp;
-    const auto damaged = [&] {
-        problems << QStringLiteral("%1 (%2) cannot be used: it is damaged or of another version "
-                                   "of the program.")
-                        .arg(QLatin1String(kind.what), QFileInfo(path).fileName());
+    const auto otherVersion = [&] {
+        problems << QStringLiteral("%1 (%2) cannot be used: it is of another version of the "
+                                   "program; run the programs again from Prestep.")
+                        .arg(QLatin1String(kind.what), name);
         return false;
     };
     if (in.status() != QDataStream::Ok || magic != kind.magic || version != kind.version)
-        return damaged();
+        return otherVersion();
     if (fileStamp != stamp) {
         problems << QStringLiteral("%1 cannot be used: it belongs to another run than Input.Dat "
                                    "(its first line differs); run the programs in order, from "
@@ -69,7 +98,7 @@ bool readStamped(const QString& path, const StampedKind& kind, const QString& st
         return false;
     }
     body(in);
-    if (in.status() != QDataStream::Ok || !in.atEnd()) return damaged();
+    if (in.status() != QDataStream::Ok || !in.atEnd()) return otherVersion();
     return true;
 }
 

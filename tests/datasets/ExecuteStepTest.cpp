@@ -273,7 +273,9 @@ TEST_F(ExecuteStepTest, AProgramThatFailsIsReportedAndTheLaterOnesDoNotRun) {
          {},
          negativeRelease,
          "Program Prestep reported:\rPrestep could not complete the run:\rNuclide Cs-137 "
-         "(Datasets/torix.dat line 29): the release of source 2 is negative (-2.500E-03)." +
+         "(Datasets/torix.dat line 29): the release of source 2 is negative (-2.500E-03). Mend "
+         "it in the editor: Nuclide Data tab, source tab 2, column \"Rel. Rate (Ci/yr)\" of "
+         "Cs-137." +
              notRun,
          {"TORIX.SYN"}},
         {"Summex without the tables of Plumex",
@@ -382,7 +384,8 @@ TEST_F(ExecuteStepTest, ARunThatDoesNotCompleteLeavesTheFilesOfOneRun) {
                              "TORIX.SUM", "TORIX.SYN", "TORIX.WEA"};
     const QString refusal =
         "Prestep could not complete the run: Nuclide Cs-137 (Datasets/torix.dat line "
-        "29): the release of source 2 is negative (-2.500E-03).";
+        "29): the release of source 2 is negative (-2.500E-03). Mend it in the editor: Nuclide "
+        "Data tab, source tab 2, column \"Rel. Rate (Ci/yr)\" of Cs-137.";
     const auto negativeRelease = [](QStringList& l) {
         setField(l[CesiumReleaseLine - 1], 2, "-2.500E-03");
     };

@@ -51,4 +51,22 @@ TEST_F(InputChecksTest, TheChainSectionMustFollowFromTheNuclideBlocks) {
     }
 }
 
+// Bounds and values of no field read as a person reads them: "1000000000000" left the reader to
+// count its zeros, and "3.500E+02" of a value just above 350 read as the bound itself.
+TEST(ReadableNumberTest, PlainInTheEverydayRangeElseWithAPowerOfTen) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},           {350, "350"},
+        {350.01, "350.01"}, {0.001, "0.001"},
+        {200000, "200000"}, {-86400, "-86400"},
+        {1e6, "1E+06"},     {1e12, "1E+12"},
+        {5e26, "5E+26"},    {3.15576e7, "3.15576E+07"},
+        {0.0005, "5E-04"},  {1e-10, "1E-10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readable(c.value), c.text) << c.value;
+}
+
 } // namespace

@@ -194,7 +194,7 @@ TEST_F(InputDatTest, ANegativePopulationIsNamedByItsLine) {
     QStringList problems;
     readPopulationInput(ProgDir + "INPUT.POP", problems, "RURALPOP.POP");
     EXPECT_EQ(problems, QStringList{"RURALPOP.POP line 6: the population of sector NNW, ring 3 is "
-                                    "-6.800E+01, not a number from 0 to 10000000000."});
+                                    "-68, not a number from 0 to 1E+10."});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "decay/DecayData.h"
 #include "frame/Global.h"
 #include "models/CoefficientTables.h"
+#include "models/InputDat.h"
 #include "models/ModelFolder.h"
 #include "models/Programs.h"
 #include "runtime/RuntimeError.h"
@@ -169,6 +170,63 @@ TEST_F(ProgramFolderTablesTest, PrestepRefusesADamagedTable) {
                   QStringList({"Prestep could not complete the run:", c.problem}));
         EXPECT_FALSE(QFile::exists(ProgDir + PreparedInputFile));
         EXPECT_EQ(outputs(), QStringList({"TORIX.SYN"}));
+        writeLines(ProgDir + c.table, shipped);
+    }
+}
+
+// A table left without a row for a nuclide of the run, or cut to its header, is named with each
+// nuclide in the general data and the synopsis, not only as a pathway not computed.
+TEST_F(ProgramFolderTablesTest, ATableWithoutARowForANuclideOfTheRunIsNamedWithIt) {
+    const Edit header = [](QStringList& l) { l = l.mid(0, 1); };
+    const QString noExternal = " so their air submersion and ground surface doses are not "
+                               "computed and the totals leave them out: ";
+    const struct {
+        const char* what;
+        const char* table;
+        Edit edit;
+        QString warning;
+        bool everyNode; // the warning goes on to name every node of the run
+    } cases[] = {
+        {"the external table cut to its header", External, header,
+         "The program folder's table ExternalDoseCoefficients.csv holds no row at all (restore "
+         "it from the installation)," +
+             noExternal,
+         true},
+        {"the external table without Th-231's row", External,
+         [](QStringList& l) {
+             l.removeIf([](const QString& row) { return row.startsWith("Th-231,"); });
+         },
+         "The program folder's table ExternalDoseCoefficients.csv has no row for these nuclides," +
+             noExternal + "Th-231.",
+         false},
+        // Radon-222 and its short-lived progeny take none, their dose being the working level's.
+        {"the inhalation table cut to its header", Inhalation, header,
+         "The program folder's table InhalationCoefficients.csv holds no row at all (restore it "
+         "from the installation), so the dataset's inhalation factor is used for them: U-235 "
+         "(type M), Th-231 (type M), Pa-231 (type M),",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList shipped = rt::readLines(ProgDir + c.table);
+        putSample();
+        edit(c.table, c.edit);
+
+        ASSERT_EQ(runPrestep(ProgDir), 0);
+        ASSERT_EQ(runPlumex(ProgDir), 0);
+        ASSERT_EQ(runSummex(ProgDir), 0);
+
+        QString warning = c.warning;
+        if (c.everyNode) {
+            QStringList problems, nodes;
+            for (const NuclideLines& n : readInputDat(ProgDir + "Input.Dat", problems).chainNodes)
+                nodes << n.name;
+            warning += nodes.join(", ") + '.';
+        }
+        for (const char* file : {"TORIX.GEN", "TORIX.SYN"}) {
+            const QString text = rt::readLines(OutputDir + file).join(' ').simplified();
+            EXPECT_TRUE(text.contains(warning)) << file << ": " << text.toStdString();
+        }
         writeLines(ProgDir + c.table, shipped);
     }
 }

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -98,7 +100,7 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
              t.putSample();
              t.putWind([](QStringList& l) { setField(l[3], 5, 1, "1D300"); });
          },
-         {"RURALWND.WND line 4: speed 1 is 1.000E+300, not a number from 0 to 150 m/s."}},
+         {"RURALWND.WND line 4: speed 1 is 1E+300, not a number from 0 to 150 m/s."}},
         {"a negative release",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) {
@@ -108,13 +110,15 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
              });
          },
          {"Nuclide U-234 (TORIX.dat line 29): the release of source 2 is negative (-3.210E-04); "
-          "the chain section's activities of source 2 follow from it."}},
+          "the chain section's activities of source 2 follow from it. Mend it in the editor: "
+          "Nuclide Data tab, source tab 2, column \"Rel. Rate (Ci/yr)\" of U-234."}},
         {"a release too large to compute with",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[28], 10, 1, "9.999E+299"); });
          },
          {"Nuclide U-234 (TORIX.dat line 29): the release of source 1 is 9.999E+299, above "
-          "1E+20 Ci/y, beyond any real release."}},
+          "1E+20 Ci/y, beyond any real release. Mend it in the editor: Nuclide Data tab, source "
+          "tab 1, column \"Rel. Rate (Ci/yr)\" of U-234."}},
         {"a transfer factor with a typo",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[42], 10, 5, "4.500e-O8"); });
@@ -126,14 +130,15 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[19], 10, 2, "1D300"); });
          },
-         {"TORIX.dat line 20: the diameter of source 1 is 1.000E+300, not a number from 0 to 100 "
-          "m."}},
+         {"TORIX.dat line 20: the diameter of source 1 is 1D300, not a number from 0 to 100 m. "
+          "Mend it in the editor: Source Data tab, box \"Diameter (m)\" of source 1."}},
         {"a heat release of -1E+300 that the momentum plume does not use",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[20], 10, 4, "-1E+300"); });
          },
-         {"TORIX.dat line 21: the heat release of source 2 is -1.000E+300, not a number from 0 "
-          "to 1000000000000 cal/s."}},
+         {"TORIX.dat line 21: the heat release of source 2 is -1E+300, not a number from 0 to "
+          "1E+12 cal/s. Mend it in the editor: Source Data tab, plume box of source 2 with the "
+          "plume Buoyant."}},
         {"an area source of 1E+09 m2",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) {
@@ -141,39 +146,53 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
                  setField(l[19], 10, 2, "1.000E+09");
              });
          },
-         {"TORIX.dat line 20: the area of source 1 is 1.000E+09, not a number from 0 to "
-          "100000000 m2."}},
-        {"an air temperature of 500 K",
+         {"TORIX.dat line 20: the area of source 1 is 1.000E+09, not a number from 0 to 1E+08 "
+          "m2. Mend it in the editor: Source Data tab, box \"Area (m2)\" of source 1."}},
+        // Quoted as the file holds it: "3.500E+02" would read as the bound itself.
+        {"an air temperature just above 350 K",
          [](const ComputationProgramsTest& t) {
-             t.putSample([](QStringList& l) { setField(l[16], 10, 2, "500.00"); });
+             t.putSample([](QStringList& l) { setField(l[16], 10, 2, "350.01"); });
          },
-         {"TORIX.dat line 17: the air temperature is 5.000E+02, not a number from 0 to 350 K."}},
+         {"TORIX.dat line 17: the air temperature is 350.01, not a number from 180 to 350 K. "
+          "Mend it in the editor: Met Data tab, box \"Annual Ambient\" (200 or less is taken "
+          "as Celsius)."}},
+        {"an air temperature of 15 typed into the file as if Celsius",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { setField(l[16], 10, 2, "15"); });
+         },
+         {"TORIX.dat line 17: the air temperature is 15, not a number from 180 to 350 K. Mend it "
+          "in the editor: Met Data tab, box \"Annual Ambient\" (200 or less is taken as "
+          "Celsius)."}},
         // A column shift: the library's 5.480e-05 per day reads 5.48 per day.
         {"a surface removal constant of 5.48 per day",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[61], 10, 6, "5.480e+00"); });
          },
-         {"Nuclide U-235 (TORIX.dat line 62): the surface removal constant LAMSUR is 5.480E+00, "
-          "not a number from 0 to 1 1/d."}},
+         {"Nuclide U-235 (TORIX.dat line 62): the surface removal constant LAMSUR is 5.480e+00, "
+          "not a number from 0 to 1 1/d. Open the dataset in the editor and save it, which "
+          "writes the library's value."}},
         {"a particulate's surface removal constant left blank",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[61], 10, 6, ""); });
          },
-         {"Nuclide U-235 (TORIX.dat line 62) lacks a value for: LAMSUR (is it in the nuclide "
-          "library?). A particulate (type M) needs its surface removal constant LAMSUR: open "
+         {"Nuclide U-235 (TORIX.dat line 62 of the chain section; its nuclide block at line 32) "
+          "lacks a value for: LAMSUR (is it in the nuclide library?). A particulate (type M) needs "
+          "its surface removal constant LAMSUR: open "
           "the dataset in the editor and save it, which writes the library's value."}},
         {"a scavenging coefficient of 8.9 per second",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[64], 10, 1, "8.900e+00"); });
          },
-         {"Nuclide U-235 (TORIX.dat line 65): the scavenging coefficient is 8.900E+00, not a "
-          "number from 0 to 0.01 1/s."}},
+         {"Nuclide U-235 (TORIX.dat line 65): the scavenging coefficient is 8.900e+00, not a "
+          "number from 0 to 0.01 1/s. Open the dataset in the editor and save it, which writes "
+          "the library's value."}},
         {"a decay constant of 1E+300 per day",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[70], 10, 7, "1.000E+300"); });
          },
          {"Nuclide Th-231 (TORIX.dat line 71): the decay constant is 1.000E+300, not a number "
-          "from 0 to 1000000000000 1/d."}},
+          "from 0 to 1E+12 1/d. Open the dataset in the editor and save it, which writes the "
+          "library's value."}},
         {"two node names of the chain section swapped",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) {
@@ -199,7 +218,8 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
              t.putSample([](QStringList& l) { setField(l[43], 10, 1, ""); });
          },
          {"TORIX.dat: the home-grown fraction of vegetables is blank, not a number from 0 to "
-          "1."}},
+          "1. Mend it in the editor: Agri. Data tab, box \"Fraction home produced:\" under "
+          "\"Vegetable\" (with the scenario Entered)."}},
         {"a chain section without the time step of its build-up",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { l[l.indexOf("--DecayStep--1")] = "--DecayStep--"; });
@@ -211,8 +231,9 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[27], 10, 4, "3.5000e-0"); });
          },
-         {"Nuclide U-234 (TORIX.dat line 28): the inhalation dose coefficient is 3.500E+00, not "
-          "a number from 0 to 0.001 Sv/Bq."}},
+         {"Nuclide U-234 (TORIX.dat line 28): the inhalation dose coefficient is 3.5000e-0, not "
+          "a number from 0 to 0.001 Sv/Bq. Open the dataset in the editor and save it, which "
+          "writes the library's value."}},
         // As the save writes a lid too long for its five columns: the line shifts.
         {"a lid of 1E-300 m",
          [](const ComputationProgramsTest& t) {
@@ -225,29 +246,32 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[20], 10, 1, "1500.00"); });
          },
-         {"TORIX.dat line 21: the height of source 2 is 1.500E+03, not a number from 0 to 1000 "
-          "m."}},
+         {"TORIX.dat line 21: the height of source 2 is 1500.00, not a number from 0 to 1000 m. "
+          "Mend it in the editor: Source Data tab, box \"Height (m)\" of source 2."}},
         {"a distance beyond 200 km",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { l[14].replace(14, 6, "250000"); });
              t.putPopulation();
          },
-         {"TORIX.dat line 15: distance 10 is 2.500E+05, not a number from 1 to 200000 m.",
+         {"TORIX.dat line 15: distance 10 is 250000, not a number from 1 to 200000 m. The save "
+          "writes it as the midpoint of ring 10 of the population file chosen on the editor's "
+          "Run Options tab.",
           "RURALPOP.POP: distance 10 of the dataset (250000 m) is not the midpoint of ring 10 "
           "(60000 m): the dataset was not saved with this population file."}},
         {"a deposition velocity above 1 m/s",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[29], 10, 2, "1.5"); });
          },
-         {"Nuclide U-234 (TORIX.dat line 30): the deposition velocity VD is 1.500E+00, not a "
-          "number from 0 to 1 m/s."}},
+         {"Nuclide U-234 (TORIX.dat line 30): the deposition velocity VD is 1.5, not a number "
+          "from 0 to 1 m/s. Open the dataset in the editor and save it, which writes the "
+          "library's value."}},
         {"a negative coefficient in the program folder's table",
          [](const ComputationProgramsTest& t) {
              t.putSample();
              editProgramFile("InhalationCoefficients.csv", 3, "4.5E-11", "-4.5E-11");
          },
          {"The dose coefficient table InhalationCoefficients.csv line 3: the inhalation dose "
-          "coefficient of H-3 type M is -4.500E-11, not a number from 0 to 0.001 Sv/Bq."}},
+          "coefficient of H-3 type M is -4.5E-11, not a number from 0 to 0.001 Sv/Bq."}},
         {"a chain section cut short",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { l.remove(158, 3); });
@@ -297,7 +321,8 @@ TEST_F(ComputationProgramsTest, PrestepNamesTheDatasetByTheFileItIsGiven) {
                            "The wind file RURALWND.WND (Datasets/torix.dat line 3) is missing: "
                            "the program folder holds no copy of it as INPUT.WND.",
                            "Nuclide U-234 (Datasets/torix.dat line 29): the release of source 2 "
-                           "is negative (-3.210E-04)."}));
+                           "is negative (-3.210E-04). Mend it in the editor: Nuclide Data tab, "
+                           "source tab 2, column \"Rel. Rate (Ci/yr)\" of U-234."}));
 }
 
 // Where Error.Fil cannot be written the program still fails, and says why on the standard error.
@@ -339,31 +364,64 @@ TEST_F(ComputationProgramsTest, APrefixThatIsNoPlainNameIsRefusedWithoutASynopsi
     EXPECT_TRUE(QDir(OutputDir + "sub").isEmpty());
 }
 
-// Plumex and Summex check what they are handed before they use it: a damaged file, or values
-// that are not finite or out of bounds, are refused with the field named.
-TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
+// Replaces in the file every double `from` by `to`, as the file holds it (QDataStream's
+// big-endian numbers, or a table's values in the machine's order), and leaves its checksum as
+// it was: a value changed within its bounds after its writer sealed the file.
+void changeInPlace(const QString& path, double from, double to, bool bigEndian) {
+    const auto bytesOf = [&](double value) {
+        if (bigEndian) value = qToBigEndian(value);
+        return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(bytes.contains(bytesOf(from))) << from;
+    bytes.replace(bytesOf(from), bytesOf(to));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Plumex and Summex check what they are handed before they use it: a file whose content does
+// not match the checksum its writer sealed it with, even where a value changed within its
+// bounds, and one written anew (checksum and all) with values that are not finite or out of
+// bounds, are refused with the field named.
+TEST_F(ComputationProgramsTest, AHandOnFileThatDoesNotMatchWhatItsWriterWroteIsRefused) {
     const QString stampPath = ProgDir + "Input.Dat";
-    const auto editPrepared = [&](const std::function<void(PreparedInput&)>& edit) {
+    const auto readPrepared = [&] {
         QStringList problems;
         auto prepared = readPreparedInput(ProgDir + "Prepared.bin", stampOf(stampPath), problems);
-        ASSERT_TRUE(prepared) << problems.join(' ').toStdString();
-        edit(*prepared);
-        writePreparedInput(ProgDir + "Prepared.bin", *prepared);
+        EXPECT_TRUE(prepared) << problems.join(' ').toStdString();
+        return prepared.value_or(PreparedInput());
+    };
+    const auto readTables = [&] {
+        QStringList problems;
+        auto tables =
+            readDispersionTables(ProgDir + "Dispersion.bin", stampOf(stampPath), problems);
+        EXPECT_TRUE(tables) << problems.join(' ').toStdString();
+        return tables.value_or(DispersionTables());
+    };
+    const auto editPrepared = [&](const std::function<void(PreparedInput&)>& edit) {
+        PreparedInput prepared = readPrepared();
+        edit(prepared);
+        writePreparedInput(ProgDir + "Prepared.bin", prepared);
     };
     const auto editTables = [&](const std::function<void(DispersionTables&)>& edit) {
-        QStringList problems;
-        const QString stamp = stampOf(stampPath);
-        auto tables = readDispersionTables(ProgDir + "Dispersion.bin", stamp, problems);
-        ASSERT_TRUE(tables) << problems.join(' ').toStdString();
-        edit(*tables);
-        writeDispersionTables(ProgDir + "Dispersion.bin", stamp, *tables);
+        DispersionTables tables = readTables();
+        edit(tables);
+        writeDispersionTables(ProgDir + "Dispersion.bin", stampOf(stampPath), tables);
+    };
+    const auto notWritten = [](const char* file, const char* writer) {
+        return QStringLiteral("%1 cannot be used, as its content does not match what %2 wrote "
+                              "(its checksum differs): run the programs again from Prestep.")
+            .arg(QLatin1String(file), QLatin1String(writer));
     };
     const QString preparedCannot = "The prepared input of Prestep (Prepared.bin) cannot be used, "
-                                   "as it was damaged after it was written (run the programs "
-                                   "again from Prestep): ";
+                                   "as its content does not match what Prestep wrote (run the "
+                                   "programs again from Prestep): ";
     const QString tablesCannot = "The dispersion tables of Plumex (Dispersion.bin) cannot be "
-                                 "used, as it was damaged after it was written (run the programs "
-                                 "again from Prestep): ";
+                                 "used, as its content does not match what Plumex wrote (run the "
+                                 "programs again from Prestep): ";
     const struct {
         const char* what;
         const char* program; // the one that refuses
@@ -376,19 +434,33 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              file.resize(file.size() / 2);
          },
-         "The prepared input of Prestep (Prepared.bin) cannot be used: it is damaged or of "
-         "another version of the program."},
+         notWritten("The prepared input of Prestep (Prepared.bin)", "Prestep")},
+        // Within every bound: a decay constant of 0 doubled a dose.
+        {"a decay constant made 0", "Plumex",
+         [&] {
+             changeInPlace(ProgDir + "Prepared.bin", readPrepared().nodes.nodes[1].decayConstant, 0,
+                           true);
+         },
+         notWritten("The prepared input of Prestep (Prepared.bin)", "Prestep")},
+        // Within the bound of 1E+05: a D/Q of 3.5E-11 made 2E+04 gave 3.2E+05 Sv/y.
+        {"a D/Q made 2E+04", "Summex",
+         [&] {
+             const std::vector<double>& dq = readTables().depleted[0].deposition[0].values;
+             changeInPlace(ProgDir + "Dispersion.bin", *std::max_element(dq.begin(), dq.end()), 2e4,
+                           false);
+         },
+         notWritten("The dispersion tables of Plumex (Dispersion.bin)", "Plumex")},
         {"a distance that is not a number", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.distances[2] = std::nan(""); }); },
          preparedCannot + "its distance 3 is undefined (NaN), not a number from 1 to 200000 m."},
         {"a negative decay constant", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.nodes.nodes[1].decayConstant = -1; }); },
-         preparedCannot + "its decay constant of node 2 (Th-231) is -8.640E+04, not a number from "
-                          "0 to 1000000000000 1/d."},
+         preparedCannot + "its decay constant of node 2 (Th-231) is -86400, not a number from 0 "
+                          "to 1E+12 1/d."},
         {"a release of 1E+200", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.nodes.nodes[0].release[0] = 1e200; }); },
-         preparedCannot + "its release of node 1 (U-235), source 1 is 1.000E+200, not a number "
-                          "from 0 to 1E+20 Ci/y."},
+         preparedCannot + "its release of node 1 (U-235), source 1 is 1E+200, not a number from "
+                          "0 to 1E+20 Ci/y."},
         // A byte of the text damaged: the results would print "P????culate".
         {"a chemical form that no line of the input holds", "Plumex",
          [&] {
@@ -404,8 +476,9 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
              "input's \"Particulate\"."},
         {"a lid of 1E-300 m", "Plumex",
          [&] { editPrepared([](PreparedInput& p) { p.input.lidHeight = 1e-300; }); },
-         preparedCannot + "TORIX.dat line 17: the lid height is 1.000E-300; the wind file's "
-                          "classes A to D need one of 10 m or more."},
+         preparedCannot + "TORIX.dat line 17: the lid height is 1E-300; the wind file's classes "
+                          "A to D need one of 10 m or more. Mend it in the editor: Met Data tab, "
+                          "box \"Height of Lid\"."},
         {"a parent that is no node", "Plumex",
          [&] {
              editPrepared([](PreparedInput& p) { p.nodes.nodes[5].parents << NodeParent{99, 1}; });
@@ -419,14 +492,14 @@ TEST_F(ComputationProgramsTest, AHandOnFileDamagedAfterItWasWrittenIsRefused) {
          tablesCannot + "its chi/Q of source 2 holds 159 values of 10 distances, not 160 of 10."},
         {"a chi/Q of 1E+300", "Summex",
          [&] { editTables([](DispersionTables& t) { t.undepleted[0].at(0, 0) = 1e300; }); },
-         tablesCannot + "its chi/Q of source 1 at sector N, distance 1 is 1.000E+300, not a "
-                        "number from 0 to 10000 s/m3."},
+         tablesCannot + "its chi/Q of source 1 at sector N, distance 1 is 1E+300, not a number "
+                        "from 0 to 10000 s/m3."},
         {"a decay constant of 1E+300 per second", "Summex",
          [&] {
              editTables([](DispersionTables& t) { t.depleted[0].depletion.decayConstant = 1e300; });
          },
-         tablesCannot + "its decay constant of depletion 1 is 8.640E+304, not a number from 0 to "
-                        "1000000000000 1/d."},
+         tablesCannot + "its decay constant of depletion 1 is 8.64E+304, not a number from 0 to "
+                        "1E+12 1/d."},
         {"an infinite D/Q", "Summex",
          [&] {
              editTables([](DispersionTables& t) {

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace models;
 
 namespace {
@@ -65,9 +67,10 @@ TEST(ReportsTest, TheGeneralFileNamesTheIndividualsPlaceBySectorAndMetres) {
 }
 
 // The general data file and the synopsis end with the same warnings, among them that the
-// dataset's F_m of tritium is not used; the general data file gives the method of tritium's and
-// carbon-14's milk and meat with its values and source, and says in its scope that organically
-// bound tritium is not followed separately.
+// dataset's F_m of tritium is not used; the general data file marks tritium's F_m and F_f as not
+// used, gives the method of tritium's and carbon-14's milk and meat with its values and source,
+// that a litre of milk counts as a kilogram, and says in its scope how tritium and carbon-14 in
+// any form are taken.
 TEST(ReportsTest, TritiumsTransferFactorIsWarnedOfAndItsMethodPrinted) {
     Node tritium = HandCase::caesium();
     tritium.name = "H-3";
@@ -86,8 +89,20 @@ TEST(ReportsTest, TritiumsTransferFactorIsWarnedOfAndItsMethodPrinted) {
           "Carbon-14 in milk and meat: carbon 65 g/kg fresh (cow's milk), 200 g/kg fresh (beef), "
           "at the specific activity of the air's carbon, chi / 0.16 Bq/g (IAEA TECDOC-1616 "
           "(2009))",
-          "organically bound tritium is not followed separately."})
+          "Tritium in any form (HT as well) is taken as tritiated water and carbon-14 in any form "
+          "as carbon dioxide, which errs high; organically bound tritium is not followed "
+          "separately.",
+          "milk 250 L/y (a litre taken as a kilogram)"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
+    // The table of the dataset's values marks the F_m and F_f it does not use.
+    const QStringList body = bodyOf(general);
+    const auto table = std::find_if(body.begin(), body.end(), [](const QString& line) {
+        return line.startsWith("INGESTION AND FOOD-CHAIN VALUES");
+    });
+    const auto row = std::find_if(table, body.end(),
+                                  [](const QString& line) { return line.startsWith("  H-3 "); });
+    ASSERT_NE(row, body.end());
+    EXPECT_TRUE(row->endsWith("  not used    not used")) << row->toStdString();
 
     const auto warnings = [](const ResultFile& file) {
         const QStringList lines = bodyOf(file);
