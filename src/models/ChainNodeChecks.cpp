@@ -174,7 +174,9 @@ private:
             if (b < 0) continue;
             const Value& value = n.*f.value;
             const Value& blocks = d_.nuclides[b].*f.value;
-            if (value == blocks) continue;
+            if (static_cast<const std::optional<double>&>(value) ==
+                static_cast<const std::optional<double>&>(blocks))
+                continue;
             add(at(n.line + f.offset(true)) +
                 QStringLiteral(": %1 has the %2 %3, where nuclide block %4 has %5")
                     .arg(node(k), QLatin1String(f.name), shown(value), block(b, f.offset(false)),

@@ -28,10 +28,9 @@ QByteArray sealed(QByteArrayView content) {
 
 void writeStamped(const QString& path, const StampedKind& kind, const QString& stamp,
                   const std::function<void(QDataStream&)>& body) {
-    const auto failed = [&] {
-        throw RuntimeError(ErrNo::PathFileAccess,
-                           QStringLiteral("%1 cannot be written to %2: %3")
-                               .arg(QLatin1String(kind.what), path, file.errorString()));
+    const auto failed = [&](const QString& why) {
+        throw RuntimeError(ErrNo::PathFileAccess, QStringLiteral("%1 cannot be written to %2: %3")
+                                                      .arg(QLatin1String(kind.what), path, why));
     };
     // Whole in memory first: the checksum follows the content it seals.
     QByteArray content;
@@ -39,12 +38,12 @@ void writeStamped(const QString& path, const StampedKind& kind, const QString& s
     out.setVersion(StreamVersion);
     out << QByteArray(kind.magic) << kind.version << stamp;
     body(out);
-    if (out.status() != QDataStream::Ok) failed();
+    if (out.status() != QDataStream::Ok) failed(QStringLiteral("its content could not be formed"));
     const QByteArray checksum = checksumOf(content);
     rt::ReplacingFile file(path);
     if (!file.open() || file.write(content) != content.size() ||
         file.write(checksum) != checksum.size() || !file.commit())
-        failed();
+        failed(file.errorString());
 }
 
 bool readStamped(const QString& path, const StampedKind& kind, const QString& stamp,
