@@ -10,6 +10,7 @@
 #include "frame/MH_Replacements.h"
 #include "frame/Prompter.h"
 #include "frame/ResultFiles.h"
+#include "frame/RunLock.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
@@ -182,6 +183,11 @@ void sayCannotExecute(const QString& why, const QString& title) {
                       MsgButtons::OKOnly, MsgIcon::Exclamation, title);
 }
 
+// Another instance runs a dataset in the program folder, and `why` names it.
+void sayRunInProgress(const QString& why) {
+    sayCannotExecute(why, QStringLiteral("Run In Progress"));
+}
+
 // The folders the step and the programs write in take new files; otherwise says which does
 // not, as the programs could not even say why they stopped.
 bool foldersWritable() {
@@ -218,15 +224,22 @@ bool datasetWritable() {
 bool ExecProgs(bool deleteOldResults) {
     return handled("ExecProgs", Module, [&] {
         if (!foldersWritable()) return false;
+        // Held from before the first file of the program folder is written until the run's
+        // record is settled.
+        RunLock lock(DatasetName, DatasetPrefix);
+        if (!lock.held()) {
+            sayRunInProgress(lock.refusal());
+            return false;
+        }
         if (!datasetWritable()) return false;
         if (settleUnfinishedRun(DatasetPrefix) == UnfinishedRun::Live) {
-            sayCannotExecute(QStringLiteral("Another TORIX-PC is running this dataset."),
-                             QStringLiteral("Run In Progress"));
+            sayRunInProgress(runningElsewhere(DatasetName, DatasetPrefix));
             return false;
         }
         QStringList lines = readLines(datasetFile());
         const QString problems = problemsOf(lines);
         if (!problems.isEmpty()) {
+            lock.release();
             prompter().beep();
             prompter().msgBox(
                 QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR +
@@ -261,6 +274,7 @@ bool ExecProgs(bool deleteOldResults) {
             return true;
         }
         results.failed(end.failure, end.reported, ResultFiles::errorFileReason());
+        lock.release();
         prompter().msgBox(QStringLiteral("Can not Complete Run of Dataset - ") + DatasetName + CR +
                               end.failure,
                           MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Run Failed"));
@@ -269,8 +283,14 @@ bool ExecProgs(bool deleteOldResults) {
 }
 
 bool ExecuteChosenDataset() {
-    // The files of a run cut short are no old results to ask about.
+    // A run that cannot begin is refused before the question, and the files of a run cut short
+    // are no old results to ask about.
     if (!handled("ExecProgs", Module, [] {
+            const RunLock lock(DatasetName, DatasetPrefix);
+            if (!lock.held()) {
+                sayRunInProgress(lock.refusal());
+                return false;
+            }
             settleUnfinishedRun(DatasetPrefix);
             return true;
         }))

@@ -5,7 +5,8 @@ class Controller;
 // Running the open dataset (DatasetName, DatasetDir, DatasetPrefix) and previewing its results.
 
 // The execute step. Refuses to begin, saying which, when the program or output folder takes no
-// new file or another instance of the program is running the dataset, and settles a run of the
+// new file or another instance of the program is running a dataset in the program folder (the
+// run lock, frame/RunLock.h, held until the run's record is settled), and settles a run of the
 // dataset that was cut short (RunResults). Checks the saved dataset file for what the computation
 // programs cannot do without and lists every problem in one "Missing Values" message; copies the
 // wind file (and, for a population run, the population file) into the program folder as "INPUT.WND"
@@ -20,7 +21,8 @@ class Controller;
 // false otherwise, also after a failure logged as "ExecProgs" in "Globals".
 bool ExecProgs(bool deleteOldResults);
 
-// The dataset chooser's OK in mode "Execute": when the dataset has results, asks whether to
+// The dataset chooser's OK in mode "Execute": refuses a run that another instance's run keeps
+// from beginning before it asks anything; when the dataset has results, asks whether to
 // delete them ("Output Files Exist"), then runs ExecProgs, deleting them only after Yes or
 // when there were none to ask about. Returns what ExecProgs returns.
 bool ExecuteChosenDataset();

@@ -13,6 +13,7 @@
 #include "frame/Misc.h"
 #include "frame/NamingStep.h"
 #include "frame/Prompter.h"
+#include "frame/RunLock.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/PathCase.h"
 #include "runtime/Text.h"
@@ -278,9 +279,20 @@ void SelectDataForm::renameChosen(const CatalogueEntry& entry) {
     hide();
 }
 
+// Input.Dat is the model input of a run in the program folder: no copy while one holds it.
 void SelectDataForm::createInputFile(const CatalogueEntry& entry) {
     controller()->ResetMenu2();
+    RunLock lock(entry.Dataset, entry.Prefix);
+    if (!lock.held()) {
+        prompter().beep();
+        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + lock.refusal(),
+                          MsgButtons::OKOnly, MsgIcon::Exclamation,
+                          QStringLiteral("Run In Progress"));
+        hide();
+        return;
+    }
     const bool copied = MhCopyFile(entry.file(), ProgDir + QStringLiteral("Input.Dat"));
+    lock.release();
     prompter().beep();
     if (copied)
         prompter().msgBox(QStringLiteral("INPUT.DAT Has Been Created"), MsgButtons::OKOnly,

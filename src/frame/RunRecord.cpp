@@ -175,10 +175,14 @@ RunProcess RunProcess::of(qint64 pid) {
             QString::fromLatin1(firstLineOf(QStringLiteral("/proc/sys/kernel/random/boot_id")))};
 }
 
-bool RunProcess::isLive() const {
-    if (pid <= 0 || pid == ::getpid()) return false;
+bool RunProcess::runs() const {
+    if (pid <= 0) return false;
     const RunProcess now = of(pid);
     return !now.start.isEmpty() && now.start == start && now.boot == boot;
+}
+
+bool RunProcess::isLive() const {
+    return pid != ::getpid() && runs();
 }
 
 bool RunRecord::keptAny() const {

@@ -19,6 +19,8 @@ struct RunProcess {
     static RunProcess current();
     // The identity of a running process; an empty one when there is none of that id.
     static RunProcess of(qint64 pid);
+    // True when the process of this identity runs now, this one included.
+    bool runs() const;
     // True when that process runs now and is not this one: a run of this process has always
     // ended before the next command, as runs hold the busy guard.
     bool isLive() const;

@@ -7,6 +7,7 @@
 #include "frame/ErrorLog.h"
 #include "frame/PreviewForm.h"
 #include "frame/ResultFiles.h"
+#include "frame/RunLock.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
 #include "runtime/TextFile.h"
@@ -774,6 +775,51 @@ TEST_F(ExecuteStepTest, ARunReplacesLinksAtItsOwnFilesAndNeverWritesThroughThem)
         EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
     }
     EXPECT_EQ(bytesOf(ProgDir + "Input.Dat"), bytesOf(DatasetsDir + "torix.dat"));
+}
+
+// While another instance's run holds the program folder, Execute says whose run it is and changes
+// nothing: not the dataset, its results or its record, nor the model input; the chooser's Execute
+// says so before it asks about the old results.
+TEST_F(ExecuteStepTest, WhileAnotherRunHoldsTheProgramFolderExecuteChangesNothing) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    // A run that keeps its earlier synopsis leaves results and a record.
+    for (const char* program : {"Prestep", "Plumex", "Summex"})
+        scriptInPlaceOf(program, "exit 0");
+    writeFile(OutputDir + "TORIX.SYN", "earlier");
+    ASSERT_TRUE(ExecProgs(false));
+    for (const char* file : {"Input.Dat", "Error.Fil", "INPUT.WND", "INPUT.POP"})
+        writeFile(ProgDir + file, "the other run's");
+    const auto everything = [&] {
+        auto files = filesOf(OutputDir);
+        for (const QString& file :
+             {OutputDir + ".TORIX.run", datasetFile(), ProgDir + "Input.Dat", ProgDir + "Error.Fil",
+              ProgDir + "INPUT.WND", ProgDir + "INPUT.POP"})
+            files[file] = bytesOf(file);
+        return files;
+    };
+    const auto before = everything();
+    const RunLock otherRun("Other Facility", "OTHER");
+    ASSERT_TRUE(otherRun.held());
+
+    const struct {
+        const char* what;
+        std::function<bool()> execute;
+    } cases[] = {
+        {"deleting the old results", [] { return ExecProgs(true); }},
+        {"keeping them", [] { return ExecProgs(false); }},
+        {"from the chooser", [] { return ExecuteChosenDataset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.requests.clear();
+        EXPECT_FALSE(c.execute());
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rAnother TORIX-PC is running "
+                                    "the dataset Other Facility (OTHER) in this program folder.");
+        EXPECT_EQ(messages[0].title, "Run In Progress");
+        EXPECT_EQ(everything(), before);
+    }
 }
 
 // Prestep is told the dataset's file with the letters it has on the disk, from the program folder

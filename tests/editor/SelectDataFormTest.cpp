@@ -2,6 +2,7 @@
 #include "editor/DatasetDialogFixture.h"
 #include "editor/NewdataForm.h"
 #include "frame/ErrorLog.h"
+#include "frame/RunLock.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -152,7 +153,7 @@ TEST_F(SelectDataFormTest, DeleteRemovesOnlyTheChosenRowFileAndResults) {
     EXPECT_TRUE(enabledItems().isEmpty()); // file maintenance goes on
 }
 
-TEST_F(SelectDataFormTest, CreateCopiesTheDatasetAsTheModelInputAndReportsAFailedCopy) {
+TEST_F(SelectDataFormTest, CreateCopiesTheDatasetAsTheModelInputAndReportsAFailedOrRefusedCopy) {
     addDataset("Plant", "plant1", "c1", "c2", DatasetsDir, "plant one\r\n");
     writeFile(ProgDir + "INPUT.DAT", "old input");
     SelectDataForm* chooser = choose("Create");
@@ -177,6 +178,21 @@ TEST_F(SelectDataFormTest, CreateCopiesTheDatasetAsTheModelInputAndReportsAFaile
     EXPECT_EQ(prompter.requests.back().title, "File Not Created");
     EXPECT_EQ(prompter.requests.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(readFile(ProgDir + "INPUT.DAT"), "plant one\r\n");
+
+    // The model input is a run's while it holds the program folder.
+    addDataset("Mill", "mill", "c1", "c2", DatasetsDir, "mill\r\n");
+    const RunLock run("Sample Facility", "TORIX");
+    chooser = choose("Create");
+    chooser->PrefixCombo->setCurrentIndex(chooser->PrefixCombo->findText("Mill"));
+    prompter.requests.clear();
+    chooser->OKBut->click();
+    EXPECT_EQ(
+        prompter.messages(),
+        std::vector<QString>({"INPUT.DAT Has Not Been Created\rAnother TORIX-PC is running "
+                              "the dataset Sample Facility (TORIX) in this program folder."}));
+    EXPECT_EQ(prompter.requests.back().title, "Run In Progress");
+    EXPECT_EQ(readFile(ProgDir + "INPUT.DAT"), "plant one\r\n");
+    EXPECT_FALSE(chooser->isVisible());
 }
 
 // Archive asks for the target and hands the dataset to the naming step label by label; Rename

@@ -128,9 +128,10 @@ TEST_P(KilledRunTest, TheNextStartSettlesTheRunAndThePreviewSaysHowItEnded) {
         const auto during = filesOf(OutputDir);
         settleUnfinishedRuns();
         EXPECT_FALSE(ExecProgs(false));
-        EXPECT_EQ(prompter.messages(), std::vector<QString>({"Can not Execute Dataset - Sample "
-                                                             "Facility\rAnother TORIX-PC is "
-                                                             "running this dataset."}));
+        EXPECT_EQ(prompter.messages(),
+                  std::vector<QString>({"Can not Execute Dataset - Sample Facility\rAnother "
+                                        "TORIX-PC is running the dataset Sample Facility (TORIX) "
+                                        "in this program folder."}));
         if (ResultFiles::anyExists()) {
             main->ResetMenu4();
             ASSERT_TRUE(LoadPreview(*main));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// One run at a time in a program folder. Every TORIX-PC that uses the folder shares the model
+// input there (Input.Dat, INPUT.WND, INPUT.POP), "Error.Fil" and the files the computation
+// programs hand on to each other, so a run holds an exclusive lock on the folder from before it
+// writes the first of them until its record is settled. The lock is a `flock` on the hidden file
+// ".torix-run.lock" of the folder, which names the holder's dataset for the refusal; the kernel
+// drops it when the holder's process ends, however it ends, so it is never stale. The file is
+// opened without following a link and is not inherited by the programs the holder starts.
+class RunLock {
+public:
+    // Takes the lock of the program folder (ProgDir) for the dataset of that title and prefix,
+    // without waiting: held() says whether it was taken. Throws RuntimeError when the lock file
+    // cannot be opened (a link or no plain file at its name included) or locked.
+    RunLock(const QString& dataset, const QString& prefix);
+    ~RunLock();
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+
+    // Lets go of the lock before the end of the object's life, as before a message that the user
+    // may leave open.
+    void release();
+
+    // Why the lock was not taken: the sentence that names the dataset its holder is running.
+    QString refusal() const;
+
+private:
+    int fd_ = -1;
+    QString holderDataset_;
+    QString holderPrefix_;
+};
+
+// The sentence that says another TORIX-PC is running the dataset of that title and prefix in this
+// program folder; of an unknown dataset when both are empty.
+QString runningElsewhere(const QString& dataset, const QString& prefix);
