@@ -1,5 +1,6 @@
 #include "datasets/ExecuteStep.h"
 
+#include "datasets/DatasetNames.h"
 #include "datasets/RunResults.h"
 #include "frame/BusyGuard.h"
 #include "frame/Clock.h"
@@ -17,7 +18,6 @@
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -46,9 +46,7 @@ const QString& lineAt(const QStringList& lines, int n) {
 // The dataset's file as the step's and Prestep's messages name it: its path as it lies on the
 // disk, from the program folder when it lies in it.
 QString datasetShown() {
-    const QString file = QDir::cleanPath(resolveCase(datasetFile()));
-    const QString folder = resolveCase(ProgDir);
-    return file.startsWith(folder) ? file.mid(folder.size()) : file;
+    return shownPath(datasetFile());
 }
 
 // The problems of the dataset file that keep the programs from running, each followed by CR,
