@@ -224,8 +224,8 @@ bool ExecProgs(bool deleteOldResults) {
             deleteOldResults ? ResultFiles::OneRun{} : ResultFiles::oneRun();
 
         // The stamped file replaces the dataset file in one step.
-        const QString runDate = Trim(RunDateText(Clock::now()));
-        lines[0] = stampedFirstLine(lines[0], runDate);
+        const QDateTime runTime = Clock::now();
+        lines[0] = stampedFirstLine(lines[0], RunDateText(runTime));
         LineWriter stamped(datasetFile(), LineWriter::Output);
         for (const QString& line : std::as_const(lines))
             stamped.writeLine(line);
@@ -238,7 +238,7 @@ bool ExecProgs(bool deleteOldResults) {
 
         // The output folder holds one run's results at every end: the earlier run's stay aside
         // until this run has completed.
-        RunResults results(deleteOldResults, runDate, shownBefore);
+        RunResults results(deleteOldResults, runTime, shownBefore);
         const ProgramEnd end = runPrograms();
         if (end.failure.isEmpty()) {
             results.completed();
