@@ -200,10 +200,16 @@ void DataInfoForm::takeNewName() {
 }
 
 bool DataInfoForm::SaveDataInfo(const QString& infile) {
-    // The chains' progress window, or a message, leaves the editor inactive.
+    // The chains' progress window, or a check's message, leaves the editor inactive, and reading
+    // and reopening the nuclide table puts the grid on its first row.
     const QPointer<QWidget> before = lastFocus_;
+    QTableView* grid = nuclides->NuclideGrid;
+    const int row = grid->currentIndex().row();
+    const int column = grid->currentIndex().column();
     QPointer<QWidget> refused;
     const auto focusBack = qScopeGuard([&] {
+        if (refused != grid && grid->model() && row >= 0 && row < grid->model()->rowCount())
+            grid->setCurrentIndex(grid->model()->index(row, column));
         if (refused) {
             takeBackFocus(refused);
             return;

@@ -41,7 +41,7 @@ public:
     // Checks and writes the dataset to `infile`; false when it was not written. A value still
     // in a grid's cell editor is stored first, whatever started the save. However it ends, the
     // editor is the frame's active window again, the focus on the field a check refused or back
-    // on the control the user left, with its page in front.
+    // on the control the user left, with its page in front, and the nuclide grid on its cell.
     bool SaveDataInfo(const QString& infile) override;
     bool hasUnsavedChanges() override;
     // The control the user left stays the one a save gives the focus back to.

@@ -119,7 +119,7 @@ TEST_F(DialogFocusTest, TheEditorIsActiveWithTheFocusWhenItsDialogCloses) {
 
 // The editor as the user leaves it for a command: an individual run, whose first distance holds
 // a value, with the page of a control brought forward by a click on its tab and the control
-// clicked (in the grid, the first nuclide's name).
+// clicked (in the grid, a cell of it).
 class EditorAtWork : public DialogFocusTest {
 protected:
     DataInfoForm* editor = nullptr;
@@ -133,14 +133,14 @@ protected:
         ASSERT_FALSE(distances.first().isEmpty());
     }
 
-    void clickInto(QWidget* control) {
+    void clickInto(QWidget* control, int gridRow = 0, int gridColumn = 0) {
         const int page = pageOf(control);
         QTabBar* tabs = editor->DatasetTab->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
         ASSERT_EQ(editor->DatasetTab->currentIndex(), page);
         if (auto* grid = qobject_cast<QTableView*>(control))
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                              grid->visualRect(grid->model()->index(0, 0)).center());
+                              grid->visualRect(grid->model()->index(gridRow, gridColumn)).center());
         else
             QTest::mouseClick(control, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), control);
@@ -166,16 +166,15 @@ protected:
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         QTest::keyClicks(static_cast<QWidget*>(nullptr), keys);
     }
-    // In the grid: to the first nuclide's rate, a new one typed over it and stored.
-    static void typeFirstRate(const QString& rate) {
-        press(Qt::Key_Home);
-        press(Qt::Key_Right);
+    // A rate typed into the grid's current cell and stored.
+    static void typeRate(const QString& rate) {
         type(rate);
         press(Qt::Key_Return);
     }
 
-    QString firstRate() const {
-        return editor->nuclides->NuclideGrid->model()->index(0, 1).data().toString();
+    // The rate of a nuclide as the grid shows it.
+    QString rateOf(int row) const {
+        return editor->nuclides->NuclideGrid->model()->index(row, 1).data().toString();
     }
 
 private:
@@ -224,9 +223,12 @@ TEST_F(EditorAtWork, AfterTheNuclideDialogTypingGoesOnInTheGrid) {
         }
         QCoreApplication::processEvents();
         expectFocusOn(grid);
+        // To the rate of the nuclide whose name was clicked.
+        press(Qt::Key_Home);
+        press(Qt::Key_Right);
         const QString rate = QString::number(++typed);
-        typeFirstRate(rate);
-        EXPECT_EQ(firstRate(), rate);
+        typeRate(rate);
+        EXPECT_EQ(rateOf(0), rate);
     }
 }
 
@@ -241,9 +243,9 @@ TEST_F(EditorAtWork, AfterSaveTypingGoesOnWhereTheFocusWas) {
     QTableView* grid = editor->nuclides->NuclideGrid;
     const struct {
         const char* where;
-        QWidget* clicked;
-        QString refused; // a precipitation the checks refuse; none when empty
-        QWidget* focus;  // after the save
+        QWidget* clicked; // in the grid, the second nuclide's rate
+        QString refused;  // a precipitation the checks refuse; none when empty
+        QWidget* focus;   // after the save
         std::function<void()> typeAndExpect;
     } cases[] = {
         {"in a box of the first tab",
@@ -260,8 +262,9 @@ TEST_F(EditorAtWork, AfterSaveTypingGoesOnWhereTheFocusWas) {
          {},
          grid,
          [&] {
-             typeFirstRate("9");
-             EXPECT_EQ(firstRate(), "9");
+             typeRate("9");
+             EXPECT_EQ(rateOf(1), "9");
+             EXPECT_EQ(rateOf(0), "1.500E-03");
          }},
         {"in the grid, the save refused", grid, "-1", precipitation,
          [&] {
@@ -272,7 +275,7 @@ TEST_F(EditorAtWork, AfterSaveTypingGoesOnWhereTheFocusWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        clickInto(c.clicked);
+        clickInto(c.clicked, 1, 1);
         if (!c.refused.isEmpty()) precipitation->setText(c.refused);
         prompter.requests.clear();
         QTest::mouseClick(saveButton, Qt::LeftButton);
