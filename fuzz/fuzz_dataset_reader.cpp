@@ -1,6 +1,7 @@
 // The dataset reader on arbitrary files, each read as the open dataset of a program folder.
 // Oracles: a read that succeeds shows no message and leaves the working nuclide table holding
-// the rows it gives the editor, at most 120; one that fails says why in one message.
+// the rows it gives the editor, field for field, at most 120; one that fails says why in one
+// message.
 
 #include "FuzzCheck.h"
 #include "FuzzProgramFolder.h"
@@ -13,18 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-// The table keeps a chain number as a number ("00" comes back as "0").
-bool sameRows(QList<NuclideRow> table, QList<NuclideRow> read) {
-    if (table.size() != read.size()) return false;
-    for (qsizetype i = 0; i < table.size(); ++i) {
-        bool numbers[2] = {false, false};
-        const double chains[2] = {table[i].CHAIN.toDouble(&numbers[0]),
-                                  read[i].CHAIN.toDouble(&numbers[1])};
-        if (numbers[0] && numbers[1] && chains[0] == chains[1]) table[i].CHAIN = read[i].CHAIN;
-    }
-    return table == read;
-}
 
 // The data-access object of the program folder; its connection is opened once and relaxed.
 DE& programDatabase() {
@@ -52,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (read) {
         FUZZ_CHECK(shown.empty());
         FUZZ_CHECK(values.Nuclides.size() <= MaxNuclides);
-        FUZZ_CHECK(sameRows(readNuclideTable(de), values.Nuclides));
+        FUZZ_CHECK(readNuclideTable(de) == values.Nuclides);
     } else {
         FUZZ_CHECK(shown.size() == 1);
         FUZZ_CHECK(shown[0].startsWith(QStringLiteral("An error occurred with Number ")));

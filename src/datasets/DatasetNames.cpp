@@ -3,6 +3,9 @@
 #include "datasets/DatasetCatalogue.h"
 #include "frame/Global.h"
 #include "frame/Prompter.h"
+#include "runtime/PathCase.h"
+
+#include <QDir>
 
 bool isPrefixCharacter(QChar c) {
     const char16_t u = c.unicode();
@@ -37,4 +40,10 @@ void sayProgramFileName() {
                                      "and the template of new datasets.\rPlease choose another "
                                      "file name or folder."),
                       MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reserved Name"));
+}
+
+QString shownPath(const QString& file) {
+    const QString path = QDir::cleanPath(rt::resolveCase(file));
+    const QString folder = rt::resolveCase(ProgDir);
+    return path.startsWith(folder) ? path.mid(folder.size()) : path;
 }

@@ -27,3 +27,7 @@ bool isProgramFileName(const QString& folder, const QString& prefix);
 
 // Tells the user that a dataset cannot take such a name.
 void sayProgramFileName();
+
+// A file as messages name it: its path as it lies on the disk, from the program folder when it
+// lies in it ("Datasets/torix.dat").
+QString shownPath(const QString& file);

@@ -1,6 +1,7 @@
 #include "datasets/DatasetReader.h"
 
 #include "database/DE.h"
+#include "datasets/DatasetNames.h"
 #include "datasets/DatasetValues.h"
 #include "datasets/PassOver.h"
 #include "frame/ErrorLog.h"
@@ -13,6 +14,10 @@
 #include "runtime/TextFile.h"
 
 #include <QLocale>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
 
 using namespace rt;
 
@@ -56,7 +61,7 @@ LibraryChoice libraryChoice(const QString& line, const QString& folderWord) {
 class DatasetFileReader {
 public:
     DatasetFileReader(DatasetValues& values, DE& de, const QString& path)
-        : v(values), de(de), file(path) {}
+        : v(values), de(de), path(path), file(path) {}
 
     void read() {
         readDates();
@@ -225,14 +230,14 @@ private:
                 throw RuntimeError(ErrNo::SubscriptOutOfRange,
                                    QStringLiteral("Subscript out of range"));
             const QString header = file.readLine();
+            const int headerLine = file.lineNumber();
             const QString releases = file.readLine();
             file.readLine(); // the factor line
             const QString chemicalForm = file.readLine();
 
             NuclideRow row;
             row.NUCLIDE = field(header, 1, 8);
-            row.CHAIN = field(header, 61, 10);
-            if (row.CHAIN.isEmpty()) row.CHAIN = QStringLiteral("0");
+            row.CHAIN = chainNumber(row.NUCLIDE, field(header, 61, 10), headerLine);
             for (int i = 1; i <= 6; ++i)
                 row.REL[i - 1] =
                     Format(CStr(Val(Mid(releases, 10 * i - 9, 10))), QStringLiteral("0.000E+00"));
@@ -251,6 +256,24 @@ private:
             table.update();
             v.Nuclides << row;
         }
+    }
+
+    // The chain number of a nuclide block's header (columns 61-70): 0 for a nuclide alone, else
+    // the number the members of its chain share. The working table keeps it as a whole number
+    // of 32 bits, so any other text is refused, naming the header's line; the editor's row takes
+    // the number as the table gives it back ("+07" and "7.0" are 7).
+    QString chainNumber(const QString& nuclide, const QString& text, int line) const {
+        if (text.isEmpty()) return QStringLiteral("0");
+        const std::optional<double> number = ToNumber(text);
+        if (number && *number == std::trunc(*number) && std::abs(*number) <= INT32_MAX)
+            return CStr(static_cast<qint32>(*number));
+        throw RuntimeError(ErrNo::TypeMismatch,
+                           QStringLiteral("Nuclide %1 (%2 line %3): the chain number \"%4\" is "
+                                          "not a whole number from -%5 to %5")
+                               .arg(nuclide, shownPath(path))
+                               .arg(line)
+                               .arg(text)
+                               .arg(INT32_MAX));
     }
 
     void readAgriculture() {
@@ -315,6 +338,7 @@ private:
 
     DatasetValues& v;
     DE& de;
+    const QString path;
     LineReader file;
     bool populationRun = false;
     QString plumeCode;

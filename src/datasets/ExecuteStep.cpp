@@ -1,5 +1,6 @@
 #include "datasets/ExecuteStep.h"
 
+#include "datasets/DatasetNames.h"
 #include "datasets/RunResults.h"
 #include "frame/BusyGuard.h"
 #include "frame/Clock.h"
@@ -19,7 +20,6 @@
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -48,9 +48,7 @@ const QString& lineAt(const QStringList& lines, int n) {
 // The dataset's file as the step's and Prestep's messages name it: its path as it lies on the
 // disk, from the program folder when it lies in it.
 QString datasetShown() {
-    const QString file = QDir::cleanPath(resolveCase(datasetFile()));
-    const QString folder = resolveCase(ProgDir);
-    return file.startsWith(folder) ? file.mid(folder.size()) : file;
+    return shownPath(datasetFile());
 }
 
 // The problems of the dataset file that keep the programs from running, each followed by CR,
@@ -253,8 +251,8 @@ bool ExecProgs(bool deleteOldResults) {
             deleteOldResults ? ResultFiles::OneRun{} : ResultFiles::oneRun();
 
         // The stamped file replaces the dataset file in one step.
-        const QString runDate = Trim(RunDateText(Clock::now()));
-        lines[0] = stampedFirstLine(lines[0], runDate);
+        const QDateTime runTime = Clock::now();
+        lines[0] = stampedFirstLine(lines[0], RunDateText(runTime));
         LineWriter stamped(datasetFile(), LineWriter::Output, ReplacingFile::Link::Followed);
         for (const QString& line : std::as_const(lines))
             stamped.writeLine(line);
@@ -267,7 +265,7 @@ bool ExecProgs(bool deleteOldResults) {
 
         // The output folder holds one run's results at every end: the earlier run's stay aside
         // until this run has completed.
-        RunResults results(deleteOldResults, runDate, shownBefore);
+        RunResults results(deleteOldResults, runTime, shownBefore);
         const ProgramEnd end = runPrograms();
         if (end.failure.isEmpty()) {
             results.completed();

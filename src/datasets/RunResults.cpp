@@ -3,6 +3,7 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
+#include "runtime/Dates.h"
 #include "runtime/PathCase.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/ResultHeading.h"
@@ -201,12 +202,13 @@ void setRunStageObserver(std::function<void(RunStage)> observer) {
     stageObserver() = std::move(observer);
 }
 
-RunResults::RunResults(bool deleteOld, const QString& runDate,
+RunResults::RunResults(bool deleteOld, const QDateTime& runTime,
                        const ResultFiles::OneRun& shownBefore) {
     record_.id = newRunId();
     record_.prefix = DatasetPrefix;
     record_.dataset = DatasetName;
-    record_.date = runDate;
+    record_.date = rt::RunDateText(runTime);
+    record_.time = runTime;
     record_.process = RunProcess::current();
     if (!deleteOld) {
         for (int i = 0; i < ResultFiles::Count; ++i) {
@@ -217,6 +219,7 @@ RunResults::RunResults(bool deleteOld, const QString& runDate,
             if (shownBefore.shown[i]) record_.earlier[i] = fileDigest(file);
         }
         record_.earlierRun = shownBefore.run;
+        record_.earlierTime = shownBefore.time;
     }
     // Recorded before anything is moved, so that a run cut short anywhere can be settled.
     writeRunRecord(record_);

@@ -14,13 +14,14 @@
 // is settled on the next start, and the preview knows the files of the run by their content.
 class RunResults {
 public:
-    // Before the run: writes the record of the run `runDate`, then, with `deleteOld`, deletes
+    // Before the run: writes the record of the run started at `runTime` (its date as the dataset
+    // file's last-run field carries it, RunDateText), then, with `deleteOld`, deletes
     // every file of the dataset's prefix, or else moves its result files aside, each to a hidden
     // name of its own in the output folder (a link is moved as the link), until the run ends.
     // `shownBefore`, what the preview showed before, stays what it shows when the run fails.
     // Throws RuntimeError when the record cannot be written (nothing moved) or a file cannot be
     // moved aside (every file then back, the run recorded as failed).
-    RunResults(bool deleteOld, const QString& runDate, const ResultFiles::OneRun& shownBefore);
+    RunResults(bool deleteOld, const QDateTime& runTime, const ResultFiles::OneRun& shownBefore);
     // A run that was not ended by completed() or failed() fails.
     ~RunResults();
     RunResults(const RunResults&) = delete;

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -199,6 +200,23 @@ void DataInfoForm::takeNewName() {
 }
 
 bool DataInfoForm::SaveDataInfo(const QString& infile) {
+    // The chains' progress window, or a check's message, leaves the editor inactive, and reading
+    // and reopening the nuclide table puts the grid on its first row.
+    const QPointer<QWidget> before = lastFocus_;
+    QTableView* grid = nuclides->NuclideGrid;
+    const int row = grid->currentIndex().row();
+    const int column = grid->currentIndex().column();
+    QPointer<QWidget> refused;
+    const auto focusBack = qScopeGuard([&] {
+        if (refused != grid && grid->model() && row >= 0 && row < grid->model()->rowCount())
+            grid->setCurrentIndex(grid->model()->index(row, column));
+        if (refused) {
+            takeBackFocus(refused);
+            return;
+        }
+        if (before) showPageOf(before);
+        takeBackFocus(before);
+    });
     return handled("SaveDataInfo", Module, [&] {
         commitCellEdits(*this);
         DatasetValues dataset = values();
@@ -210,7 +228,7 @@ bool DataInfoForm::SaveDataInfo(const QString& infile) {
             const auto tidied = qScopeGuard([&] { copyTidiedTexts(dataset); });
             outcome = SaveData(infile, dataset, de(), lookup, progress);
         }
-        if (outcome.refusal) focusOn(*outcome.refusal);
+        if (outcome.refusal) refused = focusOn(*outcome.refusal);
         if (outcome.written) {
             shared_.DatasetSaveDate = dataset.DatasetSaveDate;
             resetNucGrid(*this, *controller());
@@ -230,10 +248,11 @@ bool DataInfoForm::hasUnsavedChanges() {
 }
 
 // The field of a refused value takes the focus, which brings its page forward; a refused
-// release rate puts the grid on its nuclide's row.
-void DataInfoForm::focusOn(const DatasetCheckFailure& failure) {
+// release rate puts the grid on its nuclide's row. Returns the field; nullptr when the failure
+// names none.
+QWidget* DataInfoForm::focusOn(const DatasetCheckFailure& failure) {
     auto* field = failure.field.isEmpty() ? nullptr : findChild<QWidget*>(failure.field);
-    if (!field) return;
+    if (!field) return nullptr;
     QTableView* grid = nuclides->NuclideGrid;
     if (field == grid && grid->model() && failure.nuclideRow >= 0) {
         const QModelIndex current = grid->currentIndex();
@@ -242,6 +261,7 @@ void DataInfoForm::focusOn(const DatasetCheckFailure& failure) {
     }
     field->setFocus();
     if (failure.page >= 0) DatasetTab->setCurrentIndex(failure.page);
+    return field;
 }
 
 DatasetValues DataInfoForm::values() {
@@ -251,6 +271,7 @@ DatasetValues DataInfoForm::values() {
 }
 
 void DataInfoForm::selectFirstTab() {
+    const QScopedValueRollback<bool> selecting(selectingFirstTab_, true);
     DatasetTab->setCurrentIndex(0);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/DatasetEditor.h"
 
 #include <QList>
+#include <QPointer>
 
 class AgriDataTab;
 class DE;
@@ -38,9 +39,12 @@ public:
     // Keeps the controller and shows the editor; the first showing reads the dataset.
     void ShowForm(Controller* inController) override;
     // Checks and writes the dataset to `infile`; false when it was not written. A value still
-    // in a grid's cell editor is stored first, whatever started the save.
+    // in a grid's cell editor is stored first, whatever started the save. However it ends, the
+    // editor is the frame's active window again, the focus on the field a check refused or back
+    // on the control the user left, with its page in front, and the nuclide grid on its cell.
     bool SaveDataInfo(const QString& infile) override;
     bool hasUnsavedChanges() override;
+    // The control the user left stays the one a save gives the focus back to.
     void selectFirstTab() override;
     void takeNewName() override;
     DatasetComments comments() const override;
@@ -86,7 +90,7 @@ private:
     DatasetValues controlValues() const;
     void copyIn(const DatasetValues& read);
     void copyTidiedTexts(const DatasetValues& checked);
-    void focusOn(const DatasetCheckFailure& failure);
+    QWidget* focusOn(const DatasetCheckFailure& failure);
     void ClearMissingFileSelections();
     int pageIndexOf(const QWidget* control) const;
 
@@ -103,5 +107,9 @@ private:
     DatasetValues asInFile_;
     bool copyingIn_ = false;
     bool readFailed_ = false;
+    // The control that the user or a check last put the focus on; the first tab put in front
+    // by a command leaves it as it was.
+    QPointer<QWidget> lastFocus_;
+    bool selectingFirstTab_ = false;
     QList<QWidget*> tabOrder_;
 };

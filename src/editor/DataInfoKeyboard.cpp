@@ -100,10 +100,13 @@ bool DataInfoForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ChildAdded:
         watchInput(static_cast<QChildEvent*>(event)->child());
         break;
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         // However a control takes the focus (Tab, the mouse, a check), its page comes forward.
-        showPageOf(static_cast<QWidget*>(watched));
+        auto* control = static_cast<QWidget*>(watched);
+        showPageOf(control);
+        if (!selectingFirstTab_) lastFocus_ = controlOf(control) ? controlOf(control) : control;
         break;
+    }
     case QEvent::Wheel:
         // A closed list does not change its choice under the wheel.
         if (qobject_cast<QComboBox*>(watched)) return true;
@@ -174,7 +177,14 @@ QString DataInfoForm::filteredText(QWidget* target, const QString& typed) {
 
 // Hidden pages are out of Qt's own Tab chain, so Tab walks the editor's order itself. The
 // control that takes the focus brings its page forward.
+//
+// Qt asks the same when the control holding the focus is hidden (another page put in front) or
+// disabled (the nuclide list while its dialog is up). That move must not bring another page
+// forward: the page put in front gives the focus to one of its own controls, and a control
+// disabled gives it up.
 bool DataInfoForm::focusNextPrevChild(bool next) {
+    const QWidget* focus = window()->focusWidget();
+    if (focus && isAncestorOf(focus) && (!focus->isVisible() || !focus->isEnabled())) return false;
     const qsizetype count = tabOrder_.size();
     const qsizetype at = tabOrder_.indexOf(controlOf(QApplication::focusWidget()));
     const qsizetype start = at >= 0 ? at : (next ? -1 : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -35,19 +36,24 @@ QString runOf(const QString& path);
 // The result files of one run, the one the preview shows.
 struct OneRun {
     std::array<bool, Count> shown{}; // the file exists and is of `run`
-    QString run;
+    QString run;                     // its date, as the files' first lines carry it
+    QDateTime time;                  // the same to the second, where its run record gives it
     // What the user should know about the files of other runs: the files of earlier runs that
-    // are not shown, and a last run of the dataset that did not complete, with its reason. Empty
-    // when nothing.
+    // are not shown, and a last run of the dataset that did not complete, with its reason. Each
+    // run is named by its date, to the second where another run named shares its minute and
+    // its record gives it. Empty when nothing.
     QString note;
 };
 
-// The open dataset's results of one run. With the execute step's record of the dataset's last
-// run (RunRecord.h), the files that run left, compared by content, or, when it failed over
-// earlier results, the files shown before it. Results without a record (of earlier versions) are
-// told apart by the run dates of their first lines: those of the dataset's last run when any file
-// is of it, else of the run of the file written last. Files of any other run are left out and
-// named in the note.
+// The open dataset's results of one run. The dataset's last run is the one its last-run field
+// names, or a later run that the run record or a file's first line names (the field is then
+// older than the results: the file was put back from an older copy, or another dataset of the
+// prefix ran since). With the execute step's record of that run (RunRecord.h), the files the
+// run left, compared by content, or, when it failed over earlier results, the files shown
+// before it. Results without a record (of earlier versions) are told apart by the run dates of
+// their first lines: those of the last run when any file is of it, else of the run of the file
+// written last. A file the record names by its content is of the run the record says, whatever
+// its first line. Files of any other run are left out and named in the note.
 OneRun oneRun();
 
 // Why the last run stopped, as "Error.Fil" in the program folder says: its first lines joined and

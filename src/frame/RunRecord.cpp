@@ -86,6 +86,7 @@ QByteArray textOf(const RunRecord& r) {
     put("id", r.id);
     put("dataset", r.dataset);
     put("date", r.date);
+    put("time", r.time.toString(Qt::ISODate));
     put("state", nameOf(r.state, StateNames));
     put("outcome", nameOf(r.outcome, OutcomeNames));
     put("process", QString::number(r.process.pid) + QLatin1Char(' ') + r.process.start +
@@ -99,6 +100,7 @@ QByteArray textOf(const RunRecord& r) {
             put("earlier", extension + QLatin1Char(' ') + QString::fromLatin1(r.earlier[i]));
     }
     put("earlier-run", r.earlierRun);
+    put("earlier-time", r.earlierTime.toString(Qt::ISODate));
     put("synopsis", nameOf(r.synopsis, SynopsisNames));
     for (const QString& line : r.failure)
         put("failure", line);
@@ -127,6 +129,8 @@ bool parse(const QByteArray& content, RunRecord& r) {
             r.dataset = value;
         } else if (key == "date") {
             r.date = value;
+        } else if (key == "time") {
+            r.time = QDateTime::fromString(value, Qt::ISODate);
         } else if (key == "state") {
             sawState = true;
             if (!read(value, StateNames, r.state)) return false;
@@ -146,6 +150,8 @@ bool parse(const QByteArray& content, RunRecord& r) {
             (key == "wrote" ? r.wrote : r.earlier)[index] = text.toLatin1();
         } else if (key == "earlier-run") {
             r.earlierRun = value;
+        } else if (key == "earlier-time") {
+            r.earlierTime = QDateTime::fromString(value, Qt::ISODate);
         } else if (key == "synopsis") {
             if (!read(value, SynopsisNames, r.synopsis)) return false;
         } else if (key == "failure") {

@@ -3,6 +3,7 @@
 #include "frame/ResultFiles.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,7 @@ struct RunRecord {
     QString prefix;  // the dataset's, which names the record's file
     QString dataset; // the dataset's title
     QString date;    // the run date stamped into the dataset file
+    QDateTime time;  // the same to the second
     State state = State::Running;
     Outcome outcome = Outcome::Failed;
     RunProcess process;
@@ -57,6 +59,7 @@ struct RunRecord {
     // when the run fails.
     std::array<QByteArray, ResultFiles::Count> earlier;
     QString earlierRun;
+    QDateTime earlierTime; // to the second, where the earlier run's record gave it
     Synopsis synopsis = Synopsis::None;
     QStringList failure; // what the failure's synopsis says
     QString reason;      // the same in short, for the preview's note

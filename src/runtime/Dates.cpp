@@ -23,4 +23,12 @@ QString RunDateText(const QDateTime& when) {
     return QLocale::c().toString(when, QStringLiteral("MMM  d, yyyy  hh:mm ap"));
 }
 
+QString RunTimeText(const QDateTime& when) {
+    return QLocale::c().toString(when, QStringLiteral("MMM  d, yyyy  hh:mm:ss ap"));
+}
+
+QDateTime RunDateFromText(const QString& text) {
+    return QLocale::c().toDateTime(text.simplified(), QStringLiteral("MMM d, yyyy hh:mm ap"));
+}
+
 } // namespace rt

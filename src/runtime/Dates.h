@@ -18,5 +18,9 @@ QString ReportDateTime(const QDateTime& when);
 // The run-date form that a dataset's last-run field holds: "Nov  6, 1995  03:38 pm" (English
 // month, two blanks, day without a leading zero, 12-hour time); 22 or 23 characters.
 QString RunDateText(const QDateTime& when);
+// The same with the seconds ("Nov  6, 1995  03:38:12 pm"), which tell apart runs of one minute.
+QString RunTimeText(const QDateTime& when);
+// A run date of that form read back (blanks aside); an invalid date for any other text.
+QDateTime RunDateFromText(const QString& text);
 
 } // namespace rt

@@ -54,6 +54,7 @@ QString LineReader::readLine() {
     // CR, LF or CR LF ends the line.
     if (position_ < content.size() && content[position_] == '\r') ++position_;
     if (position_ < content.size() && content[position_] == '\n') ++position_;
+    ++lineNumber_;
     return line;
 }
 

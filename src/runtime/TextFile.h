@@ -24,10 +24,13 @@ public:
     // The next line without its end; a last line without an end is a line too. Reading past
     // the last line throws InputPastEnd.
     QString readLine();
+    // The number of the line readLine gave last, from 1; 0 before the first.
+    int lineNumber() const { return lineNumber_; }
 
 private:
     QByteArray content_;
     qsizetype position_ = 0;
+    int lineNumber_ = 0;
 };
 
 // Every line of a file (FileNotFound, PathNotFound or PermissionDenied when it cannot be read).

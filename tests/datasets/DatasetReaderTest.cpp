@@ -19,6 +19,13 @@ QByteArray withLine(QByteArray bytes, int number, const QByteArray& text) {
     return lines.join('\n');
 }
 
+// The same with the chain number of the nuclide header on line `number` (columns 61-70)
+// replaced.
+QByteArray withChain(const QByteArray& bytes, int number, const QByteArray& chain) {
+    return withLine(bytes, number,
+                    bytes.split('\n')[number - 1].left(60) + chain.rightJustified(10));
+}
+
 } // namespace
 
 TEST_F(DatasetReaderTest, ReadingAGoldenFileAndWritingItAgainGivesTheSameBytes) {
@@ -132,6 +139,13 @@ TEST_F(DatasetReaderTest, EditedFiles) {
              EXPECT_EQ(v.Nuclides[1].CHAIN, "0");
              EXPECT_EQ(v.Nuclides[1].REL[1], "0.000E+00");
          }},
+        {"chain numbers in other forms of a whole number",
+         withChain(withChain(individual, 24, "1E+01"), 28, "+7.0"),
+         [&](const DatasetValues& v) {
+             EXPECT_EQ(v.Nuclides[0].CHAIN, "10");
+             EXPECT_EQ(v.Nuclides[1].CHAIN, "7");
+             EXPECT_EQ(readNuclideTable(*de), v.Nuclides);
+         }},
         {"a custom wind file in another folder",
          withLine(individual, 3, "/home/user/Wind/site1.wnd"),
          [](const DatasetValues& v) {
@@ -187,6 +201,23 @@ TEST_F(DatasetReaderTest, FailuresShowTheirNumberAndDescription) {
     }
     ASSERT_EQ(prompter.requests.back().title, "TORIX30");
     EXPECT_FALSE(QFile::exists(ErrorLogPath()));
+}
+
+// The working table would keep such a chain number as another number (infinity, 2) or as none,
+// while the editor's row kept the text.
+TEST_F(DatasetReaderTest, AChainNumberThatIsNoWholeNumberFailsTheReadNamingItsLine) {
+    const QByteArray individual = goldenBytes("individual_momentum.dat");
+    for (const char* chain : {"1E309", "1.5", "ab", "2147483648"}) {
+        prompter.requests.clear();
+        DatasetValues values = editorDefaults();
+        EXPECT_FALSE(readBack(withChain(individual, 28, chain), values)) << chain;
+        EXPECT_EQ(prompter.messages(),
+                  std::vector<QString>{
+                      QString("An error occurred with Number 13 and Description Nuclide Cs-137 "
+                              "(Datasets/READ.dat line 28): the chain number \"%1\" is not a "
+                              "whole number from -2147483647 to 2147483647")
+                          .arg(chain)});
+    }
 }
 
 TEST_F(DatasetReaderTest, TheFailedReadKeepsTheNuclidesReadSoFar) {

@@ -473,12 +473,15 @@ TEST_F(ExecuteStepTest, ARunThatDoesNotCompleteLeavesTheFilesOfOneRun) {
             ASSERT_NE(preview, nullptr);
             const Shown shown = shownBy(*preview);
             if (answer == MsgResult::No) {
+                // Runs of one minute are named to the second.
+                const bool oneMinute = earlier == later;
                 EXPECT_EQ(shown.tabs.size(), 7);
                 EXPECT_EQ(shown.runs, QSet<QString>({earlier}));
-                EXPECT_EQ(shown.note, "The last run of this dataset, Run " + later +
-                                          ", did not complete: " + c.reason +
-                                          " The files shown are from an earlier run, Run " +
-                                          earlier + ".")
+                EXPECT_EQ(shown.note,
+                          "The last run of this dataset, Run " +
+                              (oneMinute ? rt::RunTimeText(now) : later) + ", did not complete: " +
+                              c.reason + " The files shown are from an earlier run, Run " +
+                              (oneMinute ? rt::RunTimeText(c.earlierNow) : earlier) + ".")
                     << shown.note.toStdString();
             } else {
                 EXPECT_EQ(shown.tabs, QStringList({"Synopsis"}));
@@ -596,8 +599,8 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
 
 // Two runs in one minute, the second after No, without the factors and tables and with a
 // release a hundred times the first's: the preview shows the second run's files alone, whatever
-// their first lines say, and names the first run's that came back. The dataset's rename takes the
-// record of the run with its results, and its deletion removes the record.
+// their first lines say, and names the first run's that came back, to the second. The dataset's
+// rename takes the record of the run with its results, and its deletion removes the record.
 TEST_F(ExecuteStepTest, OfTwoRunsInOneMinuteThePreviewShowsOnlyTheLastRunsFiles) {
     chooseDataset("torix.dat", "Sample", "TORIX");
     ASSERT_TRUE(ExecProgs(true));
@@ -616,7 +619,8 @@ TEST_F(ExecuteStepTest, OfTwoRunsInOneMinuteThePreviewShowsOnlyTheLastRunsFiles)
     for (const char* old : {"TORIX.CHI", "TORIX.CON", "TORIX.FAC"})
         EXPECT_EQ(second.at(old), first.at(old)) << old;
 
-    const QString run = rt::RunDateText(fixedNow);
+    // The first run is named to the second, as the second shares its minute.
+    const QString run = rt::RunTimeText(fixedNow.addSecs(-20));
     const auto expectSecondRun = [&] {
         form().ResetMenu4();
         ASSERT_TRUE(LoadPreview(form()));
@@ -644,6 +648,74 @@ TEST_F(ExecuteStepTest, OfTwoRunsInOneMinuteThePreviewShowsOnlyTheLastRunsFiles)
     EXPECT_TRUE(QDir(OutputDir)
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
+}
+
+// A complete run, then one of the next day after No; then the dataset file is put back from a
+// copy made after the first run, or the second run's own files are gone. The run record names
+// each run: the second, later than the file says, is the one shown and never called an earlier
+// run; a run the record says completed is never said not to have.
+TEST_F(ExecuteStepTest, ThePreviewNamesEachRunAsItsRecordDoes) {
+    const QDateTime first(QDate(2026, 7, 3), QTime(8, 0));
+    const QDateTime second(QDate(2026, 7, 4), QTime(9, 5, 30));
+    const auto noTables = [](QStringList& l) {
+        l[OutputChoiceLine - 1] = "F         F         F         F";
+    };
+    const QStringList four = {"Synopsis", "General", "Weather", "Summary"};
+    const QString firstsTables = "Not shown, from an earlier run: Factors (Run " +
+                                 rt::RunDateText(first) + "), Tables (Run " +
+                                 rt::RunDateText(first) + "), Chi/Q (Run " +
+                                 rt::RunDateText(first) + ").";
+    enum class After { FilePutBack, SecondsFilesGone };
+    const struct {
+        const char* what;
+        std::function<void(QStringList&)> secondEdit;
+        After after;
+        QStringList tabs;
+        QDateTime run; // of the files shown
+        QString note;
+    } cases[] = {
+        {"without the tables, the file put back", noTables, After::FilePutBack, four, second,
+         firstsTables},
+        {"with every file, the file put back",
+         {},
+         After::FilePutBack,
+         {"Synopsis", "General", "Weather", "Summary", "Factors", "Tables", "Chi/Q"},
+         second,
+         ""},
+        {"without the tables, its files gone",
+         noTables,
+         After::SecondsFilesGone,
+         {"Factors", "Tables", "Chi/Q"},
+         first,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(OutputDir).removeRecursively();
+        QDir().mkpath(OutputDir);
+        fixedNow = first;
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        ASSERT_TRUE(ExecProgs(true));
+        const QByteArray afterFirst = bytesOf(DatasetsDir + "torix.dat");
+        fixedNow = second;
+        chooseDataset("torix.dat", "Sample", "TORIX", c.secondEdit);
+        prompter.answers = {MsgResult::No};
+        EXPECT_TRUE(ExecuteChosenDataset());
+        if (c.after == After::FilePutBack)
+            writeFile(DatasetsDir + "torix.dat", afterFirst);
+        else
+            for (const char* extension : {".SYN", ".GEN", ".WEA", ".SUM"})
+                ASSERT_TRUE(QFile::remove(OutputDir + "TORIX" + extension));
+
+        form().ResetMenu4();
+        ASSERT_TRUE(LoadPreview(form()));
+        PreviewForm* preview = form().registry().find<PreviewForm>();
+        const Shown shown = shownBy(*preview);
+        EXPECT_EQ(shown.tabs, c.tabs);
+        EXPECT_EQ(shown.runs, QSet<QString>({rt::RunDateText(c.run)}));
+        EXPECT_EQ(shown.note, c.note);
+        preview->CancelBut->click();
+    }
 }
 
 // What programs killed while writing a result of the dataset left beside it goes when a run

@@ -209,12 +209,13 @@ TEST_P(KilledRunTest, TheNextStartSettlesTheRunAndThePreviewSaysHowItEnded) {
     EXPECT_EQ(tabs, c.left == Left::CutShortSynopsis
                         ? QStringList({"Synopsis"})
                         : QStringList({"Synopsis", "General", "Weather", "Summary"}));
+    // The killed run shares the earlier run's minute: both are named to the second.
     EXPECT_EQ(note, c.left != Left::EarlierRun
                         ? QString()
-                        : "The last run of this dataset, Run " + rt::RunDateText(killedRun) +
+                        : "The last run of this dataset, Run " + rt::RunTimeText(killedRun) +
                               ", did not complete: " + c.reason +
                               " The files shown are from an earlier run, Run " +
-                              rt::RunDateText(EarlierRun) + ".");
+                              rt::RunTimeText(EarlierRun) + ".");
     if (c.settledBy == Settled::ByPreview) expectSettled();
 }
 
