@@ -24,12 +24,12 @@
 
 namespace {
 
-// The last 32 bytes are the SHA-256 of all before them.
+// The last 32 bytes are the BLAKE2b-256 of all before them.
 bool sealIntact(const QByteArray& file) {
-    constexpr qsizetype Sha256Bytes = 32;
-    return file.size() >= Sha256Bytes &&
-           QCryptographicHash::hash(file.first(file.size() - Sha256Bytes),
-                                    QCryptographicHash::Sha256) == file.last(Sha256Bytes);
+    constexpr qsizetype SealBytes = 32;
+    return file.size() >= SealBytes &&
+           QCryptographicHash::hash(file.first(file.size() - SealBytes),
+                                    QCryptographicHash::Blake2b_256) == file.last(SealBytes);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_4;
 
 QByteArray checksumOf(QByteArrayView content) {
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(content, QCryptographicHash::Blake2b_256);
 }
 
 } // namespace

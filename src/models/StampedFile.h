@@ -9,7 +9,7 @@
 #include <functional>
 
 // A file one program hands on to the next: a kind and a version, the stamp of the run (line 1 of
-// Input.Dat) and a body, sealed by the SHA-256 of all of it. A later program uses it only when
+// Input.Dat) and a body, sealed by the BLAKE2b-256 of all of it. A later program uses it only when
 // the checksum matches and it carries the current stamp.
 namespace models {
 
@@ -20,7 +20,7 @@ struct StampedKind {
     const char* writer; // the program that writes it: "Prestep"
 };
 
-// The file's bytes: its content followed by the SHA-256 of the content.
+// The file's bytes: its content followed by the BLAKE2b-256 of the content.
 constexpr qsizetype ChecksumBytes = 32;
 QByteArray sealed(QByteArrayView content);
 
