@@ -2,8 +2,10 @@
 // offscreen: the window created and loaded (every result file read into its tab) and its
 // concentration tables tab shown and painted. The run itself is made once beforehand.
 #include "ModelsBenchCase.h"
+#include "app/MainForm.h"
 #include "frame/Global.h"
 #include "frame/PreviewForm.h"
+#include "frame/ProgramFolder.h"
 #include "models/Programs.h"
 
 #include <QApplication>
@@ -23,16 +25,20 @@ BenchFolder& folder() {
     return f;
 }
 
+// The preview as Print Preview opens it: created anew by the main window of the case's folder,
+// made a whole program folder for it.
 void PreviewShowsTheConcentrationTables(benchmark::State& state) {
-    OutputDir = folder().path() + "Output/";
+    ProgramFolder::assemble(folder().path());
+    QFile::remove(folder().path() + "Config.Me"); // no first-run sample
+    MainForm main(folder().path());
+    main.MDIForm_Load();
     DatasetName = "Bench";
     DatasetPrefix = "BENCH";
     for (auto _ : state) {
-        PreviewForm preview;
-        preview.ShowForm(nullptr);
-        preview.PreviewTab->setCurrentIndex(5);
-        preview.grab();
-        benchmark::DoNotOptimize(preview.previewTxt[5]->document()->blockCount());
+        PreviewForm* preview = main.LoadPreviewForm();
+        preview->PreviewTab->setCurrentIndex(5);
+        preview->grab();
+        benchmark::DoNotOptimize(preview->previewTxt[5]->document()->blockCount());
     }
 }
 
