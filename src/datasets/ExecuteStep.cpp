@@ -206,13 +206,15 @@ bool foldersWritable() {
 }
 
 // The dataset file takes the run-date stamp; otherwise says why not before the run changes
-// anything.
+// anything. The stamp's own writer is opened and dropped, so that a folder that takes no new
+// file is found as well as a file or link it refuses.
 bool datasetWritable() {
     const QString file = resolveCase(datasetFile());
-    const QString why = ReplacingFile::refusal(file, ReplacingFile::Link::Followed);
-    if (why.isEmpty()) return true;
+    ReplacingFile stamp(file, ReplacingFile::Link::Followed);
+    if (stamp.open()) return true;
     sayCannotExecute(QStringLiteral("The dataset file ") + file +
-                         QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
+                         QStringLiteral(" cannot be written: ") + stamp.errorString() +
+                         QLatin1Char('.'),
                      QStringLiteral("Dataset Not Writable"));
     return false;
 }

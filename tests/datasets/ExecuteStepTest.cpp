@@ -32,6 +32,7 @@
 #include <QToolBar>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -777,17 +778,20 @@ TEST_F(ExecuteStepTest, AFolderThatTakesNoNewFileIsNamedAndNothingRuns) {
     }
 }
 
-// A dataset file the user may not write, or a link to one, is named with why before the run
-// copies, stamps or deletes anything.
+// A dataset file the user may not write, a link to one, or a folder that takes no new file
+// beside it, is named with why before the run copies, stamps or deletes anything.
 TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
     QTemporaryDir elsewhere;
     const QString outside = QFileInfo(elsewhere.path()).canonicalFilePath() + "/torix.dat";
     const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    std::optional<ReadOnlyFolder> frozen;
     const struct {
         const char* what;
         std::function<void()> arrange;
-        QString why;
+        QString why; // the system's own reason follows a folder's
     } cases[] = {
+        {"a folder that takes no new file", [&] { frozen.emplace(DatasetsDir); },
+         "the folder " + QDir::cleanPath(DatasetsDir) + " takes no new file: "},
         {"a read-only file", [&] { QFile::setPermissions(file, QFile::ReadOwner); },
          "it is read-only"},
         {"a link to a read-only file",
@@ -803,6 +807,11 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         QFile::remove(outside);
         chooseDataset("torix.dat", "Sample", "TORIX");
         c.arrange();
+        if (frozen && !frozen->isActive()) { // the file system cannot refuse new files here
+            frozen.reset();
+            QFile::remove(file);
+            continue;
+        }
         const QByteArray dataset = bytesOf(file);
         writeFile(ProgDir + "Error.Fil", "earlier");
         writeFile(OutputDir + "TORIX.SYN", "earlier");
@@ -812,8 +821,10 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
 
         const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
-                                        " cannot be written: " + c.why + ".");
+        const QString said = "Can not Execute Dataset - Sample\rThe dataset file " + file +
+                             " cannot be written: " + c.why;
+        EXPECT_TRUE(frozen ? messages[0].text.startsWith(said) : messages[0].text == said + ".")
+            << messages[0].text.toStdString();
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
         EXPECT_EQ(bytesOf(file), dataset);
         EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
@@ -821,6 +832,7 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         EXPECT_FALSE(QFile::exists(ProgDir + "INPUT.WND"));
         EXPECT_EQ(bytesOf(ProgDir + "Error.Fil"), "earlier");
         EXPECT_EQ(filesOf(OutputDir), (std::map<QString, QByteArray>{{"TORIX.SYN", "earlier"}}));
+        frozen.reset();
         QFile::remove(file);
     }
 }
