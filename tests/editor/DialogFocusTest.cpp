@@ -113,7 +113,9 @@ TEST_F(DialogFocusTest, TheEditorIsActiveWithTheFocusWhenItsDialogCloses) {
         EXPECT_EQ(form().mdiArea()->activeSubWindow(), editor);
         const QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(editor->isAncestorOf(focus));
-        if (c.focus && focus) EXPECT_EQ(focus->objectName(), c.focus);
+        if (c.focus && focus) {
+            EXPECT_EQ(focus->objectName(), c.focus);
+        }
     }
 }
 

@@ -106,7 +106,9 @@ TEST_P(KilledSaveTest, EveryKillLeavesAWholeVersionAndNoStrayFile) {
     saveWhole(1);
     const QByteArray second = bytesOf(file);
     ASSERT_NE(first, second);
-    if (writer.backup) ASSERT_EQ(bytesOf(path(writer.backup)), first);
+    if (writer.backup) {
+        ASSERT_EQ(bytesOf(path(writer.backup)), first);
+    }
     const QString fileFolder = QFileInfo(file).path();
     const QStringList entries = entriesOf(fileFolder);
 
@@ -121,9 +123,10 @@ TEST_P(KilledSaveTest, EveryKillLeavesAWholeVersionAndNoStrayFile) {
         // At most the hidden file of a save cut short, which the next save removes.
         QStringList left = entriesOf(fileFolder);
         EXPECT_TRUE(takeSavingFile(left, file)) << "killed at " << micros << " us";
-        if (writer.backup)
+        if (writer.backup) {
             EXPECT_TRUE(takeSavingFile(left, path(writer.backup)))
                 << "killed at " << micros << " us";
+        }
         EXPECT_EQ(left, entries) << "killed at " << micros << " us";
     }
     // The next saves run as ever and leave nothing beside the files.

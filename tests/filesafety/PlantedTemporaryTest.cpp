@@ -179,7 +179,9 @@ TEST(PlantedTemporaryTest, ASaveWritesThroughLinksToTheFileTheyName) {
             saved = false;
         }
         EXPECT_EQ(saved, c.written != nullptr);
-        if (c.written) EXPECT_EQ(bytesOf(away.filePath(QLatin1String(c.written))), "new\r\n");
+        if (c.written) {
+            EXPECT_EQ(bytesOf(away.filePath(QLatin1String(c.written))), "new\r\n");
+        }
         // The links stay, and nothing is left beside any of them.
         EXPECT_EQ(entriesOf(home.path()), before[0]);
         EXPECT_EQ(entriesOf(away.path()), c.written ? c.written : before[1]);

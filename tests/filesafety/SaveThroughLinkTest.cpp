@@ -97,7 +97,9 @@ TEST_F(SaveThroughLinkTest, TheFileALinkNamesIsSavedAndTheLinkStays) {
         EXPECT_EQ(bytesOf(target), expected);
         EXPECT_EQ(entriesOf(elsewhere), QFileInfo(target).fileName().toStdString());
         EXPECT_EQ(entriesOf(QFileInfo(w.link).path()), beside);
-        if (w.backup) EXPECT_EQ(bytesOf(backup), "earlier\r\n");
+        if (w.backup) {
+            EXPECT_EQ(bytesOf(backup), "earlier\r\n");
+        }
         QFile::remove(target);
     }
 }

@@ -445,7 +445,8 @@ TEST_F(ComputationProgramsTest, AHandOnFileThatDoesNotMatchWhatItsWriterWroteIsR
         // Within the bound of 1E+05: a D/Q of 3.5E-11 made 2E+04 gave 3.2E+05 Sv/y.
         {"a D/Q made 2E+04", "Summex",
          [&] {
-             const std::vector<double>& dq = readTables().depleted[0].deposition[0].values;
+             const DispersionTables tables = readTables();
+             const std::vector<double>& dq = tables.depleted[0].deposition[0].values;
              changeInPlace(ProgDir + "Dispersion.bin", *std::max_element(dq.begin(), dq.end()), 2e4,
                            false);
          },
@@ -514,7 +515,9 @@ TEST_F(ComputationProgramsTest, AHandOnFileThatDoesNotMatchWhatItsWriterWroteIsR
         startAfresh();
         putSample();
         ASSERT_EQ(run("Prestep"), 0);
-        if (QByteArray(c.program) == "Summex") ASSERT_EQ(run("Plumex"), 0);
+        if (QByteArray(c.program) == "Summex") {
+            ASSERT_EQ(run("Plumex"), 0);
+        }
         c.damage();
 
         EXPECT_EQ(run(c.program), 1);

@@ -344,12 +344,15 @@ TEST_F(LibraryWindowsTest, TheExtractionWindowShowsTheWidestValuesWhole) {
         const QList<QLabel*> labels = contents->findChildren<QLabel*>();
         for (const QLabel* label : labels) {
             SCOPED_TRACE(label->objectName().toStdString());
-            if (!label->wordWrap())
+            if (!label->wordWrap()) {
                 EXPECT_GE(label->contentsRect().width(),
                           label->fontMetrics().horizontalAdvance(label->text()));
+            }
             EXPECT_TRUE(contents->rect().contains(label->geometry()));
             for (const QLabel* other : labels)
-                if (other != label) EXPECT_FALSE(label->geometry().intersects(other->geometry()));
+                if (other != label) {
+                    EXPECT_FALSE(label->geometry().intersects(other->geometry()));
+                }
         }
         extraction->CanButt->click();
         browser->ExitButt->click();

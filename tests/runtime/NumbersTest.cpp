@@ -46,7 +46,9 @@ TEST(IsNumeric, WholeTextReading) {
         EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
         // ToNumber reads what IsNumeric accepts, as ToDouble would, and nothing else.
         EXPECT_EQ(ToNumber(c.text).has_value(), c.numeric) << c.text;
-        if (c.numeric) EXPECT_EQ(*ToNumber(c.text), ToDouble(c.text)) << c.text;
+        if (c.numeric) {
+            EXPECT_EQ(*ToNumber(c.text), ToDouble(c.text)) << c.text;
+        }
     }
 }
 
