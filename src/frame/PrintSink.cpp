@@ -220,7 +220,10 @@ std::unique_ptr<PrintSink> newPrinterSink(QPrinter& printer) {
 std::unique_ptr<PrintSink> newPrintJob(QPrinter& printer) {
     if (factory()) return factory()(printer);
     if (!hasDestination(printer)) {
-        prompter().msgBox(QStringLiteral("No printer is set up.\rChoose Print Setup to select a "
+        // Print Setup is on only while no dataset is open (the preview included): the advice
+        // says so, as a window that prints may be open beside a dataset.
+        prompter().msgBox(QStringLiteral("No printer is set up.\rChoose Print Setup on the File "
+                                         "menu, which is on while no dataset is open, to select a "
                                          "printer or Print to File (PDF), then print again."),
                           MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("No Printer"));
         return nullptr;
