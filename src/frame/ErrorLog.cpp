@@ -32,16 +32,16 @@ void captureFailure() {
     Err = failureInFlight();
 }
 
-void LogError(const QString& procedure, const QString& module) {
+QString appendErrorEntry(const QString& procedure, const QString& module) {
+    QString why;
     try {
-        const QString path = ErrorLogPath();
         const QString entry = rt::GeneralDate(Clock::now()) + QStringLiteral("\r\n") +
                               QStringLiteral("Number: ") + QString::number(Err.Number) +
                               QStringLiteral("\r\nDescription:  ") + Err.Description +
                               QStringLiteral("\r\nFunction:  ") + procedure +
                               QStringLiteral("\r\nModule:  ") + module + QStringLiteral("\r\n\r\n");
         // Appended at its own name: a link planted there is replaced, never written through.
-        rt::InPlaceFile log(path);
+        rt::InPlaceFile log(ErrorLogPath());
         const QByteArray bytes = entry.toUtf8();
         const bool opened =
             log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
@@ -51,13 +51,40 @@ void LogError(const QString& procedure, const QString& module) {
         // of it that did reach the log (a full disk) is cut off again, so the earlier entries end
         // the log as they did.
         if (!logged) {
+            why = log.errorString();
             if (opened) log.resize(earlier);
             std::fputs(bytes.constData(), stderr);
         }
-        Err.Clear();
-        prompter().msgBox(QStringLiteral("An error occurred and was logged in file: ") + path +
-                              QStringLiteral(".  Please contact the ZVA MORVELT Representative "
-                                             "for more information."),
+    } catch (...) {
+        // The error routine is the last resort: nothing may escape it.
+        why = QStringLiteral("Internal error");
+    }
+    Err.Clear();
+    return why;
+}
+
+void LogError(const QString& procedure, const QString& module) {
+    try {
+        const ErrObject failure = Err;
+        const QString path = ErrorLogPath();
+        const QString why = appendErrorEntry(procedure, module);
+        const QString contact =
+            QStringLiteral("  Please contact the ZVA MORVELT Representative for more information.");
+        if (why.isEmpty()) {
+            prompter().msgBox(QStringLiteral("An error occurred and was logged in file: ") + path +
+                                  QLatin1Char('.') + contact,
+                              MsgButtons::OKOnly, MsgIcon::Critical);
+            return;
+        }
+        // The user is the only one left to learn what failed.
+        const QString error = failure.Description.isEmpty()
+                                  ? QStringLiteral("number ") + QString::number(failure.Number)
+                                  : failure.Description + QStringLiteral(" (number ") +
+                                        QString::number(failure.Number) + QLatin1Char(')');
+        prompter().msgBox(QStringLiteral("An error occurred and could not be logged in file: ") +
+                              path + QStringLiteral(" (") + why +
+                              QStringLiteral(").  The error was: ") + error + QLatin1Char('.') +
+                              contact,
                           MsgButtons::OKOnly, MsgIcon::Critical);
     } catch (...) {
         // The error routine is the last resort: nothing may escape it.

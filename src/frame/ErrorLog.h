@@ -20,10 +20,16 @@ inline ErrObject Err;
 QString ErrorLogPath();
 
 // Appends the failure in Err to the day's log under the procedure and module names, clears it
-// and tells the user where it was logged. Never throws; when the log cannot be written the
-// message is shown all the same. Data files the failed operation had open were already closed
+// and tells the user where it was logged. Never throws. When the log cannot take the entry, the
+// entry goes to standard error and the message says so, with the failure and why the log failed,
+// rather than that it was logged. Data files the failed operation had open were already closed
 // by their owners as the failure unwound, while files of callers further up stay open.
 void LogError(const QString& procedure, const QString& module);
+
+// Appends the failure in Err to the day's log as LogError does, without a message: for a caller
+// that tells the user of the failure itself. Returns why the log did not take the entry (which
+// then went to standard error); empty when it did. Never throws.
+QString appendErrorEntry(const QString& procedure, const QString& module);
 
 // The number and description of the exception in flight (call from inside a catch block).
 ErrObject failureInFlight();

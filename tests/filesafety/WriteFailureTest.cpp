@@ -59,7 +59,10 @@ struct Case {
     Failure failure;
 };
 
-const QString ErrorLogged = QStringLiteral("An error occurred and was logged in file: ");
+// The error routine's message where the log, on the full disk or in the folder that refuses new
+// files, cannot take the entry either.
+const QString ErrorNotLogged =
+    QStringLiteral("An error occurred and could not be logged in file: ");
 
 bool messageShown(const ScriptedPrompter& prompter, const QString& text) {
     for (const QString& message : prompter.messages())
@@ -136,7 +139,7 @@ const Writer Writers[] = {
          PopFileFields fields = readPopFile(PopFilesDir + "RURALPOP.POP")->fields;
          fields.location = "CHANGED";
          return !WritePopFile(PopFilesDir + "RURALPOP.POP", fields) &&
-                messageShown(t.prompter, ErrorLogged);
+                messageShown(t.prompter, ErrorNotLogged);
      },
      16,
      false},
@@ -249,7 +252,7 @@ const Writer Writers[] = {
          LogError("SaveDataInfo", "DataInfoForm");
          const std::string written = testing::internal::GetCapturedStderr();
          return written.find("Function:  SaveDataInfo") != std::string::npos &&
-                messageShown(t.prompter, ErrorLogged);
+                messageShown(t.prompter, ErrorNotLogged);
      },
      16,
      true,

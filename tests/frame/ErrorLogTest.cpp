@@ -64,14 +64,32 @@ TEST_F(ErrorLogTest, NextDayStartsANewFile) {
         readAll(ProgDir + "20260306ErrorLog.txt").startsWith("3/6/2026 2:07:09 PM\r\nNumber: 2"));
 }
 
-TEST_F(ErrorLogTest, AnEntryTheLogCannotTakeGoesToStandardErrorAndTheMessageStillShows) {
-    formFolderPaths(ProgDir + "missing-folder");
+// The message never claims an entry was logged that was not: it says so, with the failure, which
+// the user alone now learns of, and why the log did not take it.
+TEST_F(ErrorLogTest, AnEntryTheLogCannotTakeGoesToStandardErrorAndTheMessageSaysSo) {
+    const QString missing = ProgDir + "missing-folder";
+    formFolderPaths(missing);
     Err.Number = 75;
+    Err.Description = "Path/File access error";
     testing::internal::CaptureStderr();
     LogError("SaveDataInfo", "DataInfoForm");
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_NE(written.find("Number: 75\r\n"), std::string::npos) << written;
     EXPECT_NE(written.find("Function:  SaveDataInfo\r\nModule:  DataInfoForm"), std::string::npos);
+    EXPECT_EQ(prompter.messages(),
+              std::vector<QString>{"An error occurred and could not be logged in file: " +
+                                   ErrorLogPath() + " (the folder " + missing +
+                                   " does not exist).  The error was: Path/File access error "
+                                   "(number 75).  Please contact the ZVA MORVELT Representative "
+                                   "for more information."});
+    EXPECT_EQ(prompter.requests[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(Err.Number, 0);
+
+    // Without a message of its own, the caller learns why.
+    Err.Number = 75;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(appendErrorEntry("SaveData", "Globals"), "the folder " + missing + " does not exist");
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(Err.Number, 0);
 }
@@ -96,7 +114,11 @@ TEST_F(ErrorLogTest, AnEntryAFullDiskCutsShortLeavesTheLogAsItWas) {
               std::string::npos)
         << written;
     EXPECT_EQ(readAll(ErrorLogPath()), earlier);
-    EXPECT_EQ(prompter.messages().size(), 1u);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].startsWith("An error occurred and could not be logged in "
+                                                  "file: " +
+                                                  ErrorLogPath() + " ("))
+        << prompter.messages()[0].toStdString();
 }
 
 // A link at the day's log, to a file elsewhere or to none, is replaced by the log: the entry
