@@ -4,6 +4,7 @@
 #include "frame/RunRecord.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/WritePermission.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -16,8 +17,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,13 +31,102 @@ constexpr qsizetype Largest = 4096; // a holder's lines are a few hundred bytes
 constexpr int HolderLooks = 100;
 constexpr int HolderLookIntervalMs = 5;
 
+// Open to every user who may reach the folder, so that whoever may write the folder can take the
+// lock when no run holds it; set on the file itself, whatever the umask.
+constexpr mode_t LockMode = 0666;
+
 QString lockPath() {
     return QDir(rt::resolveCase(ProgDir)).filePath(QStringLiteral(".torix-run.lock"));
+}
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 RuntimeError lockError(const char* what, const QString& why) {
     return RuntimeError(ErrNo::PathFileAccess,
                         lockPath() + QLatin1String(what) + QStringLiteral(": ") + why);
+}
+
+// A file descriptor, closed at the end of its life unless released.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// The lock file as opened: for reading alone where this user may not open it for writing.
+struct LockFile {
+    Descriptor fd;
+    bool readOnly = false;
+};
+
+// Opens the lock file, created when missing. Read and write, as the holder writes its name and the
+// refused reads it; a file of another user that this one may not write is opened for reading,
+// which is enough to lock it and to read its holder. Never through a link, and never handed to a
+// program started meanwhile, which could outlive the run and keep the lock. O_NONBLOCK keeps a
+// pipe planted at the name from stopping the open.
+LockFile openLockFile() {
+    const QByteArray path = QFile::encodeName(lockPath());
+    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | Flags, LockMode);
+    const int error = errno;
+    const bool readOnly = fd < 0 && error == EACCES;
+    if (readOnly) fd = ::open(path.constData(), O_RDONLY | Flags);
+    if (fd < 0) throw lockError(" cannot be opened", systemReason(error));
+    LockFile file{Descriptor(fd), readOnly};
+    struct stat status {};
+    if (::fstat(file.fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw lockError(" cannot be opened", QStringLiteral("not a plain file"));
+    return file;
+}
+
+// The status of the locked file while it is the one at the lock's name; none when another file
+// has taken its place since it was opened, which the lock of the locked one does not hold.
+std::optional<struct stat> lockedAtItsName(int fd) {
+    struct stat locked {};
+    struct stat named {};
+    if (::fstat(fd, &locked) != 0 ||
+        ::lstat(QFile::encodeName(lockPath()).constData(), &named) != 0 ||
+        locked.st_dev != named.st_dev || locked.st_ino != named.st_ino)
+        return std::nullopt;
+    return locked;
+}
+
+// A file the holder's name may be written into: this user may write it, and it has no other
+// name, whose file the writes would change as well.
+bool writableInPlace(const LockFile& file, const struct stat& status) {
+    return !file.readOnly && status.st_nlink == 1 && rt::userMayWrite(status);
+}
+
+// Puts a new lock file, locked, in the place of the one this process has locked, so that the name
+// never stands unlocked: a run that opened the old file finds, once it has locked it, that it is
+// no longer the one at the name. The old file stays as it was, under any other name it has.
+// Returns the new file's descriptor.
+int replaceLockFile() {
+    const QByteArray path = QFile::encodeName(lockPath());
+    QByteArray hidden = path + ".XXXXXX";
+    Descriptor fd(::mkostemp(hidden.data(), O_CLOEXEC));
+    if (fd.get() < 0) throw lockError(" cannot be replaced", systemReason(errno));
+    if (::fchmod(fd.get(), LockMode) != 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
+        ::rename(hidden.constData(), path.constData()) != 0) {
+        const int error = errno;
+        ::unlink(hidden.constData());
+        throw lockError(" cannot be replaced", systemReason(error));
+    }
+    return fd.release();
 }
 
 // One value a line: CR and LF in a title would end it early.
@@ -84,37 +176,33 @@ std::optional<Holder> readHolder(int fd) {
 } // namespace
 
 RunLock::RunLock(const QString& dataset, const QString& prefix) {
-    // Read and write, as the holder writes its name and the refused reads it; never through a
-    // link, and never handed to a program started meanwhile, which could outlive the run and keep
-    // the lock. O_NONBLOCK keeps a pipe planted at the name from stopping the open.
-    const int fd = ::open(QFile::encodeName(lockPath()).constData(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) throw lockError(" cannot be opened", QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        throw lockError(" cannot be opened", QStringLiteral("not a plain file"));
-    }
     for (int look = 0;; ++look) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
-            writeHolder(fd_, dataset, prefix);
-            return;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            const int error = errno;
-            ::close(fd);
-            throw lockError(" cannot be locked", QString::fromLocal8Bit(std::strerror(error)));
-        }
-        if (const std::optional<Holder> holder = readHolder(fd)) {
+        LockFile file = openLockFile();
+        if (::flock(file.fd.get(), LOCK_EX | LOCK_NB) == 0) {
+            if (const std::optional<struct stat> status = lockedAtItsName(file.fd.get())) {
+                if (!writableInPlace(file, *status)) {
+                    fd_ = replaceLockFile();
+                } else {
+                    // A file made under a umask that keeps others out is opened to them; a file
+                    // of another user keeps its mode, as only its owner may change it.
+                    if ((status->st_mode & 07777) != LockMode) {
+                        [[maybe_unused]] const int opened = ::fchmod(file.fd.get(), LockMode);
+                    }
+                    fd_ = file.fd.release();
+                }
+                writeHolder(fd_, dataset, prefix);
+                return;
+            }
+        } else if (errno != EWOULDBLOCK && errno != EINTR) {
+            throw lockError(" cannot be locked", systemReason(errno));
+        } else if (const std::optional<Holder> holder = readHolder(file.fd.get())) {
             holderDataset_ = holder->dataset;
             holderPrefix_ = holder->prefix;
-            break;
+            return;
         }
-        if (look == HolderLooks) break;
+        if (look == HolderLooks) return;
         QThread::msleep(HolderLookIntervalMs);
     }
-    ::close(fd);
 }
 
 RunLock::~RunLock() {

@@ -8,12 +8,16 @@
 // writes the first of them until its record is settled. The lock is a `flock` on the hidden file
 // ".torix-run.lock" of the folder, which names the holder's dataset for the refusal; the kernel
 // drops it when the holder's process ends, however it ends, so it is never stale. The file is
-// opened without following a link and is not inherited by the programs the holder starts.
+// opened without following a link and is not inherited by the programs the holder starts. It is
+// open to every user who may reach the folder, so that any user who may write the folder can take
+// the lock when no run holds it: a lock file this user may not write, or one with another name (a
+// hard link), is replaced by a new one once locked, the old file and its other names left as they
+// were.
 class RunLock {
 public:
     // Takes the lock of the program folder (ProgDir) for the dataset of that title and prefix,
     // without waiting: held() says whether it was taken. Throws RuntimeError when the lock file
-    // cannot be opened (a link or no plain file at its name included) or locked.
+    // cannot be opened (a link or no plain file at its name included), locked or replaced.
     RunLock(const QString& dataset, const QString& prefix);
     ~RunLock();
     RunLock(const RunLock&) = delete;
