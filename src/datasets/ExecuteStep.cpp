@@ -12,6 +12,7 @@
 #include "frame/Prompter.h"
 #include "frame/ResultFiles.h"
 #include "frame/RunLock.h"
+#include "frame/RunRecord.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryFile>
 
 #include <iterator>
+#include <optional>
+#include <utility>
 
 using namespace rt;
 
@@ -49,6 +52,11 @@ const QString& lineAt(const QStringList& lines, int n) {
 // disk, from the program folder when it lies in it.
 QString datasetShown() {
     return shownPath(datasetFile());
+}
+
+// A population run reads the population file, which the run copies as "INPUT.POP".
+bool isPopulationRun(const QStringList& lines) {
+    return Mid(lineAt(lines, 13), 10, 1) == QLatin1String("1");
 }
 
 // The problems of the dataset file that keep the programs from running, each followed by CR,
@@ -78,7 +86,7 @@ QString problemsOf(const QStringList& lines) {
              "INPUT.WND");
     const QString population = Trim(lineAt(lines, 4));
     if (Trim(Mid(lineAt(lines, 8), 29, 2)).isEmpty()) add(QStringLiteral("State File Missing"));
-    if (Mid(lineAt(lines, 13), 10, 1) == QLatin1String("1"))
+    if (isPopulationRun(lines))
         siteFile(population, "Population File Missing", "Selected Pop File Does Not Exist",
                  "INPUT.POP");
 
@@ -168,27 +176,23 @@ ProgramEnd runPrograms() {
     return {};
 }
 
+// What keeps the run from beginning: the reason, after the dataset's name, and the title.
+struct Refusal {
+    QString why;
+    QString title;
+};
+
+const QLatin1String RunInProgress("Run In Progress");
+
 // Why no new file can be made in the folder; empty when one can.
 QString whyNotWritable(const QString& folder) {
     QTemporaryFile probe(resolveCase(folder) + QStringLiteral("/.torix-probe-XXXXXX"));
     return probe.open() ? QString() : probe.errorString();
 }
 
-// Tells the user that the run cannot begin, and why.
-void sayCannotExecute(const QString& why, const QString& title) {
-    prompter().beep();
-    prompter().msgBox(QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR + why,
-                      MsgButtons::OKOnly, MsgIcon::Exclamation, title);
-}
-
-// Another instance runs a dataset in the program folder, and `why` names it.
-void sayRunInProgress(const QString& why) {
-    sayCannotExecute(why, QStringLiteral("Run In Progress"));
-}
-
-// The folders the step and the programs write in take new files; otherwise says which does
-// not, as the programs could not even say why they stopped.
-bool foldersWritable() {
+// The folders the step and the programs write in take new files, as the programs could not even
+// say why they stopped.
+std::optional<Refusal> folderRefusal() {
     const struct {
         const QString& folder;
         const char* what;
@@ -196,26 +200,78 @@ bool foldersWritable() {
     for (const auto& f : folders) {
         const QString why = whyNotWritable(f.folder);
         if (why.isEmpty()) continue;
-        sayCannotExecute(QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') +
-                             f.folder + QStringLiteral(" cannot be written: ") + why +
-                             QLatin1Char('.'),
-                         QStringLiteral("Folder Not Writable"));
-        return false;
+        return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') +
+                           f.folder + QStringLiteral(" cannot be written: ") + why +
+                           QLatin1Char('.'),
+                       QStringLiteral("Folder Not Writable")};
     }
-    return true;
+    return std::nullopt;
 }
 
-// The dataset file takes the run-date stamp; otherwise says why not before the run changes
-// anything. The stamp's own writer is opened and dropped, so that a folder that takes no new
-// file is found as well as a file or link it refuses.
-bool datasetWritable() {
+// The dataset file takes the run-date stamp. The stamp's own writer is opened and dropped, so that
+// a folder that takes no new file beside it is found as well as a file or link it refuses.
+std::optional<Refusal> datasetRefusal() {
     const QString file = resolveCase(datasetFile());
     ReplacingFile stamp(file, ReplacingFile::Link::Followed);
-    if (stamp.open()) return true;
-    sayCannotExecute(QStringLiteral("The dataset file ") + file +
-                         QStringLiteral(" cannot be written: ") + stamp.errorString() +
-                         QLatin1Char('.'),
-                     QStringLiteral("Dataset Not Writable"));
+    if (stamp.open()) return std::nullopt;
+    return Refusal{QStringLiteral("The dataset file ") + file +
+                       QStringLiteral(" cannot be written: ") + stamp.errorString() +
+                       QLatin1Char('.'),
+                   QStringLiteral("Dataset Not Writable")};
+}
+
+// Every other file the run writes, in the folders found to take new files, as its writer finds
+// it: the model's input files, the programs' error file, the run's record and the dataset's seven
+// results, which the run deletes or moves aside before the programs write them anew. Each is
+// replaced whole, a link at its name included, and refused as its writer would refuse it.
+std::optional<Refusal> runFileRefusal(const QStringList& lines) {
+    const auto inProgDir = [](const char* name) {
+        return resolveCase(ProgDir + QLatin1String(name));
+    };
+    QList<std::pair<QString, const char*>> files{{inProgDir("INPUT.WND"), "wind input"}};
+    if (isPopulationRun(lines)) files.append({inProgDir("INPUT.POP"), "population input"});
+    files.append({{inProgDir("Input.Dat"), "model input"},
+                  {inProgDir("Error.Fil"), "error file"},
+                  {runRecordPath(DatasetPrefix), "run record"}});
+    for (int i = 0; i < ResultFiles::Count; ++i)
+        files.append({resolveCase(ResultFiles::path(i)), "result file"});
+    for (const auto& [file, what] : std::as_const(files)) {
+        const QString why = ReplacingFile::refusal(file, ReplacingFile::Link::Replaced);
+        if (why.isEmpty()) continue;
+        return Refusal{QStringLiteral("The ") + QLatin1String(what) + QLatin1Char(' ') + file +
+                           QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
+                       QStringLiteral("File Not Writable")};
+    }
+    return std::nullopt;
+}
+
+// Tells the user that the run cannot begin, and why.
+void sayCannotExecute(const Refusal& refusal) {
+    prompter().beep();
+    prompter().msgBox(QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR + refusal.why,
+                      MsgButtons::OKOnly, MsgIcon::Exclamation, refusal.title);
+}
+
+// Takes the program folder's run lock and reads the dataset file's lines when the run may begin,
+// checked in this order: the folders take new files, no other run holds the folder, the run may
+// write the dataset file and every other file it writes, and no other instance runs the dataset.
+// A run of the dataset cut short is settled last, its record known to be one the run may write.
+// Otherwise says why, the lock let go first, and changes nothing.
+bool takeRun(std::optional<RunLock>& lock, QStringList& lines) {
+    const std::optional<Refusal> refusal = [&]() -> std::optional<Refusal> {
+        if (std::optional<Refusal> folder = folderRefusal()) return folder;
+        lock.emplace(DatasetName, DatasetPrefix);
+        if (!lock->held()) return Refusal{lock->refusal(), RunInProgress};
+        if (std::optional<Refusal> dataset = datasetRefusal()) return dataset;
+        lines = readLines(datasetFile());
+        if (std::optional<Refusal> file = runFileRefusal(lines)) return file;
+        if (settleUnfinishedRun(DatasetPrefix) == UnfinishedRun::Live)
+            return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress};
+        return std::nullopt;
+    }();
+    if (!refusal) return true;
+    lock.reset();
+    sayCannotExecute(*refusal);
     return false;
 }
 
@@ -223,23 +279,15 @@ bool datasetWritable() {
 
 bool ExecProgs(bool deleteOldResults) {
     return handled("ExecProgs", Module, [&] {
-        if (!foldersWritable()) return false;
         // Held from before the first file of the program folder is written until the run's
-        // record is settled.
-        RunLock lock(DatasetName, DatasetPrefix);
-        if (!lock.held()) {
-            sayRunInProgress(lock.refusal());
-            return false;
-        }
-        if (!datasetWritable()) return false;
-        if (settleUnfinishedRun(DatasetPrefix) == UnfinishedRun::Live) {
-            sayRunInProgress(runningElsewhere(DatasetName, DatasetPrefix));
-            return false;
-        }
-        QStringList lines = readLines(datasetFile());
+        // record is settled, and let go before every message: a failure unwinds past it before
+        // it is logged.
+        std::optional<RunLock> lock;
+        QStringList lines;
+        if (!takeRun(lock, lines)) return false;
         const QString problems = problemsOf(lines);
         if (!problems.isEmpty()) {
-            lock.release();
+            lock.reset();
             prompter().beep();
             prompter().msgBox(
                 QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR +
@@ -262,7 +310,7 @@ bool ExecProgs(bool deleteOldResults) {
 
         // The copy replaces the model input only when complete, and a dataset that is the
         // model input itself (catalogued before such names were refused) stays as it is.
-        if (!MhCopyFile(datasetFile(), ProgDir + QStringLiteral("Input.Dat"))) return false;
+        copyFileReplacing(datasetFile(), ProgDir + QStringLiteral("Input.Dat"));
         MhKillfiles(ProgDir + QStringLiteral("Error.Fil"));
 
         // The output folder holds one run's results at every end: the earlier run's stay aside
@@ -274,7 +322,7 @@ bool ExecProgs(bool deleteOldResults) {
             return true;
         }
         results.failed(end.failure, end.reported, ResultFiles::errorFileReason());
-        lock.release();
+        lock.reset();
         prompter().msgBox(QStringLiteral("Can not Complete Run of Dataset - ") + DatasetName + CR +
                               end.failure,
                           MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Run Failed"));
@@ -284,15 +332,11 @@ bool ExecProgs(bool deleteOldResults) {
 
 bool ExecuteChosenDataset() {
     // A run that cannot begin is refused before the question, and the files of a run cut short
-    // are no old results to ask about.
+    // are no old results to ask about. The lock is let go while the question is up.
     if (!handled("ExecProgs", Module, [] {
-            const RunLock lock(DatasetName, DatasetPrefix);
-            if (!lock.held()) {
-                sayRunInProgress(lock.refusal());
-                return false;
-            }
-            settleUnfinishedRun(DatasetPrefix);
-            return true;
+            std::optional<RunLock> lock;
+            QStringList lines;
+            return takeRun(lock, lines);
         }))
         return false;
     bool deleteOldResults = true;

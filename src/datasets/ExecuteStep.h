@@ -4,26 +4,29 @@ class Controller;
 
 // Running the open dataset (DatasetName, DatasetDir, DatasetPrefix) and previewing its results.
 
-// The execute step. Refuses to begin, saying which, when the program or output folder takes no
-// new file or another instance of the program is running a dataset in the program folder (the
-// run lock, frame/RunLock.h, held until the run's record is settled), and settles a run of the
-// dataset that was cut short (RunResults). Checks the saved dataset file for what the computation
-// programs cannot do without and lists every problem in one "Missing Values" message; copies the
-// wind file (and, for a population run, the population file) into the program folder as "INPUT.WND"
-// and "INPUT.POP" as it goes. With no problem it stamps the run date into line 1 of the dataset
-// file, copies the file as "Input.Dat", deletes "Error.Fil" and, when `deleteOldResults`, the
-// dataset's old results (otherwise they are kept aside until the run ends), and runs Prestep (told
-// the dataset's file), Plumex and Summex in turn in the program folder. A program that does not
-// start, crashes, exits with a code other than 0 or leaves "Error.Fil" is reported in a "Run
-// Failed" message (and written to "Error.Fil" when the program left none) and the programs after it
-// are not run; the run then leaves none of its result files but the synopsis of its failure, and
-// that only when there are no old results to put back whole (RunResults). True when all three ran;
-// false otherwise, also after a failure logged as "ExecProgs" in "Globals".
+// The execute step. Refuses to begin, saying which and why in one message and changing nothing,
+// when the program or output folder takes no new file, another instance of the program is running
+// a dataset in the program folder (the run lock, frame/RunLock.h, held until the run's record is
+// settled) or this dataset, or a file the run writes would be refused by its writer: the dataset
+// file, the model's input files, "Error.Fil", the run's record and the dataset's result files.
+// The lock is let go before every message. Settles a run of the dataset that was cut short
+// (RunResults). Checks the saved dataset file for what the computation programs cannot do without
+// and lists every problem in one "Missing Values" message; copies the wind file (and, for a
+// population run, the population file) into the program folder as "INPUT.WND" and "INPUT.POP" as
+// it goes. With no problem it stamps the run date into line 1 of the dataset file, copies the file
+// as "Input.Dat", deletes "Error.Fil" and, when `deleteOldResults`, the dataset's old results
+// (otherwise they are kept aside until the run ends), and runs Prestep (told the dataset's file),
+// Plumex and Summex in turn in the program folder. A program that does not start, crashes, exits
+// with a code other than 0 or leaves "Error.Fil" is reported in a "Run Failed" message (and
+// written to "Error.Fil" when the program left none) and the programs after it are not run; the
+// run then leaves none of its result files but the synopsis of its failure, and that only when
+// there are no old results to put back whole (RunResults). True when all three ran; false
+// otherwise, also after a failure logged as "ExecProgs" in "Globals".
 bool ExecProgs(bool deleteOldResults);
 
-// The dataset chooser's OK in mode "Execute": refuses a run that another instance's run keeps
-// from beginning before it asks anything; when the dataset has results, asks whether to
-// delete them ("Output Files Exist"), then runs ExecProgs, deleting them only after Yes or
+// The dataset chooser's OK in mode "Execute": refuses a run that ExecProgs would refuse before it
+// begins, with its message, before it asks anything; when the dataset has results, asks whether
+// to delete them ("Output Files Exist"), then runs ExecProgs, deleting them only after Yes or
 // when there were none to ask about. Returns what ExecProgs returns.
 bool ExecuteChosenDataset();
 

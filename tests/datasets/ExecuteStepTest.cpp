@@ -10,9 +10,11 @@
 #include "frame/RunLock.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
+#include "runtime/PathCase.h"
 #include "runtime/TextFile.h"
 #include "support/FileBytes.h"
 #include "support/GoldenDatasets.h"
+#include "support/LockProbingPrompter.h"
 #include "support/MainFormFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/scriptedprogram/InPlaceOf.h"
@@ -33,6 +35,9 @@
 
 #include <map>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,15 +62,24 @@ void killedAfterItsWork(const QString& program) {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A file's content, a link as "-> target"; a folder, fifo or other special file, which may not be
+// read, as what it is.
+QByteArray contentOf(const QFileInfo& file) {
+    if (file.isSymLink()) return "-> " + file.symLinkTarget().toUtf8();
+    struct stat status {};
+    if (::lstat(QFile::encodeName(file.filePath()).constData(), &status) != 0) return "<missing>";
+    if (S_ISDIR(status.st_mode)) return "<folder>";
+    return S_ISREG(status.st_mode) ? bytesOf(file.filePath()) : "<special file>";
+}
+
 // Every file of the folder with its content, hidden ones too, but for the record of the last
-// run; a link as "-> target".
+// run.
 std::map<QString, QByteArray> filesOf(const QString& folder) {
     std::map<QString, QByteArray> files;
     for (const QFileInfo& file :
          QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (file.fileName() == "." + DatasetPrefix + ".run") continue;
-        files[file.fileName()] =
-            file.isSymLink() ? "-> " + file.symLinkTarget().toUtf8() : bytesOf(file.filePath());
+        files[file.fileName()] = contentOf(file);
     }
     return files;
 }
@@ -138,7 +152,30 @@ protected:
         DatasetPrefix = prefix;
     }
 
-    QString datasetFile() const { return DatasetsDir + DatasetPrefix + ".dat"; }
+    // The chosen dataset's file as it lies on the disk.
+    QString datasetFile() const { return rt::resolveCase(DatasetsDir + DatasetPrefix + ".dat"); }
+
+    // An earlier run of the chosen dataset by stand-ins of the programs that kept its earlier
+    // synopsis, which leaves results and a record, and the model's inputs of another run since.
+    void runEarlier() {
+        for (const char* program : {"Prestep", "Plumex", "Summex"})
+            scriptInPlaceOf(program, "exit 0");
+        writeFile(OutputDir + DatasetPrefix + ".SYN", "earlier");
+        ASSERT_TRUE(ExecProgs(false));
+        for (const char* file : {"Input.Dat", "Error.Fil", "INPUT.WND", "INPUT.POP"})
+            writeFile(ProgDir + file, "the other run's");
+    }
+
+    // What a run changes: the output folder, the dataset's record, its file and the program
+    // folder's model inputs and Error.Fil.
+    std::map<QString, QByteArray> runState() const {
+        auto files = filesOf(OutputDir);
+        for (const QString& file :
+             {OutputDir + "." + DatasetPrefix + ".run", datasetFile(), ProgDir + "Input.Dat",
+              ProgDir + "Error.Fil", ProgDir + "INPUT.WND", ProgDir + "INPUT.POP"})
+            files[file] = contentOf(QFileInfo(file));
+        return files;
+    }
 
     static constexpr int OutputChoiceLine = 35;
     static constexpr int CesiumReleaseLine = 29;
@@ -287,12 +324,6 @@ TEST_F(ExecuteStepTest, AProgramThatFailsIsReportedAndTheLaterOnesDoNotRun) {
          "of Plumex (Dispersion.bin) cannot be found: the program before this one did not "
          "complete.",
          {"TORIX.SYN"}},
-        {"Plumex unable to write a result",
-         [] { QDir().mkpath(OutputDir + "TORIX.CHI"); },
-         {},
-         "Program Plumex reported:\rPlumex could not complete the run:\r" + ProgDir +
-             "Output/TORIX.CHI cannot be written: it is a folder." + notRun,
-         {"TORIX.CHI", "TORIX.SYN"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -533,14 +564,6 @@ TEST_F(ExecuteStepTest, AfterNoTheOldFilesARunDidNotWriteStayButAreNotShownWithI
     EXPECT_EQ(shown.runs, QSet<QString>({rt::RunDateText(fixedNow)}));
     EXPECT_EQ(shown.note, "Not shown, from an earlier run: Factors (Run " + earlier +
                               "), Tables (Run " + earlier + "), Chi/Q (Run " + earlier + ").");
-}
-
-TEST_F(ExecuteStepTest, AFailedCopyOfTheModelInputRunsNothing) {
-    chooseDataset("torix.dat", "Sample", "TORIX");
-    QDir().mkpath(ProgDir + "Input.Dat"); // a folder cannot be replaced by the copy
-    EXPECT_FALSE(ExecProgs(true));
-    EXPECT_TRUE(entriesOf(OutputDir).isEmpty());
-    EXPECT_TRUE(rt::readText(ErrorLogPath()).contains("Function:  MhCopyFile"));
 }
 
 TEST_F(ExecuteStepTest, TheWindowsPaintAndRefuseInputAndClosingDuringTheRun) {
@@ -866,22 +889,8 @@ TEST_F(ExecuteStepTest, ARunReplacesLinksAtItsOwnFilesAndNeverWritesThroughThem)
 // says so before it asks about the old results.
 TEST_F(ExecuteStepTest, WhileAnotherRunHoldsTheProgramFolderExecuteChangesNothing) {
     chooseDataset("torix.dat", "Sample", "TORIX");
-    // A run that keeps its earlier synopsis leaves results and a record.
-    for (const char* program : {"Prestep", "Plumex", "Summex"})
-        scriptInPlaceOf(program, "exit 0");
-    writeFile(OutputDir + "TORIX.SYN", "earlier");
-    ASSERT_TRUE(ExecProgs(false));
-    for (const char* file : {"Input.Dat", "Error.Fil", "INPUT.WND", "INPUT.POP"})
-        writeFile(ProgDir + file, "the other run's");
-    const auto everything = [&] {
-        auto files = filesOf(OutputDir);
-        for (const QString& file :
-             {OutputDir + ".TORIX.run", datasetFile(), ProgDir + "Input.Dat", ProgDir + "Error.Fil",
-              ProgDir + "INPUT.WND", ProgDir + "INPUT.POP"})
-            files[file] = bytesOf(file);
-        return files;
-    };
-    const auto before = everything();
+    runEarlier();
+    const auto before = runState();
     const RunLock otherRun("Other Facility", "OTHER");
     ASSERT_TRUE(otherRun.held());
 
@@ -902,7 +911,77 @@ TEST_F(ExecuteStepTest, WhileAnotherRunHoldsTheProgramFolderExecuteChangesNothin
         EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rAnother TORIX-PC is running "
                                     "the dataset Other Facility (OTHER) in this program folder.");
         EXPECT_EQ(messages[0].title, "Run In Progress");
-        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(runState(), before);
+    }
+}
+
+// Every file the run writes is checked before anything changes, and by the chooser before it asks
+// about the old results: a file its writer would refuse is named with why, the lock let go before
+// the message, and the dataset's stamp, its results and record, the model's inputs and Error.Fil
+// stay as they were.
+TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    writeFile(OutputDir + "TORIX.SUM", "earlier");
+    runEarlier();
+    enum class Plant { ReadOnly, Folder, Fifo };
+    const QString record = OutputDir + ".TORIX.run";
+    const QString dataset = "Dataset Not Writable", file = "File Not Writable";
+    const struct {
+        const char* what;
+        QString path;
+        Plant plant;
+        const char* why;
+        const QString& title;
+    } cases[] = {
+        {"dataset file", datasetFile(), Plant::ReadOnly, "it is read-only", dataset},
+        {"wind input", ProgDir + "INPUT.WND", Plant::ReadOnly, "it is read-only", file},
+        {"model input", ProgDir + "Input.Dat", Plant::ReadOnly, "it is read-only", file},
+        {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file},
+        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is no regular file", file},
+        {"error file", ProgDir + "Error.Fil", Plant::ReadOnly, "it is read-only", file},
+        {"run record", record, Plant::ReadOnly, "it is read-only", file},
+        {"run record", record, Plant::Fifo, "it is no regular file", file},
+        {"result file", OutputDir + "TORIX.SUM", Plant::ReadOnly, "it is read-only", file},
+        {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file},
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> execute;
+    } executions[] = {
+        {"deleting the old results", [] { return ExecProgs(true); }},
+        {"from the chooser", [] { return ExecuteChosenDataset(); }},
+    };
+    for (const auto& c : cases) {
+        const QString said =
+            "The " + QString(c.what) + " " + c.path + " cannot be written: " + c.why + ".";
+        SCOPED_TRACE(said.toStdString());
+        const QByteArray earlier = bytesOf(c.path);
+        const QByteArray path = QFile::encodeName(c.path);
+        if (c.plant == Plant::ReadOnly) {
+            QFile::setPermissions(c.path, QFile::ReadOwner | QFile::ReadGroup);
+        } else {
+            QFile::remove(c.path);
+            ASSERT_EQ(c.plant == Plant::Folder ? ::mkdir(path.constData(), 0755)
+                                               : ::mkfifo(path.constData(), 0644),
+                      0);
+        }
+        const auto before = runState();
+        for (const auto& e : executions) {
+            SCOPED_TRACE(e.what);
+            LockProbingPrompter probing;
+
+            EXPECT_FALSE(e.execute());
+
+            const auto messages = probing.of(ScriptedPrompter::Kind::Message);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\r" + said);
+            EXPECT_EQ(messages[0].title, c.title);
+            EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
+            EXPECT_EQ(runState(), before);
+        }
+        ::rmdir(path.constData());
+        QFile::remove(c.path);
+        if (earlier != "<missing>") writeFile(c.path, earlier);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "editor/NewdataForm.h"
 #include "frame/ErrorLog.h"
 #include "frame/RunLock.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -246,6 +247,24 @@ TEST_F(SelectDataFormTest, CancelGoesBackToWhereTheChooserWasOpenedFrom) {
         QWidget* maintenance = form().registry().find("MaintenForm");
         EXPECT_EQ(maintenance && maintenance->isVisible(), c.maintenance) << c.mode;
     }
+}
+
+// The chooser's Execute names a program folder that takes no new file before it takes the run
+// lock, whose file could not be made there, and before it asks about the old results.
+TEST_F(SelectDataFormTest, ExecuteNamesAFolderThatTakesNoNewFileBeforeAnythingElse) {
+    addDataset("Plant", "plant1");
+    writeFile(OutputDir + "plant1.SYN", "earlier");
+    SelectDataForm* chooser = choose("Execute");
+    const ReadOnlyFolder readOnly(ProgDir);
+    if (!readOnly.isActive()) GTEST_SKIP() << "the folder takes files whatever its mode";
+    chooser->OKBut->click();
+    const auto messages = prompter.of(Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith("Can not Execute Dataset - Plant\rThe program folder " +
+                                            ProgDir + " cannot be written: "))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].title, "Folder Not Writable");
+    EXPECT_FALSE(chooser->isVisible());
 }
 
 class OpenFromFileTest : public SelectDataFormTest {
