@@ -10,6 +10,7 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
+#include "frame/Prompter.h"
 #include "runtime/PathCase.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
@@ -18,6 +19,8 @@
 
 #include <QFileInfo>
 #include <QStringList>
+
+#include <optional>
 
 namespace {
 
@@ -60,6 +63,45 @@ QList<ErrObject> replaceFile(const QString& file, DatasetValues& values, DE& de,
     return passedOver.failures();
 }
 
+// A file of the save that its writer would refuse, and why.
+struct WriteRefusal {
+    const char* what;
+    QString file;
+    QString why;
+};
+
+// The dataset file or its backup, where the save's writer would refuse it before anything is
+// written: the file is written through a link to the file it names, the backup made only of a
+// file there and written in place of a link.
+std::optional<WriteRefusal> writeRefusal(const QString& file) {
+    const QString dataset = rt::resolveCase(file);
+    if (const QString why = rt::ReplacingFile::refusal(dataset, rt::ReplacingFile::Link::Followed);
+        !why.isEmpty())
+        return WriteRefusal{"dataset file", dataset, why};
+    if (!QFileInfo(dataset).isFile()) return std::nullopt;
+    const QString backup = rt::resolveCase(backupPath(file));
+    if (const QString why = rt::ReplacingFile::refusal(backup, rt::ReplacingFile::Link::Replaced);
+        !why.isEmpty())
+        return WriteRefusal{"backup", backup, why};
+    return std::nullopt;
+}
+
+// A refused file fails the save: logged as every failed save is, and named with why and what the
+// user can do in a message of its own, as the error routine's would name neither.
+void sayNotWritable(const WriteRefusal& refusal) {
+    const RuntimeError failure = writeFailure(refusal.file, refusal.why);
+    Err.Number = failure.number();
+    Err.Description = failure.description();
+    appendErrorEntry(QStringLiteral("SaveData"), QLatin1String(Module));
+    prompter().beep();
+    prompter().msgBox(QStringLiteral("Can not Save Dataset - ") + DatasetName + QLatin1Char('\r') +
+                          QStringLiteral("The ") + QLatin1String(refusal.what) + QLatin1Char(' ') +
+                          failure.description() +
+                          QStringLiteral(".\rSave it under another name with Save Dataset As."),
+                      MsgButtons::OKOnly, MsgIcon::Exclamation,
+                      QStringLiteral("Dataset Not Writable"));
+}
+
 // One entry for all of them; a failure met again is counted, not repeated.
 void logPassedOver(const QString& file, const QList<ErrObject>& failures) {
     QStringList steps;
@@ -100,6 +142,10 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
     }
 
     const QString file = rt::Trim(path);
+    if (const std::optional<WriteRefusal> refusal = writeRefusal(file)) {
+        sayNotWritable(*refusal);
+        return outcome;
+    }
     QList<ErrObject> passedOver;
     QVariant recID;
     {

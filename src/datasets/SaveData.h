@@ -25,15 +25,18 @@ struct SaveOutcome {
 // of blanks, for the open dataset (DatasetDir, DatasetPrefix):
 //  - nothing at all while other long work holds the busy guard (a save already in work);
 //  - the checks at save, which tidy `values` and report a refusal themselves;
-//  - the catalogue row of DatasetDir and DatasetPrefix is found first; without one the save
+//  - a file or backup that the writer would refuse (one the user may not write, a folder, a link
+//    that leads nowhere) fails the save before anything is written: it is logged ("SaveData",
+//    "Globals") and named with why in a message ("Dataset Not Writable") that offers Save
+//    Dataset As;
+//  - the catalogue row of DatasetDir and DatasetPrefix is found next; without one the save
 //    fails before anything is written;
 //  - the file is written whole to a temporary beside it, with the decay chains (`lookup`) and
 //    their ingrowth (shown by `progress`) under the busy guard; only then is the old file copied
 //    to the backup (the path with "Bak" for its last three characters), and the new one put in
 //    its place; a failure up to here leaves the file and the backup as they were. A file that
 //    is a link is written through to the file it names, the link staying a link; a backup that
-//    is a link is replaced by the copy; a file or backup the user may not write fails the save,
-//    named with why, before anything changes;
+//    is a link is replaced by the copy;
 //  - the trimmed comments are stored in the catalogue row.
 // Steps of the writer that failed and were passed over (from the first nuclide block on) leave
 // the file in place and are logged together once ("SaveData", "Globals"); the save then counts

@@ -145,36 +145,64 @@ TEST_F(SaveDataTest, AFailedWriteLeavesFileAndBackupAsTheyWere) {
     }
 }
 
-// A dataset file or backup the user may not write fails the save, named with why; the file, its
-// backup and the comments stay as they were.
-TEST_F(SaveDataTest, AFileTheUserMayNotWriteFailsTheSaveNamedWithWhy) {
-    for (const QString* readOnly : {&file, &backup}) {
-        SCOPED_TRACE(readOnly->toStdString());
+// A dataset file or backup that its writer refuses fails the save before anything is written:
+// logged as a failed save, and named with why in a message that says what the user can do. The
+// file, its backup and the comments stay as they were.
+TEST_F(SaveDataTest, AFileItsWriterRefusesFailsTheSaveNamedWithWhy) {
+    const auto readOnly = [](const QString& path) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    };
+    const auto folder = [](const QString& path) {
+        QFile::remove(path);
+        QDir().mkpath(path);
+    };
+    const struct {
+        const char* what;
+        const QString& refused;
+        std::function<void(const QString&)> plant;
+        const char* why;
+    } cases[] = {
+        {"dataset file", file, readOnly, "it is read-only"},
+        {"backup", backup, readOnly, "it is read-only"},
+        {"backup", backup, folder, "it is a folder"},
+    };
+    const auto folderState = [&] {
+        return QStringList{QString::fromLatin1(bytesOf(file)),
+                           QString::fromLatin1(bytesOf(backup))} +
+               QDir(DatasetsDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    for (const auto& c : cases) {
+        const QString failure = c.refused + " cannot be written: " + c.why;
+        SCOPED_TRACE(failure.toStdString());
         values = savable();
         values.Comm1Text = "new comment";
-        QFile::setPermissions(*readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        try {
-            save();
-            ADD_FAILURE() << "saved";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), ErrNo::PathFileAccess);
-            EXPECT_EQ(e.description(), *readOnly + " cannot be written: it is read-only");
-        }
-        QFile::setPermissions(*readOnly, QFile::ReadOwner | QFile::WriteOwner);
-        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
-        EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
-        EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
-        EXPECT_EQ(comments(), QStringList({"old 1", "old 2"}));
-    }
-}
+        const QByteArray earlier = bytesOf(c.refused);
+        c.plant(c.refused);
+        const QStringList before = folderState();
+        prompter.requests.clear();
 
-// Without its backup the old file is not replaced.
-TEST_F(SaveDataTest, ABackupThatCannotBeMadeKeepsTheOldFile) {
-    QFile::remove(backup);
-    QDir().mkpath(backup);
-    EXPECT_THROW(save(), RuntimeError);
-    EXPECT_EQ(bytesOf(file), "earlier file\r\n");
-    EXPECT_EQ(folderEntries(), QStringList({"BUOY2.dat"}));
+        const SaveOutcome outcome = save();
+
+        EXPECT_FALSE(outcome.written);
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_FALSE(outcome.refusal);
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Save Dataset - Buoyant Stack\rThe " + QString(c.what) +
+                                        " " + failure +
+                                        ".\rSave it under another name with Save Dataset As.");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(rt::readText(ErrorLogPath())
+                        .endsWith("Number: 75\r\nDescription:  " + failure +
+                                  "\r\nFunction:  SaveData\r\nModule:  Globals\r\n\r\n"))
+            << rt::readText(ErrorLogPath()).toStdString();
+        EXPECT_EQ(folderState(), before);
+        EXPECT_EQ(comments(), QStringList({"old 1", "old 2"}));
+        QDir().rmdir(c.refused);
+        QFile::remove(c.refused);
+        put(c.refused, earlier);
+    }
 }
 
 TEST_F(SaveDataTest, AReadOnlyFolderLeavesFileAndBackupAsTheyWere) {

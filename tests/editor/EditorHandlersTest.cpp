@@ -168,8 +168,7 @@ TEST_F(EditorHandlersTest, OnlyTheRegistryClosesTheEditorAndAFailedSaveIsLogged)
     EXPECT_TRUE(editor->isVisible());
 
     EXPECT_FALSE(editor->SaveDataInfo(ProgDir + "missing/folder/SITE1.dat"));
-    EXPECT_TRUE(
-        rt::readText(ErrorLogPath()).contains("Function:  SaveDataInfo\r\nModule:  DataInfoForm"));
+    EXPECT_TRUE(rt::readText(ErrorLogPath()).contains("Function:  SaveData\r\nModule:  Globals"));
 }
 
 } // namespace
