@@ -47,6 +47,7 @@ public:
     // The control the user left stays the one a save gives the focus back to.
     void selectFirstTab() override;
     void takeNewName() override;
+    void showDatasetName() override;
     DatasetComments comments() const override;
     void setComments(const DatasetComments& comments) override;
 
@@ -86,7 +87,6 @@ protected:
 private:
     void DatasetTab_Click(int index);
     bool readDataset();
-    void showDatasetName();
     DatasetValues controlValues() const;
     void copyIn(const DatasetValues& read);
     void copyTidiedTexts(const DatasetValues& checked);

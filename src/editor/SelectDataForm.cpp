@@ -389,10 +389,14 @@ void SelectDataForm::openFromFile() {
     entry.COMMENT2 = comments.Comm2Text;
     registerDataset(de.rsDATASET, entry);
     DatasetName = name;
+    editor->showDatasetName();
 }
 
+// The chosen file is the open dataset, which has no name until the user gives it one: the name
+// of the dataset open before would label this one.
 void SelectDataForm::SetFileVariables(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    DatasetName.clear();
     DatasetDir = path.left(slash + 1);
     DatasetPrefix = path.mid(slash + 1).chopped(4);
 }

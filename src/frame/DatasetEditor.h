@@ -33,6 +33,9 @@ public:
     // The open dataset now carries a new name (Save As): the caption shows it at once, and the run
     // date is cleared, as the new dataset has not run.
     virtual void takeNewName() = 0;
+    // The caption shows the open dataset's name (DatasetName) as it now is: Open From File names
+    // the dataset after the editor has read its file.
+    virtual void showDatasetName() = 0;
     virtual DatasetComments comments() const = 0;
     virtual void setComments(const DatasetComments& comments) = 0;
 };

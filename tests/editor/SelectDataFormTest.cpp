@@ -333,6 +333,7 @@ TEST_F(OpenFromFileTest, AFileAlreadyRegisteredIsNamedAndNothingOpens) {
 // comments the editor read from the file.
 TEST_F(OpenFromFileTest, RegistersTheFileUnderTheNameTheUserGives) {
     writeFile(ProgDir + "import/Site_2.DAT", "site two\r\n");
+    DatasetName = "Big Uranium"; // the dataset open before
     FakeEditor* editor = holdEditor();
     editor->commentBoxes = {"from the file", "line two"};
     prompter.fileNames = {ProgDir + "import/Site_2.DAT"};
@@ -351,6 +352,7 @@ TEST_F(OpenFromFileTest, RegistersTheFileUnderTheNameTheUserGives) {
     EXPECT_EQ(catalogueRows().last(),
               "O'Hare 15 chars|" + ProgDir + "import/|Site_2|from the file|line two");
     EXPECT_EQ(identity(), "O'Hare 15 chars|" + ProgDir + "import/|Site_2");
+    EXPECT_EQ(editor->caption, "O'Hare 15 chars");
     EXPECT_EQ(editor->shows, 1);
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(enabledItems().size(), 4); // the open dataset's items

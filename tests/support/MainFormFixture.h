@@ -25,6 +25,8 @@ public:
     QStringList savedFiles;
     int firstTabSelections = 0;
     int newNames = 0;
+    // The name the caption was last told to show.
+    QString caption;
     int shows = 0;
     DatasetComments commentBoxes;
     // The comment boxes as each save found them.
@@ -39,6 +41,7 @@ public:
     bool hasUnsavedChanges() override { return edited; }
     void selectFirstTab() override { ++firstTabSelections; }
     void takeNewName() override { ++newNames; }
+    void showDatasetName() override { caption = DatasetName; }
     DatasetComments comments() const override { return commentBoxes; }
     void setComments(const DatasetComments& comments) override { commentBoxes = comments; }
 };
