@@ -279,22 +279,26 @@ void SelectDataForm::renameChosen(const CatalogueEntry& entry) {
     hide();
 }
 
-// Input.Dat is the model input of a run in the program folder: no copy while one holds it.
+// Input.Dat is the model input of a run in the program folder: no copy while one holds it. The
+// lock is let go before any message, a failed copy's logged one included.
 void SelectDataForm::createInputFile(const CatalogueEntry& entry) {
     controller()->ResetMenu2();
-    RunLock lock(entry.Dataset, entry.Prefix);
-    if (!lock.held()) {
-        prompter().beep();
-        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + lock.refusal(),
+    QString running;
+    const bool copied = handled("OKBut_Click", Module, [&] {
+        const RunLock lock(entry.Dataset, entry.Prefix);
+        if (!lock.held()) {
+            running = lock.refusal();
+            return false;
+        }
+        copyFileReplacing(entry.file(), ProgDir + QStringLiteral("Input.Dat"));
+        return true;
+    });
+    prompter().beep();
+    if (!running.isEmpty())
+        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + running,
                           MsgButtons::OKOnly, MsgIcon::Exclamation,
                           QStringLiteral("Run In Progress"));
-        hide();
-        return;
-    }
-    const bool copied = MhCopyFile(entry.file(), ProgDir + QStringLiteral("Input.Dat"));
-    lock.release();
-    prompter().beep();
-    if (copied)
+    else if (copied)
         prompter().msgBox(QStringLiteral("INPUT.DAT Has Been Created"), MsgButtons::OKOnly,
                           MsgIcon::Information, QStringLiteral("Finished"));
     else

@@ -3,6 +3,7 @@
 #include "editor/NewdataForm.h"
 #include "frame/ErrorLog.h"
 #include "frame/RunLock.h"
+#include "support/LockProbingPrompter.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QComboBox>
@@ -168,16 +169,20 @@ TEST_F(SelectDataFormTest, CreateCopiesTheDatasetAsTheModelInputAndReportsAFaile
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(enabledItems().size(), 15); // idle
 
+    // A failed copy is logged once the lock is let go.
     chooser = choose("Create");
     QFile::remove(DatasetsDir + "plant1.dat");
-    prompter.requests.clear();
-    chooser->OKBut->click();
-    const std::vector<QString> messages = prompter.messages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(readFile(ErrorLogPath()).contains("Function:  MhCopyFile"));
-    EXPECT_EQ(messages[1], "Error\rINPUT.DAT Has Not Been Created");
-    EXPECT_EQ(prompter.requests.back().title, "File Not Created");
-    EXPECT_EQ(prompter.requests.back().icon, MsgIcon::Exclamation);
+    {
+        LockProbingPrompter probing;
+        chooser->OKBut->click();
+        const std::vector<QString> messages = probing.messages();
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_TRUE(readFile(ErrorLogPath()).contains("Function:  OKBut_Click"));
+        EXPECT_EQ(messages[1], "Error\rINPUT.DAT Has Not Been Created");
+        EXPECT_EQ(probing.requests.back().title, "File Not Created");
+        EXPECT_EQ(probing.requests.back().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(probing.lockFree, std::vector<bool>({true, true}));
+    }
     EXPECT_EQ(readFile(ProgDir + "INPUT.DAT"), "plant one\r\n");
 
     // The model input is a run's while it holds the program folder.
