@@ -1,5 +1,6 @@
 #include "runtime/ReplacingFile.h"
 
+#include "runtime/FileKind.h"
 #include "runtime/WritePermission.h"
 
 #include <QDir>
@@ -118,8 +119,8 @@ Destination destination(const QString& requested, ReplacingFile::Link link) {
     const QString subject =
         to.file == requested ? QStringLiteral("it")
                              : QStringLiteral("it links to ") + to.file + QStringLiteral(", which");
-    if (S_ISDIR(status.st_mode)) return refused(subject + QStringLiteral(" is a folder"));
-    if (!S_ISREG(status.st_mode)) return refused(subject + QStringLiteral(" is no regular file"));
+    if (!S_ISREG(status.st_mode))
+        return refused(subject + QStringLiteral(" is ") + fileKind(status.st_mode));
     if (!userMayWrite(status)) return refused(subject + QStringLiteral(" is read-only"));
     return to;
 }
