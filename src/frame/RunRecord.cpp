@@ -2,6 +2,7 @@
 
 #include "frame/Global.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
@@ -216,9 +217,11 @@ QStringList runRecordPrefixes() {
 }
 
 std::optional<RunRecord> readRunRecord(const QString& prefix) {
-    QFile file(runRecordPath(prefix));
+    rt::ReadingFile file(runRecordPath(prefix));
     constexpr qint64 Largest = 1 << 16; // a record is a few hundred bytes
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Largest) return std::nullopt;
+    if (!file.open() && file.isNoRegularFile())
+        throw readFailure(file.fileName(), file.errorString());
+    if (!file.isOpen() || file.size() > Largest) return std::nullopt;
     RunRecord record;
     record.prefix = prefix;
     if (!parse(file.readAll(), record)) return std::nullopt;
@@ -241,9 +244,9 @@ void writeRunRecord(const RunRecord& record) {
 }
 
 QByteArray fileDigest(const QString& path) {
-    QFile file(path);
+    rt::ReadingFile file(path);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
+    if (!file.open() || !hash.addData(&file)) return {};
     return hash.result().toHex();
 }
 
