@@ -11,12 +11,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -232,15 +229,9 @@ void writeRunRecord(const RunRecord& record) {
     const QString path = runRecordPath(record.prefix);
     rt::ReplacingFile file(path);
     const QByteArray text = textOf(record);
+    // The commit hands the folder's entry to the disk too, before any result file is moved.
     if (!file.open() || file.write(text) != text.size() || !file.commit())
         throw writeFailure(path, file.errorString());
-    // The rename itself reaches the disk before any result file is moved.
-    const int folder = ::open(QFile::encodeName(rt::resolveCase(OutputDir)).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = folder >= 0 && ::fsync(folder) == 0;
-    const int error = errno;
-    if (folder >= 0) ::close(folder);
-    if (!synced) throw writeFailure(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QByteArray fileDigest(const QString& path) {
