@@ -149,6 +149,10 @@ QString ReplacingFile::refusal(const QString& target, Link link) {
     return destination(target, link).refusal;
 }
 
+QString ReplacingFile::replacedFile(const QString& target, Link link) {
+    return destination(target, link).file;
+}
+
 bool ReplacingFile::open() {
     discard();
     const Destination to = destination(requested_, link_);

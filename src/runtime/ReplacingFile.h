@@ -38,6 +38,10 @@ public:
     // write. Empty when nothing stands in the way.
     static QString refusal(const QString& target, Link link);
 
+    // The file a write of `target` replaces: `target` itself, or, for a followed link, the file
+    // at the end of its links; empty when open() would refuse it.
+    static QString replacedFile(const QString& target, Link link);
+
     // Creates the hidden file for writing, with the target's permissions (a new target's, or a
     // link replaced, those of a new file), so that the new text is never readable by more users
     // than the old; false, with errorString() saying why, for a refusal as above or a folder that
