@@ -1,10 +1,10 @@
 #include "DecayChainFinder.h"
 
 #include "decay/DecayData.h"
+#include "runtime/Csv.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -21,10 +21,7 @@ const DecayData& decayData(const QString& progDir) {
     };
     static std::optional<Cached> cache;
     const QString path = rt::resolveCase(progDir + QStringLiteral("DecayData.csv"));
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
-    const QByteArray content = file.readAll();
+    const QByteArray content = readCsvBytes(path);
     if (!cache || cache->content != content)
         cache = Cached{content, DecayData::parse(content, QFileInfo(path).fileName())};
     return cache->data;

@@ -2,6 +2,7 @@
 
 #include "database/DbConnection.h"
 #include "runtime/Csv.h"
+#include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
 #include <QDirIterator>
@@ -179,8 +180,8 @@ template <class Change> void inTransaction(DbConnection& db, Change&& change) {
     }
 }
 
+// Builds the database in the empty file at `path`, which is an empty SQLite database.
 void build(const QString& path) {
-    QFile(path).open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
     DbConnection db;
     db.setUp(path);
     inTransaction(db, [&] {
@@ -237,18 +238,13 @@ int programSchemaVersion() {
 
 void createProgramDatabase(const QString& dbPath) {
     if (QFileInfo::exists(dbPath)) fail(QStringLiteral("The database already exists: ") + dbPath);
-    const QString building = dbPath + QStringLiteral(".building");
-    QFile::remove(building);
-    try {
-        build(building);
-    } catch (...) {
-        QFile::remove(building);
-        throw;
-    }
-    if (!QFile::rename(building, dbPath)) {
-        QFile::remove(building);
-        fail(QStringLiteral("Cannot write ") + dbPath);
-    }
+    // Built in the writer's hidden file, which a failure removes, and put in place once whole.
+    rt::ReplacingFile file(dbPath);
+    if (!file.open())
+        fail(QStringLiteral("Cannot write ") + dbPath + QStringLiteral(": ") + file.errorString());
+    build(file.hiddenPath());
+    if (!file.commit())
+        fail(QStringLiteral("Cannot write ") + dbPath + QStringLiteral(": ") + file.errorString());
 }
 
 void upgradeProgramDatabase(DbConnection& db) {

@@ -11,9 +11,10 @@ class DbConnection;
 // The schema version this program knows.
 int programSchemaVersion();
 
-// Builds the database at `dbPath`. The file appears only when complete: it is built beside the
-// target and then renamed. Throws RuntimeError when the target exists, a seed file does not fit
-// its table or the database cannot be written.
+// Builds the database at `dbPath`. The file appears only when complete: it is built in a
+// rt::ReplacingFile's hidden file beside the target, created exclusively, and renamed into place
+// once on the disk. Throws RuntimeError when the target exists, a seed file does not fit its
+// table or the database cannot be written.
 void createProgramDatabase(const QString& dbPath);
 
 // Brings a database of an older schema version up to the program's in one transaction: creates

@@ -4,8 +4,13 @@
 #include "frame/Global.h"
 #include "frame/Prompter.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <iterator>
 
 bool isPrefixCharacter(QChar c) {
     const char16_t u = c.unicode();
@@ -27,10 +32,34 @@ QString prefixOfDatasetFile(const QString& fileName) {
     return isDatasetPrefix(prefix) ? prefix : QString();
 }
 
+bool isProgramFile(const QString& path) {
+    static const char* const ProgramFiles[] = {"Input.Dat",
+                                               "INPUT.WND",
+                                               "INPUT.POP",
+                                               "Error.Fil",
+                                               "Blank.Dat",
+                                               "Prepared.bin",
+                                               "Dispersion.bin",
+                                               "DecayData.csv",
+                                               "ExternalDoseCoefficients.csv",
+                                               "InhalationCoefficients.csv",
+                                               "Prestep",
+                                               "Plumex",
+                                               "Summex",
+                                               ".torix-run.lock"};
+    const auto reserved = [](const QString& file) {
+        const QFileInfo info(file);
+        return !file.isEmpty() && sameFolder(info.path(), ProgDir) &&
+               std::any_of(std::begin(ProgramFiles), std::end(ProgramFiles), [&](const char* name) {
+                   return info.fileName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+               });
+    };
+    return reserved(path) ||
+           reserved(rt::ReplacingFile::replacedFile(path, rt::ReplacingFile::Link::Followed));
+}
+
 bool isProgramFileName(const QString& folder, const QString& prefix) {
-    const bool reserved = prefix.compare(QLatin1String("Input"), Qt::CaseInsensitive) == 0 ||
-                          prefix.compare(QLatin1String("Blank"), Qt::CaseInsensitive) == 0;
-    return reserved && sameFolder(folder, ProgDir);
+    return isProgramFile(folderWithSlash(folder) + prefix + QStringLiteral(".dat"));
 }
 
 void sayProgramFileName() {
@@ -39,6 +68,15 @@ void sayProgramFileName() {
                                      "Blank: those are the program's own files, the model input "
                                      "and the template of new datasets.\rPlease choose another "
                                      "file name or folder."),
+                      MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reserved Name"));
+}
+
+void sayProgramFile(const QString& heading, const QString& path) {
+    prompter().beep();
+    prompter().msgBox(heading + QChar(13) + path +
+                          QStringLiteral(" names one of the program folder's own files, which the "
+                                         "program reads and writes itself.\rPlease choose another "
+                                         "file name or folder."),
                       MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Reserved Name"));
 }
 

@@ -19,14 +19,26 @@ bool isDatasetPrefix(const QString& text);
 // in any letter case; the empty text for any other name.
 QString prefixOfDatasetFile(const QString& fileName);
 
-// The program folder keeps two files of the dataset format for itself: the model input
-// "Input.Dat", which every run replaces, and the template "Blank.Dat", from which every new
-// dataset starts. True when a dataset `prefix` in `folder` would be one of them: the folder is
-// the program folder and the prefix "Input" or "Blank", letter case ignored as file names are.
+// The program folder keeps files for itself that nothing else may write: what a run of a dataset
+// reads and writes there (the model input "Input.Dat", "INPUT.WND", "INPUT.POP", "Error.Fil",
+// the files the computation programs hand on, the decay data and dose coefficient tables, the
+// programs themselves and the run lock) and the template "Blank.Dat", from which every new
+// dataset starts. True when `path`, or the file at the end of its links, lies in the program
+// folder under one of those names, letter case ignored as file names are; the folder is
+// compared as the catalogue compares folders, so that "Star/../Input.Dat" or a link to the
+// folder is caught.
+bool isProgramFile(const QString& path);
+
+// True when a dataset `prefix` in `folder` would be one of the program folder's own files: the
+// model input or the template ("Input" or "Blank" in the program folder).
 bool isProgramFileName(const QString& folder, const QString& prefix);
 
 // Tells the user that a dataset cannot take such a name.
 void sayProgramFileName();
+
+// Tells the user, under `heading` (what was aborted), that `path`, chosen for a file to write,
+// names one of the program folder's own files (title "Reserved Name").
+void sayProgramFile(const QString& heading, const QString& path);
 
 // A file as messages name it: its path as it lies on the disk, from the program folder when it
 // lies in it ("Datasets/torix.dat").

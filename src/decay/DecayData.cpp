@@ -5,16 +5,12 @@
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
 DecayData DecayData::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
-    return parse(file.readAll(), QFileInfo(path).fileName());
+    return parse(readCsvBytes(path), QFileInfo(path).fileName());
 }
 
 DecayData DecayData::parse(const QByteArray& content, const QString& fileName) {

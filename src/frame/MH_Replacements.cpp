@@ -2,6 +2,7 @@
 
 #include "frame/ErrorLog.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/ReplacingFile.h"
 
 #include <QDir>
@@ -36,12 +37,12 @@ QString joined(const QString& folder, const QString& name) {
 // copy that fails (an unreadable source, a full disk) leaves the old target, which may be the
 // user's backup, as it was.
 void copyOver(const QString& from, const QString& to, rt::ReplacingFile::Link link) {
-    QFile in(from);
+    rt::ReadingFile in(from);
     const auto readFailure = [&] {
         return RuntimeError(ErrNo::PermissionDenied,
                             from + QStringLiteral(" cannot be read: ") + in.errorString());
     };
-    if (!in.open(QIODevice::ReadOnly)) throw readFailure();
+    if (!in.open()) throw readFailure();
     rt::ReplacingFile out(to, link);
     if (!out.open()) throw writeFailure(to, out.errorString());
     QByteArray buffer(1 << 16, Qt::Uninitialized);

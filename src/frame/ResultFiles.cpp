@@ -4,13 +4,13 @@
 #include "frame/RunRecord.h"
 #include "runtime/Dates.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/ResultHeading.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -48,8 +48,8 @@ bool anyExists() {
 }
 
 QString runOf(const QString& path) {
-    QFile file(rt::resolveCase(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    rt::ReadingFile file(rt::resolveCase(path));
+    if (!file.open()) return {};
     return rt::runOfResultLine(QString::fromLatin1(file.readLine(256)));
 }
 
@@ -234,8 +234,8 @@ QString noteText(const NoteParts& parts, const NamedRun& shown) {
 
 QString errorFileReason() {
     constexpr int Lines = 4, Length = 300;
-    QFile file(rt::resolveCase(ProgDir + QStringLiteral("Error.Fil")));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return {};
+    rt::ReadingFile file(rt::resolveCase(ProgDir + QStringLiteral("Error.Fil")));
+    if (!file.open()) return {};
     QStringList lines;
     for (int i = 0; i < Lines && !file.atEnd(); ++i) {
         const QString line = QString::fromLatin1(file.readLine(Length + 1)).trimmed();

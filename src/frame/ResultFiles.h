@@ -53,11 +53,12 @@ struct OneRun {
 // before it. Results without a record (of earlier versions) are told apart by the run dates of
 // their first lines: those of the last run when any file is of it, else of the run of the file
 // written last. A file the record names by its content is of the run the record says, whatever
-// its first line. Files of any other run are left out and named in the note.
+// its first line. Files of any other run are left out and named in the note. Only regular files
+// are results. Throws RuntimeError when the run record's name holds no regular file.
 OneRun oneRun();
 
 // Why the last run stopped, as "Error.Fil" in the program folder says: its first lines joined and
-// cut short to fit the preview's note. Empty when there is no such file.
+// cut short to fit the preview's note. Empty when there is no such regular file.
 QString errorFileReason();
 
 } // namespace ResultFiles

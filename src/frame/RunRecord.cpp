@@ -2,6 +2,7 @@
 
 #include "frame/Global.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
@@ -10,12 +11,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -216,9 +214,11 @@ QStringList runRecordPrefixes() {
 }
 
 std::optional<RunRecord> readRunRecord(const QString& prefix) {
-    QFile file(runRecordPath(prefix));
+    rt::ReadingFile file(runRecordPath(prefix));
     constexpr qint64 Largest = 1 << 16; // a record is a few hundred bytes
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Largest) return std::nullopt;
+    if (!file.open() && file.isNoRegularFile())
+        throw readFailure(file.fileName(), file.errorString());
+    if (!file.isOpen() || file.size() > Largest) return std::nullopt;
     RunRecord record;
     record.prefix = prefix;
     if (!parse(file.readAll(), record)) return std::nullopt;
@@ -229,21 +229,15 @@ void writeRunRecord(const RunRecord& record) {
     const QString path = runRecordPath(record.prefix);
     rt::ReplacingFile file(path);
     const QByteArray text = textOf(record);
+    // The commit hands the folder's entry to the disk too, before any result file is moved.
     if (!file.open() || file.write(text) != text.size() || !file.commit())
         throw writeFailure(path, file.errorString());
-    // The rename itself reaches the disk before any result file is moved.
-    const int folder = ::open(QFile::encodeName(rt::resolveCase(OutputDir)).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = folder >= 0 && ::fsync(folder) == 0;
-    const int error = errno;
-    if (folder >= 0) ::close(folder);
-    if (!synced) throw writeFailure(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QByteArray fileDigest(const QString& path) {
-    QFile file(path);
+    rt::ReadingFile file(path);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
+    if (!file.open() || !hash.addData(&file)) return {};
     return hash.result().toHex();
 }
 

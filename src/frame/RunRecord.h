@@ -78,12 +78,14 @@ QStringList runRecordPrefixes();
 // The record of the dataset; none when there is none or it is not a whole record of this prefix
 // (a kept name that is not a hidden name of one of its result files included). Its file name
 // gives the prefix, so that a dataset's rename takes the record of a done run along as it is.
+// Throws RuntimeError, naming the file and what it is, when a folder, fifo or device has taken
+// its name: the run it stood for cannot be known, and a fifo is never waited on.
 std::optional<RunRecord> readRunRecord(const QString& prefix);
 
 // Replaces the record in one step and hands it to the disk, folder entry included, before it
 // returns. Throws RuntimeError when it cannot.
 void writeRunRecord(const RunRecord& record);
 
-// The SHA-256 of the file's content in hex; empty when it cannot be read.
+// The SHA-256 of the file's content in hex; empty when it cannot be read or is no regular file.
 QByteArray fileDigest(const QString& path);
 QByteArray digestOf(const QByteArray& content);

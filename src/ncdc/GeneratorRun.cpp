@@ -1,5 +1,6 @@
 #include "ncdc/GeneratorRun.h"
 
+#include "datasets/DatasetNames.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
 #include "runtime/PathCase.h"
@@ -89,6 +90,12 @@ RunCheck checkRun(const RunBoxes& boxes) {
     // The generator would write its report over the STAR file.
     if (sameFile(b.output, b.star)) problems << QStringLiteral("STAR and Output Files Must Differ");
     return check;
+}
+
+QString writtenProgramFile(const RunBoxes& boxes) {
+    for (const QString& written : {inStarDir(boxes.output), inStarDir(boxes.star)})
+        if (isProgramFile(written)) return written;
+    return {};
 }
 
 QString generatorProgram() {

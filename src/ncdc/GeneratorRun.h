@@ -28,6 +28,11 @@ QString inStarDir(const QString& name);
 // STAR names without a period. Reading a first line may fail (RuntimeError).
 RunCheck checkRun(const RunBoxes& boxes);
 
+// The first of the files the run writes, the output and then the STAR file, that names one of
+// the program folder's own files (isProgramFile), as a full path; empty when neither does. The
+// boxes are those checkRun completed.
+QString writtenProgramFile(const RunBoxes& boxes);
+
 // The generator program, StarDir + "/Orvanta", and its arguments: the four full paths.
 QString generatorProgram();
 QStringList generatorArguments(const RunBoxes& boxes);

@@ -1,5 +1,6 @@
 #include "ncdc/NewStarRunForm.h"
 
+#include "datasets/DatasetNames.h"
 #include "frame/BusyGuard.h"
 #include "frame/Controller.h"
 #include "frame/ErrorLog.h"
@@ -170,6 +171,11 @@ void NewStarRunForm::AddButt_Click() {
         if (!check.problems.isEmpty()) {
             refuseCollected(QStringLiteral("The Following Items Need to be Filled out:"),
                             check.problems, QStringLiteral("Run Aborted"));
+            return;
+        }
+        // Before the stale STAR file goes: a run reads the program folder's own files.
+        if (const QString reserved = writtenProgramFile(check.boxes); !reserved.isEmpty()) {
+            sayProgramFile(QStringLiteral("Run Aborted"), reserved);
             return;
         }
         startGenerator(check.boxes);

@@ -4,10 +4,10 @@
 #include "frame/Prompter.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace LibraryCatalogue {
@@ -38,9 +38,9 @@ QString digitsProblem(const QString& text, const char* what, int before, int pla
 
 // Whether two files hold the same bytes; a file that cannot be read differs.
 bool sameBytes(const QString& a, const QString& b) {
-    QFile first(a);
-    QFile second(b);
-    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)) return false;
+    rt::ReadingFile first(a);
+    rt::ReadingFile second(b);
+    if (!first.open() || !second.open()) return false;
     return first.size() == second.size() && first.readAll() == second.readAll();
 }
 

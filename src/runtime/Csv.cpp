@@ -1,8 +1,7 @@
 #include "runtime/Csv.h"
 
+#include "runtime/ReadingFile.h"
 #include "runtime/RuntimeError.h"
-
-#include <QFile>
 
 QList<CsvRecord> parseCsvRecords(const QString& text) {
     QList<CsvRecord> records;
@@ -72,11 +71,15 @@ QString csvText(const QByteArray& bytes) {
     return text;
 }
 
+QByteArray readCsvBytes(const QString& path) {
+    rt::ReadingFile file(path);
+    if (file.open()) return file.readAll();
+    if (file.isNoRegularFile()) throw readFailure(path, file.errorString());
+    throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
+}
+
 QString readCsvText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: ") + path);
-    return csvText(file.readAll());
+    return csvText(readCsvBytes(path));
 }
 
 QList<QStringList> readCsvFile(const QString& path) {

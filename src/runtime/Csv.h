@@ -20,8 +20,11 @@ QList<CsvRecord> parseCsvRecords(const QString& text);
 // The text of a UTF-8 file's bytes, without a byte order mark.
 QString csvText(const QByteArray& bytes);
 
-// The text of a UTF-8 file (resource paths included); throws RuntimeError (FileNotFound) when
-// it cannot be read.
+// The bytes of a file (resource paths included); throws RuntimeError (FileNotFound) when it
+// cannot be read, or naming the file and what it is when it is no regular file.
+QByteArray readCsvBytes(const QString& path);
+
+// The text of a UTF-8 file, as readCsvBytes reads it.
 QString readCsvText(const QString& path);
 
 // The records of a UTF-8 file, as readCsvText reads it.

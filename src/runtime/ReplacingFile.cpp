@@ -1,5 +1,6 @@
 #include "runtime/ReplacingFile.h"
 
+#include "runtime/FileKind.h"
 #include "runtime/WritePermission.h"
 
 #include <QDir>
@@ -53,6 +54,17 @@ constexpr int MostLinksFollowed = 40;
 
 QString systemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Hands the folder's entries to the disk; why not, or the empty text.
+QString syncFolder(const QString& folder) {
+    const int handle =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return systemReason(errno);
+    const bool synced = ::fsync(handle) == 0;
+    const int error = errno;
+    ::close(handle);
+    return synced ? QString() : systemReason(error);
 }
 
 // Where a write of a target goes: the file replaced, or why there is none.
@@ -118,8 +130,8 @@ Destination destination(const QString& requested, ReplacingFile::Link link) {
     const QString subject =
         to.file == requested ? QStringLiteral("it")
                              : QStringLiteral("it links to ") + to.file + QStringLiteral(", which");
-    if (S_ISDIR(status.st_mode)) return refused(subject + QStringLiteral(" is a folder"));
-    if (!S_ISREG(status.st_mode)) return refused(subject + QStringLiteral(" is no regular file"));
+    if (!S_ISREG(status.st_mode))
+        return refused(subject + QStringLiteral(" is ") + fileKind(status.st_mode));
     if (!userMayWrite(status)) return refused(subject + QStringLiteral(" is read-only"));
     return to;
 }
@@ -137,6 +149,10 @@ QString ReplacingFile::refusal(const QString& target, Link link) {
     return destination(target, link).refusal;
 }
 
+QString ReplacingFile::replacedFile(const QString& target, Link link) {
+    return destination(target, link).file;
+}
+
 bool ReplacingFile::open() {
     discard();
     const Destination to = destination(requested_, link_);
@@ -145,11 +161,20 @@ bool ReplacingFile::open() {
     const QFileInfo target(target_);
     const QDir folder = target.dir();
     removeLeftovers(folder, target.fileName());
+    // The new text is never readable by more users than the old: the hidden file has the
+    // target's permissions from its creation (a new target, or a link replaced, those of a new
+    // file).
+    struct stat status {};
+    const mode_t permissions =
+        ::lstat(QFile::encodeName(target_).constData(), &status) == 0 && S_ISREG(status.st_mode)
+            ? status.st_mode & 0777
+            : 0666;
     // Created exclusively: a name taken by anything, a link included, is passed over.
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString hidden = folder.filePath(hiddenName(target.fileName()));
-        const int handle = ::open(QFile::encodeName(hidden).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int handle =
+            ::open(QFile::encodeName(hidden).constData(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
         if (handle < 0) {
             const int error = errno;
             if (error == EEXIST) continue;
@@ -171,7 +196,8 @@ bool ReplacingFile::commit() {
     // A failed flush (a full disk) is checked here: close() would only note it.
     QString why;
     if (!flush() || error() != NoError) why = errorString();
-    // The target's permissions, set through the open file; a link replaced has none of its own.
+    // The target's permissions exactly, as the user's umask may have narrowed those of the
+    // creation, set through the open file; a link replaced has none of its own.
     struct stat status {};
     if (why.isEmpty() && ::lstat(QFile::encodeName(target_).constData(), &status) == 0 &&
         S_ISREG(status.st_mode) && ::fchmod(handle(), status.st_mode & 07777) != 0)
@@ -185,9 +211,15 @@ bool ReplacingFile::commit() {
     committed_ = why.isEmpty();
     if (!committed_) {
         discard();
-        refuse(why);
+        return refuse(why);
     }
-    return committed_;
+    // The rename reaches the disk too: a power cut could otherwise bring the old file back.
+    if (const QString folderWhy = syncFolder(QFileInfo(target_).absolutePath());
+        !folderWhy.isEmpty())
+        return refuse(QStringLiteral("it was replaced, but its folder could not be handed to "
+                                     "the disk: ") +
+                      folderWhy);
+    return true;
 }
 
 void ReplacingFile::discard() {

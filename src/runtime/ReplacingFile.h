@@ -38,14 +38,25 @@ public:
     // write. Empty when nothing stands in the way.
     static QString refusal(const QString& target, Link link);
 
-    // Creates the hidden file for writing; false, with errorString() saying why, for a refusal
-    // as above or a folder that takes no new file.
+    // The file a write of `target` replaces: `target` itself, or, for a followed link, the file
+    // at the end of its links; empty when open() would refuse it.
+    static QString replacedFile(const QString& target, Link link);
+
+    // Creates the hidden file for writing, with the target's permissions (a new target's, or a
+    // link replaced, those of a new file), so that the new text is never readable by more users
+    // than the old; false, with errorString() saying why, for a refusal as above or a folder that
+    // takes no new file.
     bool open();
     // Hands everything written to the disk and renames the hidden file over the target, which
-    // keeps its permissions (a link replaced leaves the new file those of a new file). False on
-    // any failure, with errorString() saying why, the hidden file then removed and the target
-    // untouched.
+    // keeps its permissions, then hands the folder to the disk, so that the rename survives a
+    // power cut. False on any failure, with errorString() saying why: before the rename, the
+    // hidden file removed and the target untouched; after it, the target replaced but its folder
+    // not handed to the disk.
     bool commit();
+
+    // The hidden file, once open, for a writer that writes it by its name (the database's)
+    // before commit().
+    QString hiddenPath() const { return hidden_; }
 
 private:
     void discard();

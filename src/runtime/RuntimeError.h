@@ -52,3 +52,9 @@ inline RuntimeError writeFailure(const QString& path, const QString& why,
                                  int number = ErrNo::PathFileAccess) {
     return RuntimeError(number, path + QStringLiteral(" cannot be written: ") + why);
 }
+
+// The failure to read a file, named with why: "<path> cannot be read: <why>".
+inline RuntimeError readFailure(const QString& path, const QString& why,
+                                int number = ErrNo::PathFileAccess) {
+    return RuntimeError(number, path + QStringLiteral(" cannot be read: ") + why);
+}

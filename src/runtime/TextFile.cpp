@@ -2,6 +2,7 @@
 
 #include "runtime/InPlaceFile.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
@@ -29,9 +30,10 @@ namespace {
 }
 
 QByteArray readBytes(const QString& path) {
-    QFile file(resolveCase(path));
-    if (!file.open(QIODevice::ReadOnly)) throwReadFailure(path);
-    return file.readAll();
+    ReadingFile file(resolveCase(path));
+    if (file.open()) return file.readAll();
+    if (file.isNoRegularFile()) throw readFailure(file.fileName(), file.errorString());
+    throwReadFailure(path);
 }
 
 } // namespace

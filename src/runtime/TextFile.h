@@ -11,13 +11,14 @@
 
 // Data files are single-byte text (Latin-1: one byte is one column). Lines are read whatever
 // their end (CR LF, CR or LF) and written with CR LF. Paths are resolved without regard to the
-// letter case of their names.
+// letter case of their names. Only regular files are read (ReadingFile).
 namespace rt {
 
 // Reads a text file line by line. The whole file is read when it is opened.
 class LineReader {
 public:
-    // Opens the file or throws FileNotFound, PathNotFound or PermissionDenied.
+    // Opens the file or throws FileNotFound, PathNotFound or PermissionDenied, or PathFileAccess
+    // naming the file and what it is when it is no regular file (a fifo is never waited on).
     explicit LineReader(const QString& path);
 
     bool atEnd() const;
@@ -33,7 +34,7 @@ private:
     int lineNumber_ = 0;
 };
 
-// Every line of a file (FileNotFound, PathNotFound or PermissionDenied when it cannot be read).
+// Every line of a file (errors as LineReader).
 QStringList readLines(const QString& path);
 
 // The whole file as one text, line ends included (errors as readLines).

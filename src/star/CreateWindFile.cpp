@@ -1,5 +1,6 @@
 #include "star/CreateWindFile.h"
 
+#include "datasets/DatasetNames.h"
 #include "frame/ExecCmd.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
@@ -49,6 +50,9 @@ void CreateWindFile() {
         QFileInfo(starnames::completed(star, QStringLiteral(".Str"))).absoluteFilePath();
     const QString windPath =
         QFileInfo(starnames::completed(wind, QStringLiteral(".Wnd"))).absoluteFilePath();
+    // A run reads the program folder's own files, and may be reading them now in another
+    // instance.
+    if (isProgramFile(windPath)) return sayProgramFile(Aborted, windPath);
     MhKillfiles(StarDir + u'/' + LogName);
     const ExecResult run =
         ExecCmd(StarDir + QStringLiteral("/airpick"), {starPath, windPath, LogName}, StarDir);

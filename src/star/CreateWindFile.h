@@ -4,7 +4,8 @@
 // from any folder, then in a save dialog for the wind file to make; both dialogs open in
 // StarDir. Runs the converter StarDir + "/airpick" on the two full paths and "Log.Txt" (working
 // folder StarDir, so the log lies there), after removing the log of the run before. A name
-// without a period gets ".Str" or ".Wnd". When the converter ended with 0 and the wind file is
-// there it says where the wind file went; otherwise that it was not created and that Log.Txt in
-// StarDir tells why.
+// without a period gets ".Str" or ".Wnd". A wind file that names one of the program folder's own
+// files (isProgramFile: INPUT.WND, Input.Dat, ...) is refused (title "Reserved Name"). When the
+// converter ended with 0 and the wind file is there it says where the wind file went; otherwise
+// that it was not created and that Log.Txt in StarDir tells why.
 void CreateWindFile();

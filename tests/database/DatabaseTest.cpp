@@ -1,3 +1,4 @@
+#include "database/DbConnection.h"
 #include "database/ProgramDatabase.h"
 #include "frame/ProgramFolder.h"
 #include "support/DatabaseFixture.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -38,6 +40,24 @@ TEST_F(DatabaseTest, AnExistingDatabaseIsNeverReplaced) {
     de->DATASET();
     EXPECT_EQ(de->rsDATASET.recordCount(), 1);
     EXPECT_EQ(QDir(DataDir).entryList(QDir::Files), QStringList{"Data.db"});
+}
+
+// A new database is built in a hidden file of its own beside its place, which takes the place of a
+// killed build's leftover, and appears only when whole.
+TEST(DatabaseBuildTest, ANewDatabaseIsBuiltInAHiddenFileAndAppearsWhole) {
+    QTemporaryDir dir;
+    QFile leftover(dir.filePath(".Data.db.0123abcd.saving"));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+
+    createProgramDatabase(dir.filePath("Data.db"));
+
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Data.db"});
+    DbConnection db;
+    db.setUp(dir.filePath("Data.db"));
+    EXPECT_EQ(db.select("PRAGMA user_version").rows.value(0).value(0).toInt(),
+              programSchemaVersion());
 }
 
 // A database as an earlier version of the program left it: the user's rows, a shipped row since

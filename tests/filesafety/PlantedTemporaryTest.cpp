@@ -1,3 +1,4 @@
+#include "runtime/InPlaceFile.h"
 #include "runtime/TextFile.h"
 #include "support/FileBytes.h"
 
@@ -10,6 +11,8 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Whatever lies in the folder under the hidden names a save writes to, a link to elsewhere, a
 // folder or a file of its own, the save replaces its target and writes nowhere else.
@@ -234,6 +237,38 @@ TEST(PlantedTemporaryTest, AProgramsOwnFileReplacesALinkWhateverItNames) {
             EXPECT_EQ(entriesOf(away.path()), outside);
             EXPECT_EQ(bytesOf(away.filePath(QStringLiteral("file"))), "outside\r\n");
         }
+    }
+}
+
+// A file of the program's own written at its name that has other names (hard links) is given a
+// new file of its own, appended to or written anew: the file under the other names keeps what it
+// held, never the new text.
+TEST(PlantedTemporaryTest, AProgramsOwnFileWithOtherNamesIsReplacedNeverWrittenThrough) {
+    const struct {
+        const char* what;
+        QIODevice::OpenMode mode;
+    } modes[] = {{"appended", QIODevice::WriteOnly | QIODevice::Append},
+                 {"written anew", QIODevice::WriteOnly}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.what);
+        QTemporaryDir home, away;
+        const QString log = home.filePath(QStringLiteral("log.txt"));
+        const QString other = away.filePath(QStringLiteral("kept.txt"));
+        put(other, "kept\r\n");
+        ASSERT_EQ(::link(QFile::encodeName(other).constData(), QFile::encodeName(log).constData()),
+                  0);
+
+        rt::InPlaceFile file(log);
+        ASSERT_TRUE(file.open(m.mode)) << file.errorString().toStdString();
+        file.write("new\r\n");
+        file.close();
+
+        EXPECT_EQ(bytesOf(log), "new\r\n");
+        EXPECT_EQ(bytesOf(other), "kept\r\n");
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &status), 0);
+        EXPECT_EQ(status.st_nlink, 1u);
+        EXPECT_EQ(entriesOf(home.path()), "log.txt");
     }
 }
 

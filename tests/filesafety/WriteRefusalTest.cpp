@@ -129,7 +129,7 @@ TEST(WriteRefusalTest, EachRefusalNamesTheFileAndWhyAndChangesNothing) {
          [](const QString&, const QString&) { return "it is a folder"; }},
         {"/dev/null", Output, Link::Replaced,
          [](const QString&, const QString&) { return QStringLiteral("/dev/null"); },
-         [](const QString&, const QString&) { return "it is no regular file"; }},
+         [](const QString&, const QString&) { return "it is a device"; }},
         {"a link to a fifo", Output, Link::Followed,
          [&](const QString& h, const QString& a) {
              fifo(a + "/fifo");
@@ -137,14 +137,14 @@ TEST(WriteRefusalTest, EachRefusalNamesTheFileAndWhyAndChangesNothing) {
              return data(h);
          },
          [](const QString&, const QString& a) {
-             return "it links to " + a + "/fifo, which is no regular file";
+             return "it links to " + a + "/fifo, which is a fifo";
          }},
         {"a fifo, appended to", Append, Link::Replaced,
          [&](const QString& h, const QString&) {
              fifo(data(h));
              return data(h);
          },
-         [](const QString&, const QString&) { return "it is no regular file"; }},
+         [](const QString&, const QString&) { return "it is a fifo"; }},
         {"a missing folder", Output, Link::Replaced,
          [](const QString& h, const QString&) { return h + "/missing/data.dat"; },
          [](const QString& h, const QString&) {

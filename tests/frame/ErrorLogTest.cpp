@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -121,28 +124,41 @@ TEST_F(ErrorLogTest, AnEntryAFullDiskCutsShortLeavesTheLogAsItWas) {
         << prompter.messages()[0].toStdString();
 }
 
-// A link at the day's log, to a file elsewhere or to none, is replaced by the log: the entry
-// never lands where the link points.
+// A link at the day's log, to a file elsewhere or to none, or a file elsewhere that has the log's
+// name too (a hard link), is replaced by the log: the entry never lands in the file elsewhere.
 TEST_F(ErrorLogTest, ALinkAtTheLogIsReplacedNeverAppendedThrough) {
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.filePath("other.txt");
-    for (const bool outsideExists : {true, false}) {
-        SCOPED_TRACE(outsideExists ? "a file elsewhere" : "no file elsewhere");
+    const auto symbolic = [&] { return QFile::link(outside, ErrorLogPath()); };
+    const auto hard = [&] {
+        return ::link(QFile::encodeName(outside).constData(),
+                      QFile::encodeName(ErrorLogPath()).constData()) == 0;
+    };
+    const struct {
+        const char* what;
+        bool outsideExists;
+        std::function<bool()> plant;
+    } cases[] = {{"a link to a file elsewhere", true, symbolic},
+                 {"a link to no file elsewhere", false, symbolic},
+                 {"a file elsewhere of the log's name too", true, hard}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         QFile::remove(ErrorLogPath());
         QFile::remove(outside);
-        if (outsideExists) {
+        if (c.outsideExists) {
             QFile other(outside);
             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
             other.write("other\r\n");
         }
-        ASSERT_TRUE(QFile::link(outside, ErrorLogPath()));
+        ASSERT_TRUE(c.plant());
         Err.Number = 75;
         LogError("SaveDataInfo", "DataInfoForm");
 
         EXPECT_FALSE(QFileInfo(ErrorLogPath()).isSymLink());
         EXPECT_TRUE(readAll(ErrorLogPath()).contains("Function:  SaveDataInfo\r\n"));
-        EXPECT_EQ(readAll(outside), outsideExists ? "other\r\n" : "");
-        EXPECT_EQ(QFile::exists(outside), outsideExists);
+        EXPECT_FALSE(readAll(ErrorLogPath()).contains("other"));
+        EXPECT_EQ(readAll(outside), c.outsideExists ? "other\r\n" : "");
+        EXPECT_EQ(QFile::exists(outside), c.outsideExists);
     }
 }
 

@@ -103,4 +103,20 @@ TEST_F(GeneratorRunTest, AStarFileNeedsFiveLinesAndAStaleOneGoes) {
     removeStaleStarFile(star); // none there: nothing to do
 }
 
+// The output and then the STAR file are held to the program folder's own files, as the boxes
+// name them after the checks.
+TEST_F(GeneratorRunTest, TheWrittenFilesMayNotBeTheProgramFoldersOwn) {
+    const struct {
+        RunBoxes boxes;
+        QString reserved;
+    } cases[] = {
+        {{"A.OUT", "RUN.NWO", "LOWER.Y", "A.STR"}, ""},
+        {{"../Input.Dat", "RUN.NWO", "LOWER.Y", "../input.wnd"}, StarDir + "/../Input.Dat"},
+        {{"A.OUT", "RUN.NWO", "LOWER.Y", ProgDir + "Error.Fil"}, ProgDir + "Error.Fil"},
+        {{"A.OUT", ProgDir + "INPUT.WND", ProgDir + "INPUT.POP", "A.STR"}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(writtenProgramFile(c.boxes), c.reserved) << c.boxes.output.toStdString();
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "frame/BusyGuard.h"
 #include "ncdc/ControlFile.h"
 #include "ncdc/NcdcWindowsFixture.h"
+#include "runtime/TextFile.h"
 #include "star/NewStarCalcInfoForm.h"
 #include "star/core/StarFile.h"
 
@@ -221,6 +222,23 @@ TEST_F(NewStarRunFormTest, PreChecksRefuseTheRunAndKeepTheExtensionsAdded) {
     EXPECT_EQ(helpFile(), StarDir + "/HelpRunF.TXT");
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(form().registry().find<NewStarStarform>()->isVisible());
+}
+
+// A file the generator writes that names one of the program folder's own files is refused
+// before anything is removed or started: a run may be reading it.
+TEST_F(NewStarRunFormTest, TheProgramFoldersOwnFilesAreRefusedBeforeTheRun) {
+    writeLines(ProgDir + "INPUT.WND", {"the wind file of a run"});
+    NewStarRunForm& w = runWindow();
+    w.OutText->setText("JUNE90");
+    w.StarText->setText("../INPUT.WND");
+    w.AddButt_Click();
+    EXPECT_EQ(shown(), QStringList({"Reserved Name: Run Aborted\r" + StarDir +
+                                    "/../INPUT.WND names one of the program folder's own files, "
+                                    "which the program reads and writes itself.\rPlease choose "
+                                    "another file name or folder."}));
+    EXPECT_EQ(rt::readLines(ProgDir + "INPUT.WND"), QStringList{"the wind file of a run"});
+    EXPECT_FALSE(QFile::exists(StarDir + "/JUNE90.out"));
+    EXPECT_FALSE(BusyGuard::active());
 }
 
 // The generator's own refusals and faults, run as the window runs it.

@@ -7,6 +7,7 @@
 #include "star/core/StarFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace startest;
 using Kind = ScriptedPrompter::Kind;
@@ -65,6 +66,36 @@ TEST_F(StarToWindTest, CreateWindFileRunsTheConverterInTheStarFolder) {
     EXPECT_EQ(bytesOf(star + "OUT.Wnd"), before);
     EXPECT_TRUE(rt::readText(star + "Log.Txt").contains("total 0"));
     EXPECT_TRUE(tool->isVisible());
+}
+
+// A wind file that names one of the program folder's own files, however the path names it, is
+// refused before the converter runs: a run may be reading it.
+TEST_F(StarToWindTest, CreateWindFileRefusesTheProgramFoldersOwnFiles) {
+    installPrograms();
+    const QString star = StarDir + u'/';
+    ASSERT_TRUE(QFile::copy(fixture("site.str"), star + "site.str"));
+    writeLines(ProgDir + "INPUT.WND", {"the wind file of a run"});
+    ASSERT_TRUE(QFile::link(ProgDir + "INPUT.WND", star + "LINKED.WND"));
+    NewStarMAINForm* tool = openTool();
+
+    for (const QString& wind : {ProgDir + "INPUT.WND", star + "../input.wnd", star + "LINKED.WND",
+                                ProgDir + "Blank.Dat"}) {
+        SCOPED_TRACE(wind.toStdString());
+        prompter.requests.clear();
+        prompter.fileNames = {star + "site.str", wind};
+        click(tool, "Command3D2");
+        const auto messages = prompter.of(Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "Reserved Name");
+        EXPECT_EQ(messages[0].text.toStdString(),
+                  ("Create Wnd File Procedure Aborted.\r" + QFileInfo(wind).absoluteFilePath() +
+                   " names one of the program folder's own files, which the "
+                   "program reads and writes itself.\rPlease choose "
+                   "another file name or folder.")
+                      .toStdString());
+    }
+    EXPECT_EQ(rt::readLines(ProgDir + "INPUT.WND"), QStringList{"the wind file of a run"});
+    EXPECT_FALSE(QFile::exists(star + "Log.Txt"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "star/core/CalcInfoValues.h"
@@ -11,8 +12,6 @@
 #include "star/core/Stability.h"
 #include "star/core/StarBinning.h"
 #include "star/core/SunTimes.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -321,14 +320,19 @@ ProcessingOutcome runProcessing(NewStarGlobal& state, std::string_view content) 
 }
 
 ProcessingOutcome processHourlyFile(const CalcInfoValues& values, NewStarGlobal& state) {
-    QFile file(rt::resolveCase(state.MetFileName));
-    if (!file.open(QIODevice::ReadOnly))
+    rt::ReadingFile file(rt::resolveCase(state.MetFileName));
+    if (!file.open()) {
+        const RuntimeError failure =
+            file.isNoRegularFile()
+                ? readFailure(file.fileName(), file.errorString())
+                : RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found"));
         return {ProcessingOutcome::Kind::Failed,
                 {},
                 QStringLiteral("RunButt_Click"),
                 QString::fromLatin1(Module),
-                ErrNo::FileNotFound,
-                QStringLiteral("File not found")};
+                failure.number(),
+                failure.description()};
+    }
     // Mapped rather than read: no copy of a file of years of hours.
     const qint64 size = file.size();
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace rt {
+
+// A file opened for reading only when it is a regular file. Anyone who can write a folder can put
+// a fifo, a device, a socket or a folder at a file's name: opening a fifo for reading waits for a
+// writer that may never come, and a device may never end. Such a name is refused at once, named
+// for what it is, and never waited on, also when a fifo takes the name between a check and the
+// open. Links are followed to the file they name; Qt resources (":/...") are read as QFile reads
+// them.
+class ReadingFile : public QFile {
+public:
+    explicit ReadingFile(const QString& path) : QFile(path) {}
+
+    // Opens the file for reading; false, with errorString() saying why, when it is missing,
+    // cannot be read or is no regular file ("it is a fifo").
+    bool open(OpenMode mode = ReadOnly) override;
+
+    // True when the last open() found something other than a regular file at the name.
+    bool isNoRegularFile() const { return noRegularFile_; }
+
+private:
+    bool refuse(const QString& why);
+
+    bool noRegularFile_ = false;
+};
+
+} // namespace rt

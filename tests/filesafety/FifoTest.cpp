@@ -1,0 +1,149 @@
+#include "datasets/ExecuteStep.h"
+#include "datasets/SampleDataset.h"
+#include "filesafety/WatchedFifo.h"
+#include "frame/ErrorLog.h"
+#include "frame/PreviewForm.h"
+#include "frame/ResultFiles.h"
+#include "frame/RunRecord.h"
+#include "runtime/Csv.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/TextFile.h"
+#include "support/FileBytes.h"
+#include "support/MainFormFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+
+// A fifo, a folder or a device at the name of a file the program reads is refused at once, named
+// for what it is, and never waited on: opening a fifo for reading waits for a writer that may
+// never come. Each fifo is watched, so that a reader that waits fails the test.
+
+namespace {
+
+// What `read` throws: its number and description; none when it throws nothing.
+std::optional<RuntimeError> failureOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const RuntimeError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+TEST(FifoTest, TheFileReadersRefuseWhatIsNoRegularFileNamingIt) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("lines.txt");
+    const QString folder = dir.filePath("folder.txt");
+    const WatchedFifo watched(fifo);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        QString path;
+        const char* kind;
+    } names[] = {{fifo, "a fifo"}, {folder, "a folder"}, {"/dev/null", "a device"}};
+    const struct {
+        const char* reader;
+        std::function<void(const QString&)> read;
+    } readers[] = {
+        {"readLines", [](const QString& p) { rt::readLines(p); }},
+        {"readText", [](const QString& p) { rt::readText(p); }},
+        {"LineReader", [](const QString& p) { rt::LineReader reader(p); }},
+        {"readCsvText", [](const QString& p) { readCsvText(p); }},
+    };
+    for (const auto& name : names) {
+        for (const auto& reader : readers) {
+            SCOPED_TRACE(std::string(reader.reader) + " of " + name.kind);
+            const std::optional<RuntimeError> failure = failureOf([&] { reader.read(name.path); });
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->number(), ErrNo::PathFileAccess);
+            EXPECT_EQ(failure->description(), name.path + " cannot be read: it is " + name.kind);
+        }
+        EXPECT_EQ(fileDigest(name.path), QByteArray()) << name.kind;
+    }
+    EXPECT_EQ(watched.readersLetGo(), 0);
+}
+
+// The dataset's run record, its result files and the program folder's "Error.Fil", each read by
+// the run's bookkeeping and the preview.
+class FifoRunTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        ASSERT_TRUE(createNewDATFile([&]() -> DE& { return form().dataAccess(); }));
+        DatasetName = "Sample Facility";
+        DatasetDir = DatasetsDir;
+        DatasetPrefix = "TORIX";
+    }
+
+    QString record() const { return OutputDir + ".TORIX.run"; }
+
+    // The day's error log; empty when nothing was logged.
+    static QString logged() {
+        return QFileInfo(ErrorLogPath()).isFile() ? rt::readText(ErrorLogPath()) : QString();
+    }
+};
+
+// A fifo at the run record's name leaves no run it could have stood for: Execute and Print
+// Preview refuse, the log naming the record and what it is, and change nothing.
+TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
+    put(OutputDir + "TORIX.GEN", "earlier\r\n");
+    const QByteArray dataset = bytesOf(DatasetsDir + "torix.dat");
+    const WatchedFifo watched(record());
+    const QString refusal = record() + " cannot be read: it is a fifo";
+
+    const std::optional<RuntimeError> failure = failureOf([] { readRunRecord("TORIX"); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->description(), refusal);
+
+    EXPECT_FALSE(ExecProgs(false));
+    EXPECT_TRUE(logged().contains("Description:  " + refusal)) << logged().toStdString();
+    EXPECT_FALSE(LoadPreview(form()));
+    EXPECT_EQ(logged().count(refusal), 2);
+    EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
+
+    EXPECT_EQ(watched.readersLetGo(), 0);
+    EXPECT_FALSE(QFileInfo(record()).isFile());
+    EXPECT_EQ(bytesOf(OutputDir + "TORIX.GEN"), "earlier\r\n");
+    EXPECT_EQ(bytesOf(DatasetsDir + "torix.dat"), dataset);
+    EXPECT_FALSE(QFileInfo::exists(ProgDir + "Input.Dat"));
+}
+
+// A fifo at a result file's name is no result: the preview shows the others, and a run that fails
+// over earlier results leaves it beside them. One that fails with nothing kept, whose synopsis
+// would take its place, is refused with the log naming it, as the writer refuses to replace it.
+// No computation program is installed, so Prestep cannot start.
+TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
+    const QByteArray earlier = "TORIX-PC Version 3.0   Run Nov  6, 1995  03:38 pm\r\n";
+    put(OutputDir + "TORIX.GEN", earlier);
+    const QString synopsis = OutputDir + "TORIX.SYN";
+    const WatchedFifo watchedSynopsis(synopsis);
+    const WatchedFifo watchedErrorFile(ProgDir + "Error.Fil");
+    EXPECT_EQ(ResultFiles::errorFileReason(), "");
+
+    ASSERT_TRUE(LoadPreview(form()));
+    PreviewForm* preview = form().registry().find<PreviewForm>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->PreviewTab->isTabVisible(0));
+    EXPECT_TRUE(preview->PreviewTab->isTabVisible(1));
+    preview->close();
+
+    EXPECT_FALSE(ExecProgs(false));
+    ASSERT_FALSE(prompter.of(ScriptedPrompter::Kind::Message).empty());
+    EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().title, "Run Failed");
+    EXPECT_EQ(bytesOf(OutputDir + "TORIX.GEN"), earlier);
+    EXPECT_FALSE(QFileInfo(synopsis).isFile());
+
+    EXPECT_FALSE(ExecProgs(true));
+    EXPECT_TRUE(logged().contains("Description:  " + synopsis + " cannot be written: it is a fifo"))
+        << logged().toStdString();
+    EXPECT_FALSE(QFileInfo(synopsis).isFile());
+
+    EXPECT_EQ(watchedSynopsis.readersLetGo(), 0);
+    EXPECT_EQ(watchedErrorFile.readersLetGo(), 0);
+}
+
+} // namespace
