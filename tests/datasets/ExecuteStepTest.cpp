@@ -937,10 +937,10 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
         {"wind input", ProgDir + "INPUT.WND", Plant::ReadOnly, "it is read-only", file},
         {"model input", ProgDir + "Input.Dat", Plant::ReadOnly, "it is read-only", file},
         {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file},
-        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is no regular file", file},
+        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file},
         {"error file", ProgDir + "Error.Fil", Plant::ReadOnly, "it is read-only", file},
         {"run record", record, Plant::ReadOnly, "it is read-only", file},
-        {"run record", record, Plant::Fifo, "it is no regular file", file},
+        {"run record", record, Plant::Fifo, "it is a fifo", file},
         {"result file", OutputDir + "TORIX.SUM", Plant::ReadOnly, "it is read-only", file},
         {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file},
     };

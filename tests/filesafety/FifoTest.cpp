@@ -87,8 +87,9 @@ protected:
     }
 };
 
-// A fifo at the run record's name leaves no run it could have stood for: Execute and Print
-// Preview refuse, the log naming the record and what it is, and change nothing.
+// A fifo at the run record's name leaves no run it could have stood for: Execute refuses before
+// it reads it, naming the record and what it is, Print Preview refuses with the log naming it,
+// and neither changes anything.
 TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     put(OutputDir + "TORIX.GEN", "earlier\r\n");
     const QByteArray dataset = bytesOf(DatasetsDir + "torix.dat");
@@ -100,9 +101,13 @@ TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     EXPECT_EQ(failure->description(), refusal);
 
     EXPECT_FALSE(ExecProgs(false));
-    EXPECT_TRUE(logged().contains("Description:  " + refusal)) << logged().toStdString();
+    ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 1u);
+    EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
+              "Can not Execute Dataset - Sample Facility\rThe run record " + record() +
+                  " cannot be written: it is a fifo.");
+    EXPECT_EQ(logged(), "");
     EXPECT_FALSE(LoadPreview(form()));
-    EXPECT_EQ(logged().count(refusal), 2);
+    EXPECT_EQ(logged().count(refusal), 1);
     EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
 
     EXPECT_EQ(watched.readersLetGo(), 0);
@@ -112,13 +117,13 @@ TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     EXPECT_FALSE(QFileInfo::exists(ProgDir + "Input.Dat"));
 }
 
-// A fifo at a result file's name is no result: the preview shows the others, and a run that fails
-// over earlier results leaves it beside them. One that fails with nothing kept, whose synopsis
-// would take its place, is refused with the log naming it, as the writer refuses to replace it.
-// No computation program is installed, so Prestep cannot start.
+// A fifo at a result file's name is no result: the preview shows the others. Execute, which
+// would replace it, refuses before anything changes, naming it, with or without the old results
+// deleted.
 TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
     const QByteArray earlier = "TORIX-PC Version 3.0   Run Nov  6, 1995  03:38 pm\r\n";
     put(OutputDir + "TORIX.GEN", earlier);
+    const QByteArray dataset = bytesOf(DatasetsDir + "torix.dat");
     const QString synopsis = OutputDir + "TORIX.SYN";
     const WatchedFifo watchedSynopsis(synopsis);
     const WatchedFifo watchedErrorFile(ProgDir + "Error.Fil");
@@ -131,16 +136,19 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
     EXPECT_TRUE(preview->PreviewTab->isTabVisible(1));
     preview->close();
 
-    EXPECT_FALSE(ExecProgs(false));
-    ASSERT_FALSE(prompter.of(ScriptedPrompter::Kind::Message).empty());
-    EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().title, "Run Failed");
-    EXPECT_EQ(bytesOf(OutputDir + "TORIX.GEN"), earlier);
-    EXPECT_FALSE(QFileInfo(synopsis).isFile());
-
-    EXPECT_FALSE(ExecProgs(true));
-    EXPECT_TRUE(logged().contains("Description:  " + synopsis + " cannot be written: it is a fifo"))
-        << logged().toStdString();
-    EXPECT_FALSE(QFileInfo(synopsis).isFile());
+    QFile::remove(ProgDir + "Error.Fil");
+    for (const bool deleteOldResults : {false, true}) {
+        EXPECT_FALSE(ExecProgs(deleteOldResults));
+        ASSERT_FALSE(prompter.of(ScriptedPrompter::Kind::Message).empty());
+        const auto& said = prompter.of(ScriptedPrompter::Kind::Message).back();
+        EXPECT_EQ(said.title, "File Not Writable");
+        EXPECT_TRUE(
+            said.text.endsWith("The result file " + synopsis + " cannot be written: it is a fifo."))
+            << said.text.toStdString();
+        EXPECT_EQ(bytesOf(OutputDir + "TORIX.GEN"), earlier);
+        EXPECT_EQ(bytesOf(DatasetsDir + "torix.dat"), dataset);
+        EXPECT_FALSE(QFileInfo(synopsis).isFile()); // the fifo is left as it was
+    }
 
     EXPECT_EQ(watchedSynopsis.readersLetGo(), 0);
     EXPECT_EQ(watchedErrorFile.readersLetGo(), 0);
