@@ -113,7 +113,7 @@ PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
                            const std::optional<PopulationInput>& population, const DecayData& decay,
                            const CoefficientTables& coefficients) {
     PreparedInput p;
-    p.stamp = input.firstLine;
+    p.stamp.firstLine = input.firstLine;
     p.input = input;
     p.wind = wind;
     p.weather = weatherOf(wind);

@@ -110,7 +110,9 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
         }
         if (!problems.isEmpty()) return problems;
 
-        const PreparedInput prepared = prepareInput(input, *wind, population, *decay, coefficients);
+        PreparedInput prepared = prepareInput(input, *wind, population, *decay, coefficients);
+        // The later programs hold the hand-on files to the bytes of the files read here.
+        prepared.stamp.inputs = inputDigestsOf(folder, input.populationRun);
         run.write(generalReport(prepared), QStringLiteral(".GEN"));
         run.write(weatherReport(prepared), QStringLiteral(".WEA"));
         const QString handedOn = folder + QLatin1String(PreparedInputFile);

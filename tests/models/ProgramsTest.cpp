@@ -409,7 +409,7 @@ TEST_F(ComputationProgramsTest, AHandOnFileThatDoesNotMatchWhatItsWriterWroteIsR
     const auto editTables = [&](const std::function<void(DispersionTables&)>& edit) {
         DispersionTables tables = readTables();
         edit(tables);
-        writeDispersionTables(ProgDir + "Dispersion.bin", stampOf(stampPath), tables);
+        writeDispersionTables(ProgDir + "Dispersion.bin", readPrepared().stamp, tables);
     };
     const auto notWritten = [](const char* file, const char* writer) {
         return QStringLiteral("%1 cannot be used, as its content does not match what %2 wrote "
@@ -547,6 +547,41 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
                            "run than Input.Dat (its first line differs); run the programs in "
                            "order, from Prestep."}));
     EXPECT_EQ(outputs(), QStringList({"TORIX.SYN"}));
+
+    // The hand-on files of another dataset or wind file that shares line 1: refused by the
+    // digests of the input they were made from. Dispersion tables of other input beside this
+    // input's prepared input are refused by Summex.
+    const QString otherInput = " cannot be used: it does not belong to this run's input, as the "
+                               "program folder's ";
+    const QString runAgain = " it was made from; run the programs in order, from Prestep.";
+    startAfresh();
+    putSample();
+    EXPECT_EQ(run("Prestep"), 0);
+    EXPECT_EQ(run("Plumex"), 0);
+    const QString tablesPath = ProgDir + "Dispersion.bin";
+    ASSERT_TRUE(QFile::rename(tablesPath, tablesPath + ".other"));
+    putSample([](QStringList& l) { setField(l[16], 10, 2, "290.0"); });
+    EXPECT_EQ(run("Prestep"), 0);
+    putWind([](QStringList& l) { setField(l[3], 5, 1, "9.99"); });
+    EXPECT_EQ(run("Plumex"), 1);
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+              "The prepared input of Prestep" + otherInput + "INPUT.WND is not the file" +
+                  runAgain);
+    putWind();
+    ASSERT_TRUE(QFile::rename(tablesPath + ".other", tablesPath));
+    EXPECT_EQ(run("Summex"), 1);
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+              "The dispersion tables of Plumex" + otherInput + "Input.Dat is not the file" +
+                  runAgain);
+    putPopulation();
+    QFile population(ProgDir + "INPUT.POP");
+    ASSERT_TRUE(population.open(QIODevice::Append));
+    population.write("\r\n");
+    population.close();
+    EXPECT_EQ(run("Summex"), 1);
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+              "The prepared input of Prestep" + otherInput + "INPUT.POP is not the file" +
+                  runAgain);
 
     // Prestep takes back its prepared input when it fails, so Plumex has none.
     startAfresh();
