@@ -40,6 +40,8 @@ public:
     // The same for the bytes of the file named `fileName`.
     static DecayData parse(const QByteArray& content, const QString& fileName);
 
+    // Whether the file holds no branch: its header line alone.
+    bool isEmpty() const { return branches_.isEmpty(); }
     // Names compare without regard to letter case.
     bool holds(const QString& nuclide) const;
     // The file's spelling of a nuclide it holds; the name itself otherwise.

@@ -1,6 +1,7 @@
 #include "models/CoefficientTables.h"
 
 #include "models/InputChecks.h"
+#include "models/ProgramFolderTables.h"
 #include "runtime/CsvTable.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
@@ -21,7 +22,8 @@ QString key(const QString& nuclide, const QString& type = {}) {
 QList<CsvTableRow> rows(const QString& folder, const char* name, const QList<CsvColumn>& columns,
                         QStringList& problems) {
     const QString path = rt::resolveCase(folder + QLatin1String(name));
-    const QString table = QStringLiteral("The dose coefficient table ");
+    const QString what = QStringLiteral("The dose coefficient table");
+    const QString table = what + QLatin1Char(' ');
     if (!QFileInfo(path).isFile()) {
         problems << table + QLatin1String(name) +
                         QStringLiteral(" is missing from the program folder.");
@@ -32,6 +34,7 @@ QList<CsvTableRow> rows(const QString& folder, const char* name, const QList<Csv
         const QList<CsvTableRow> read = readCsvTable(path, columns, found);
         for (const QString& problem : std::as_const(found))
             problems << table + problem + QLatin1Char('.');
+        if (found.isEmpty()) refuseEmptyTable(read.isEmpty(), what, QLatin1String(name), problems);
         return read;
     } catch (const RuntimeError& e) {
         problems << table + QLatin1String(name) + QStringLiteral(" cannot be read: ") +

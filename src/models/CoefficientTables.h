@@ -32,13 +32,10 @@ public:
 
     // Reads both tables from the program folder `folder` (with its trailing "/"), their columns
     // found by name. A table that is missing or unreadable, what parseCsvTable (CsvTable.h)
-    // refuses, among it a nuclide (inhalation: a nuclide and type) given twice, and a value out
-    // of bounds (checkTableRecord) are added to `problems`, each naming the file and the line.
+    // refuses, among it a nuclide (inhalation: a nuclide and type) given twice, a value out of
+    // bounds (checkTableRecord), each naming the file and the line, and a table that holds no row
+    // (refuseEmptyTable) are added to `problems`.
     static CoefficientTables read(const QString& folder, QStringList& problems);
-
-    // The rows read: none when a table was cut to its header.
-    qsizetype externalRows() const { return external_.size(); }
-    qsizetype inhalationRows() const { return inhalation_.size(); }
 
     const ExternalCoefficients* external(const QString& nuclide) const;
     // The row of the nuclide and absorption type.

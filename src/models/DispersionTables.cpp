@@ -27,11 +27,11 @@ template <class A> void fields(A& a, Is<DispersionTables> auto& t) {
 
 namespace {
 
-const StampedKind Kind{"TORIX dispersion tables", 2, "The dispersion tables of Plumex", "Plumex"};
+const StampedKind Kind{"TORIX dispersion tables", 3, "The dispersion tables of Plumex", "Plumex"};
 
 } // namespace
 
-void writeDispersionTables(const QString& path, const QString& stamp,
+void writeDispersionTables(const QString& path, const RunStamp& stamp,
                            const DispersionTables& tables) {
     writeStamped(path, Kind, stamp, [&](QDataStream& out) {
         BinaryWriter writer(out);
@@ -39,10 +39,10 @@ void writeDispersionTables(const QString& path, const QString& stamp,
     });
 }
 
-std::optional<DispersionTables> readDispersionTables(const QString& path, const QString& stamp,
+std::optional<DispersionTables> readDispersionTables(const QString& path, const QString& firstLine,
                                                      QStringList& problems) {
     DispersionTables tables;
-    if (!readStamped(path, Kind, stamp, problems, [&](QDataStream& in) {
+    if (!readStamped(path, Kind, firstLine, problems, [&](QDataStream& in) {
             BinaryReader reader(in);
             reader& tables;
         }))

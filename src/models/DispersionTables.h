@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Depletion.h"
+#include "models/StampedFile.h"
 
 #include <QList>
 #include <QString>
@@ -51,9 +52,10 @@ struct DispersionTables {
 // The file in the program folder.
 constexpr const char* DispersionTablesFile = "Dispersion.bin";
 
-void writeDispersionTables(const QString& path, const QString& stamp,
+// Stamped as the prepared input they were computed from (StampedFile.h).
+void writeDispersionTables(const QString& path, const RunStamp& stamp,
                            const DispersionTables& tables);
-std::optional<DispersionTables> readDispersionTables(const QString& path, const QString& stamp,
+std::optional<DispersionTables> readDispersionTables(const QString& path, const QString& firstLine,
                                                      QStringList& problems);
 
 } // namespace models

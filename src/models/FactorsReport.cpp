@@ -13,6 +13,19 @@ namespace models {
 
 namespace {
 
+// What tells node j from another node of its name, two nuclide blocks of one nuclide: its type,
+// size and chemical form, on a line under its row; nothing where its name is its own.
+QStringList apart(const QList<Node>& nodes, int j) {
+    const Node& n = nodes[j];
+    if (std::count_if(nodes.begin(), nodes.end(), [&](const Node& m) { return m.name == n.name; }) <
+        2)
+        return {};
+    const std::optional<double> size = ToNumber(n.size);
+    return wrapped(QStringLiteral("    (type %1, size %2, %3)")
+                       .arg(n.type, size ? CStr(*size) : n.size, n.chemicalForm),
+                   ResultFile::Width, 5);
+}
+
 void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
     const QString none = QStringLiteral("no value");
     const ResultFile::TableHead head{
@@ -28,16 +41,21 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
                       QStringLiteral("F_m"), QStringLiteral("F_f")})}};
     const QString specific = padLeft(QStringLiteral("sp. act."), 10);
     QList<QStringList> rows;
-    for (const Node& n : p.nodes.nodes) {
+    const QList<Node>& nodes = p.nodes.nodes;
+    for (int j = 0; j < nodes.size(); ++j) {
+        const Node& n = nodes[j];
         const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
         const NodeCoefficients& c = n.coefficients;
-        rows << QStringList{
-            rowLabel(n.name) +
-            (byRadon ? padLeft(QStringLiteral("radon"), 10) : sci(c.inhalation, none)) +
-            sci(c.airSubmersion, none) + sci(c.groundSurface, none) + sci(n.ingestionFactor, none) +
-            (bySpecificActivity(n) ? specific.repeated(4)
-                                   : sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
-                                         sci(n.milkFactor, none) + sci(n.meatFactor, none))};
+        rows << (QStringList{
+                     rowLabel(n.name) +
+                     (byRadon ? padLeft(QStringLiteral("radon"), 10) : sci(c.inhalation, none)) +
+                     sci(c.airSubmersion, none) + sci(c.groundSurface, none) +
+                     sci(n.ingestionFactor, none) +
+                     (bySpecificActivity(n)
+                          ? specific.repeated(4)
+                          : sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
+                                sci(n.milkFactor, none) + sci(n.meatFactor, none))}
+                 << apart(nodes, j));
     }
     f.table(head, rows);
     QStringList notes;
@@ -47,8 +65,11 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
                                 "equilibrium equivalent concentration.")
                      .arg(CStr(defaults::RadonDosePerExposure * 1e9));
     if (std::any_of(p.nodes.nodes.begin(), p.nodes.nodes.end(), bySpecificActivity))
-        notes << QStringLiteral("sp. act.: H-3 and C-14 reach vegetation, milk and meat by their "
-                                "specific activity models, without B_vs, B_vas, F_m and F_f.");
+        notes << QStringLiteral("sp. act.: H-3 and C-14 reach vegetation, milk and meat by the "
+                                "specific activity of tritiated water and carbon dioxide in the "
+                                "air, whatever their form, in place of B_vs, B_vas, F_m and F_f; "
+                                "their inhalation coefficient is that of their own form and "
+                                "type.");
     if (!notes.isEmpty())
         f.keepTogether(wrapped(QStringLiteral("  ") + notes.join(' '), ResultFile::Width, 2));
     f.line();
@@ -83,7 +104,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             for (int k = 0; k < text.size(); ++k)
                 text[k].prepend(k == 0 ? row + QStringLiteral("  ")
                                        : QString(12, QLatin1Char(' ')));
-            rows << text;
+            rows << (text << apart(nodes, j));
             continue;
         }
         double total = 0;
@@ -98,7 +119,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             total += perCurie;
             row += sci(perCurie);
         }
-        rows << QStringList{row + sci(total) + sci(riskOf(total))};
+        rows << (QStringList{row + sci(total) + sci(riskOf(total))} << apart(nodes, j));
     }
     f.table({title, {}, {heads}}, rows);
     f.line();

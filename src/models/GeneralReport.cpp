@@ -273,15 +273,16 @@ void coefficientSection(ResultFile& f, const PreparedInput& p) {
     rows.clear();
     bool specificActivity = false;
     for (const Node& n : p.nodes.nodes) {
-        // Tritium's and carbon-14's milk and meat follow the specific activity of the feed.
-        const bool notUsed = bySpecificActivity(n);
-        specificActivity = specificActivity || notUsed;
+        // Tritium's and carbon-14's foods follow the specific activity of the air, whatever the
+        // transfer factors.
+        const bool bySpecific = bySpecificActivity(n);
+        specificActivity = specificActivity || bySpecific;
         const auto transfer = [&](const std::optional<double>& value) {
-            return notUsed ? padLeft(QStringLiteral("not used"), 10) : sci(value, none);
+            return bySpecific ? padLeft(QStringLiteral("sp. act."), 10) : sci(value, none);
         };
         rows << QStringList{QStringLiteral("  ") + padRight(n.name, 9) +
-                            sci(n.ingestionFactor, none) + Space(8) + sci(n.pastureFactor, none) +
-                            Space(3) + sci(n.cropFactor, none) + Space(2) + transfer(n.milkFactor) +
+                            sci(n.ingestionFactor, none) + Space(8) + transfer(n.pastureFactor) +
+                            Space(3) + transfer(n.cropFactor) + Space(2) + transfer(n.milkFactor) +
                             Space(2) + transfer(n.meatFactor)};
     }
     f.table({QStringLiteral("INGESTION AND FOOD-CHAIN VALUES (the dataset's)"),
@@ -290,9 +291,12 @@ void coefficientSection(ResultFile& f, const PreparedInput& p) {
                              "(d/L)  F_f (d/kg)")}},
             rows);
     if (specificActivity)
-        f.paragraph(QStringLiteral("  The milk and meat of H-3 and C-14 follow the specific "
-                                   "activity of the animals' feed (see the defaults), not F_m and "
-                                   "F_f."),
+        f.paragraph(QStringLiteral("  sp. act.: the vegetables, milk and meat of H-3 and C-14 "
+                                   "follow the specific activity of tritiated water and carbon "
+                                   "dioxide in the air (see the defaults), whatever the node's "
+                                   "form, in place of B_vs, B_vas, F_m and F_f; what is eaten "
+                                   "takes the ingestion coefficient above, what is breathed the "
+                                   "inhalation coefficient of the node's own form and type."),
                     2);
     f.line();
 }
@@ -325,10 +329,13 @@ ResultFile generalReport(const PreparedInput& p) {
                                "building wake, area sources as points at their centre, one "
                                "particle size (the coefficients' 1 um), adults, effective dose "
                                "(committed 50-year dose for intakes) per year of release at the "
-                               "end of the build-up time. Tritium in any form (HT as well) is "
-                               "taken as tritiated water and carbon-14 in any form as carbon "
-                               "dioxide, which errs high; organically bound tritium is not "
-                               "followed separately. "
+                               "end of the build-up time. The foods of tritium and carbon-14 "
+                               "follow the specific activity of tritiated water and carbon "
+                               "dioxide in the air whatever the form (HT and particulates as "
+                               "well), which errs high; their inhalation takes the coefficient "
+                               "of the form and type (HT's, not tritiated water's), their "
+                               "external doses the external table's. Organically bound tritium "
+                               "is not followed separately. "
                                "Progeny that grow in food between harvest and eating are not "
                                "followed. The results are screening-grade estimates for a health "
                                "physicist, not a regulatory determination."),

@@ -91,8 +91,14 @@ void texts(const PreparedInput& p, Problems& out) {
                                      .rightJustified(4, QLatin1Char('0'))));
                 break;
             }
-    if (p.input.firstLine != p.stamp)
+    if (p.input.firstLine != p.stamp.firstLine)
         out.add(QStringLiteral("the first line of its dataset differs from its stamp"));
+    // A population run's population file is one of the files it belongs to.
+    if (p.stamp.inputs.size() != (p.population ? 3 : 2))
+        out.add(QStringLiteral("its stamp holds the digests of %1 input files, not the %2 of its "
+                               "run")
+                    .arg(p.stamp.inputs.size())
+                    .arg(p.population ? 3 : 2));
 }
 
 // Node j stands for line j's node of the input, by the texts the result files show.

@@ -268,10 +268,17 @@ private:
             weatherValue("absolute humidity", d_.humidity, 0, MaxHumidity, "g/m3", humidityMend);
         bounded(12, QStringLiteral("build-up time"), d_.buildUpYears, 0, MaxBuildUpYears, "years",
                 inEditor("Run Options", QStringLiteral("box \"Build up Time in Years\"")));
-        // The editor keeps the short decay time in no box it shows: it writes what it read.
-        if (d_.shortDecaySeconds)
-            bounded(12, QStringLiteral("short decay time"), d_.shortDecaySeconds, 0, MaxShortDecay,
-                    "s", {});
+        // The editor keeps the short decay time in no box it shows: it writes what it read, and
+        // the save computes the chain section's activities after it.
+        const Value& shortDecay = d_.shortDecaySeconds;
+        if (shortDecay && !(*shortDecay >= 0 && *shortDecay <= MaxShortDecay))
+            add(at(12) + QStringLiteral(": the short decay time is %1 s, not a number of seconds "
+                                        "from 0 to one year (%2 s). The editor shows no box for "
+                                        "it: mend the number after the comma on this line of "
+                                        "the dataset file (a new dataset has 500), then open the "
+                                        "dataset in the editor and save it, which computes the "
+                                        "chain section anew.")
+                             .arg(shown(shortDecay), CStr(MaxShortDecay)));
         // The save computes the chain section on a grid of this step; the programs' ground
         // build-up is in continuous time and does not use it, but a step the save cannot have
         // written marks a chain section that is damaged or was not written by the save.

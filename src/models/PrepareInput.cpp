@@ -31,18 +31,14 @@ QList<ByColumnAndClass<PlumeRise>> plumesOf(const InputDat& input, const Weather
     return plumes;
 }
 
-// A table of the program folder that has no row for nuclides of the run (or none at all), with
-// what that leaves out and the nuclides.
-QString withoutRows(const char* table, bool empty, const QString& consequence,
-                    const QStringList& nuclides) {
-    return QStringLiteral("The program folder's table %1 %2, so %3: %4.")
-        .arg(QLatin1String(table),
-             empty ? QStringLiteral("holds no row at all (restore it from the installation)")
-                   : QStringLiteral("has no row for these nuclides"),
-             consequence, nuclides.join(QStringLiteral(", ")));
+// A table of the program folder that has no row for nuclides of the run, with what that leaves
+// out and the nuclides. A table with no row at all is refused before.
+QString withoutRows(const char* table, const QString& consequence, const QStringList& nuclides) {
+    return QStringLiteral("The program folder's table %1 has no row for these nuclides, so %2: %3.")
+        .arg(QLatin1String(table), consequence, nuclides.join(QStringLiteral(", ")));
 }
 
-QStringList warningsOf(const PreparedInput& p, const CoefficientTables& tables) {
+QStringList warningsOf(const PreparedInput& p) {
     QStringList warnings;
     QStringList outside;
     for (double x : p.distances)
@@ -89,12 +85,12 @@ QStringList warningsOf(const PreparedInput& p, const CoefficientTables& tables) 
                                 pathways.join(QStringLiteral(", ")));
     }
     if (!noExternal.isEmpty())
-        warnings << withoutRows(CoefficientTables::ExternalFile, tables.externalRows() == 0,
+        warnings << withoutRows(CoefficientTables::ExternalFile,
                                 QStringLiteral("their air submersion and ground surface doses are "
                                                "not computed and the totals leave them out"),
                                 noExternal);
     if (!fromDataset.isEmpty())
-        warnings << withoutRows(CoefficientTables::InhalationFile, tables.inhalationRows() == 0,
+        warnings << withoutRows(CoefficientTables::InhalationFile,
                                 QStringLiteral("the dataset's inhalation factor is used for them"),
                                 fromDataset);
     if (!noValue.isEmpty())
@@ -117,7 +113,7 @@ PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
                            const std::optional<PopulationInput>& population, const DecayData& decay,
                            const CoefficientTables& coefficients) {
     PreparedInput p;
-    p.stamp = input.firstLine;
+    p.stamp.firstLine = input.firstLine;
     p.input = input;
     p.wind = wind;
     p.weather = weatherOf(wind);
@@ -127,7 +123,7 @@ PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
     p.annulusBounds = population ? ringBounds(population->ringRadii) : midpointBounds(p.distances);
     p.nodes = nodeTableOf(input, decay, coefficients);
     p.plumes = plumesOf(input, p.weather);
-    p.warnings = warningsOf(p, coefficients);
+    p.warnings = warningsOf(p);
     return p;
 }
 

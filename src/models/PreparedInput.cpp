@@ -81,7 +81,7 @@ template <class A> void fields(A& a, Is<PreparedInput> auto& p) {
 
 namespace {
 
-const StampedKind Kind{"TORIX prepared input", 3, "The prepared input of Prestep", "Prestep"};
+const StampedKind Kind{"TORIX prepared input", 4, "The prepared input of Prestep", "Prestep"};
 
 // Goes through the fields as the archives do, keeping the texts.
 class TextCollector {
@@ -121,15 +121,16 @@ void writePreparedInput(const QString& path, const PreparedInput& prepared) {
     });
 }
 
-std::optional<PreparedInput> readPreparedInput(const QString& path, const QString& stamp,
+std::optional<PreparedInput> readPreparedInput(const QString& path, const QString& firstLine,
                                                QStringList& problems) {
     PreparedInput prepared;
-    prepared.stamp = stamp;
-    const bool read = readStamped(path, Kind, stamp, problems, [&](QDataStream& in) {
-        BinaryReader reader(in);
-        reader& prepared;
-    });
-    if (!read) return std::nullopt;
+    const std::optional<RunStamp> stamp =
+        readStamped(path, Kind, firstLine, problems, [&](QDataStream& in) {
+            BinaryReader reader(in);
+            reader& prepared;
+        });
+    if (!stamp) return std::nullopt;
+    prepared.stamp = *stamp;
     return prepared;
 }
 

@@ -4,6 +4,7 @@
 #include "models/NodeTable.h"
 #include "models/PlumeRise.h"
 #include "models/PopulationInput.h"
+#include "models/StampedFile.h"
 #include "models/Weather.h"
 #include "models/WindInput.h"
 
@@ -14,11 +15,12 @@
 #include <optional>
 
 // What Prestep hands on to Plumex and Summex: the checked input, the weather, the geometry, the
-// node table and the effective heights, stamped with line 1 of the Input.Dat it came from.
+// node table and the effective heights, stamped with line 1 of the Input.Dat it came from and the
+// digests of its input files.
 namespace models {
 
 struct PreparedInput {
-    QString stamp;
+    RunStamp stamp;
     InputDat input;
     WindInput wind;
     Weather weather;
@@ -43,9 +45,10 @@ void writePreparedInput(const QString& path, const PreparedInput& prepared);
 // Every text the file holds, in the order it holds them.
 QStringList textsOf(const PreparedInput& prepared);
 
-// Reads the file; nothing, with the reason in `problems`, when it is missing, damaged or
-// stamped for another run than `stamp`.
-std::optional<PreparedInput> readPreparedInput(const QString& path, const QString& stamp,
+// Reads the file; nothing, with the reason in `problems`, when it is missing, damaged, stamped
+// for another run than `firstLine` (line 1 of Input.Dat) or made from other input than the files
+// beside it (readStamped).
+std::optional<PreparedInput> readPreparedInput(const QString& path, const QString& firstLine,
                                                QStringList& problems);
 
 } // namespace models

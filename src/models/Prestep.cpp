@@ -3,6 +3,7 @@
 #include "models/CoefficientTables.h"
 #include "models/InputChecks.h"
 #include "models/PrepareInput.h"
+#include "models/ProgramFolderTables.h"
 #include "models/ProgramRun.h"
 #include "models/Programs.h"
 #include "models/Reports.h"
@@ -87,7 +88,10 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
             run, "DecayData.csv", QStringLiteral("The decay data"),
             [](const QString& path, QStringList& found) {
                 try {
-                    return DecayData::read(path);
+                    const DecayData read = DecayData::read(path);
+                    refuseEmptyTable(read.isEmpty(), QStringLiteral("The decay data"),
+                                     QStringLiteral("DecayData.csv"), found);
+                    return read;
                 } catch (const RuntimeError& e) {
                     found << QStringLiteral("The decay data cannot be read: ") + e.description() +
                                  QLatin1Char('.');
@@ -106,7 +110,9 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
         }
         if (!problems.isEmpty()) return problems;
 
-        const PreparedInput prepared = prepareInput(input, *wind, population, *decay, coefficients);
+        PreparedInput prepared = prepareInput(input, *wind, population, *decay, coefficients);
+        // The later programs hold the hand-on files to the bytes of the files read here.
+        prepared.stamp.inputs = inputDigestsOf(folder, input.populationRun);
         run.write(generalReport(prepared), QStringLiteral(".GEN"));
         run.write(weatherReport(prepared), QStringLiteral(".WEA"));
         const QString handedOn = folder + QLatin1String(PreparedInputFile);

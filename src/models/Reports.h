@@ -26,6 +26,11 @@ ResultFile chiReport(const PreparedInput& prepared, const DispersionTables& tabl
 // statement; the warnings.
 ResultFile synopsisReport(const PreparedInput& prepared, const Exposure& exposure);
 
+// What the dose totals leave out for want of a row of the program folder's tables, to stand
+// right at them: a table without the row of a nuclide of the run lowers the totals, which the
+// warnings alone did not make plain. Empty where the tables lack no row of the run.
+QString totalsLeaveOut(const PreparedInput& prepared, const Exposure& exposure);
+
 // ".SUM": dose and risk by nuclide and pathway, by source, radon-222's working level, the total
 // dose by sector and distance, what was not computed.
 ResultFile summaryReport(const PreparedInput& prepared, const Exposure& exposure);

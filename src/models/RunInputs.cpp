@@ -33,7 +33,7 @@ std::optional<PreparedInput> preparedInputOf(ProgramRun& run, QStringList& probl
 std::optional<DispersionTables>
 dispersionTablesOf(const ProgramRun& run, const PreparedInput& prepared, QStringList& problems) {
     std::optional<DispersionTables> tables = readDispersionTables(
-        run.inFolder(QLatin1String(DispersionTablesFile)), prepared.stamp, problems);
+        run.inFolder(QLatin1String(DispersionTablesFile)), prepared.stamp.firstLine, problems);
     if (tables) {
         const QStringList damaged = checkDispersionTables(*tables, prepared);
         if (!damaged.isEmpty()) {

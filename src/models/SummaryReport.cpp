@@ -13,7 +13,14 @@ namespace models {
 
 namespace {
 
-void byNuclide(ResultFile& f, const PreparedInput& p, const ReportedDoses& r) {
+// What the totals leave out, as lines that go with them.
+QStringList leftOutNote(const PreparedInput& p, const Exposure& e) {
+    const QString leftOut = totalsLeaveOut(p, e);
+    return leftOut.isEmpty() ? QStringList()
+                             : wrapped(QStringLiteral("  ") + leftOut, ResultFile::Width, 2);
+}
+
+void byNuclide(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
     QList<QStringList> rows;
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         QString row = rowLabel(p.nodes.nodes[j].name);
@@ -31,7 +38,7 @@ void byNuclide(ResultFile& f, const PreparedInput& p, const ReportedDoses& r) {
                                 .arg(CStr(MremPerSievert)) +
                             r.fieldNotes(),
                         ResultFile::Width, 2)
-             << QString());
+             << leftOutNote(p, e) << QString());
     f.table({r.collective() ? QStringLiteral("COLLECTIVE DOSE BY NUCLIDE AND PATHWAY (person-Sv/y)")
                             : QStringLiteral("DOSE BY NUCLIDE AND PATHWAY AT THE PLACE (Sv/y)"),
              {},
@@ -54,7 +61,7 @@ void bySource(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
         }
         block << row + sci(sum) + sci(riskOf(sum));
     }
-    block << QString();
+    block << leftOutNote(p, e) << QString();
     f.keepTogether(block);
 }
 
@@ -95,7 +102,8 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
 
 void cellTables(ResultFile& f, const PreparedInput& p, const Exposure& e) {
     f.sectorDistanceTable(valuesOf(QStringLiteral("Total dose (Sv/y)"), p.distances, e.total),
-                          {QStringLiteral("TOTAL DOSE BY SECTOR AND DISTANCE"), QString()});
+                          QStringList{QStringLiteral("TOTAL DOSE BY SECTOR AND DISTANCE")}
+                              << leftOutNote(p, e) << QString());
     if (!p.population) return;
     SectorTable people = e.total;
     for (int s = 0; s < SectorCount; ++s)
@@ -103,7 +111,8 @@ void cellTables(ResultFile& f, const PreparedInput& p, const Exposure& e) {
             people.at(s, k) = p.population->people[size_t(s)].value(k) * e.total.at(s, k);
     f.sectorDistanceTable(
         valuesOf(QStringLiteral("Collective dose (person-Sv/y)"), p.distances, people),
-        {QStringLiteral("COLLECTIVE DOSE BY SECTOR AND DISTANCE"), QString()});
+        QStringList{QStringLiteral("COLLECTIVE DOSE BY SECTOR AND DISTANCE")} << leftOutNote(p, e)
+                                                                              << QString());
 }
 
 } // namespace
@@ -123,7 +132,7 @@ ResultFile summaryReport(const PreparedInput& p, const Exposure& e) {
         f.paragraph(QStringLiteral("Organ dose summaries were asked for: the model computes the "
                                    "effective dose only, so no organ dose is given."));
     f.line();
-    byNuclide(f, p, r);
+    byNuclide(f, p, e, r);
     bySource(f, p, e, r);
     radon(f, p, e, r);
     cellTables(f, p, e);

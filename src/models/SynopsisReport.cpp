@@ -1,3 +1,4 @@
+#include "models/CoefficientTables.h"
 #include "models/Doses.h"
 #include "models/Pathways.h"
 #include "models/PreparedInput.h"
@@ -52,7 +53,8 @@ void place(ResultFile& f, const ReportedDoses& atPlace, bool populationRun) {
 }
 
 // The dose by pathway: of the person, or collective and at the highest-dose inhabited cell.
-void byPathway(ResultFile& f, const ReportedDoses& main, const ReportedDoses& atPlace) {
+void byPathway(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& main,
+               const ReportedDoses& atPlace) {
     const bool both = main.collective();
     QStringList block{QStringLiteral("DOSE BY PATHWAY"),
                       both ? QStringLiteral("                    person-Sv/y       Share    At the "
@@ -74,7 +76,9 @@ void byPathway(ResultFile& f, const ReportedDoses& main, const ReportedDoses& at
     }
     row(QStringLiteral("Ingestion"), main.ofIngestion(), atPlace.ofIngestion());
     row(QStringLiteral("Total"), main.total(), atPlace.total());
-    if (!main.notComputed().isEmpty())
+    if (const QString leftOut = totalsLeaveOut(p, e); !leftOut.isEmpty())
+        block << wrapped(QStringLiteral("  ") + leftOut, ResultFile::Width, 2);
+    else if (!main.notComputed().isEmpty())
         block << wrapped(QStringLiteral("  The doses of the pathways not computed for want of a "
                                         "value (see the warnings) are not in these totals."),
                          ResultFile::Width, 2);
@@ -83,6 +87,25 @@ void byPathway(ResultFile& f, const ReportedDoses& main, const ReportedDoses& at
 }
 
 } // namespace
+
+QString totalsLeaveOut(const PreparedInput& p, const Exposure& e) {
+    // The external coefficients come from their table alone.
+    QStringList noRow;
+    for (const Node& n : p.nodes.nodes)
+        if (!n.coefficients.airSubmersion && !noRow.contains(n.name)) noRow << n.name;
+    if (noRow.isEmpty()) return {};
+    bool otherwise = false;
+    for (const NodeExposure& n : e.nodes)
+        for (Pathway w : {Pathway::Inhalation, Pathway::Vegetables, Pathway::Milk, Pathway::Meat})
+            otherwise = otherwise || !n.dose[size_t(w)];
+    return QStringLiteral("Not in these totals: the air submersion and ground surface doses of "
+                          "%1, which the program folder's table %2 has no row for%3 (see the "
+                          "warnings).")
+        .arg(noRow.join(QStringLiteral(", ")), QLatin1String(CoefficientTables::ExternalFile),
+             otherwise ? QStringLiteral(", and the doses of the other pathways not computed "
+                                        "for want of a value")
+                       : QString());
+}
 
 ResultFile synopsisReport(const PreparedInput& p, const Exposure& e) {
     ResultFile f(ReportHeading::of(p.input), QStringLiteral("SYNOPSIS"));
@@ -97,7 +120,7 @@ ResultFile synopsisReport(const PreparedInput& p, const Exposure& e) {
     f.line();
     if (p.population) population(f, p, main);
     place(f, atPlace, p.population.has_value());
-    byPathway(f, main, atPlace);
+    byPathway(f, p, e, main, atPlace);
     f.keepTogether(
         QStringList{main.collective()
                         ? QStringLiteral("NUCLIDES GIVING 90 % OF THE COLLECTIVE DOSE")

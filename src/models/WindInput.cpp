@@ -17,6 +17,12 @@ namespace {
 
 constexpr double ShareTolerance = 0.005;
 
+// The mend of a value out of bounds of the user's wind file, which the STAR tool's conversion
+// writes or a hand edits.
+const QLatin1String WindMend(" Mend the wind file: make it anew from its STAR file with \"Create "
+                             "Wind File For TORIX-PC\" of the Stability Array/Wind File "
+                             "Generator, or correct the value in a text editor.");
+
 class WindReader {
 public:
     WindReader(QStringList lines, QStringList& problems, QString name)
@@ -123,7 +129,9 @@ WindInput readWindInput(const QString& path, QStringList& problems, const QStrin
     for (int c = 0; c < SectorCount; ++c)
         for (int k = 0; k < ClassCount; ++k)
             wind.classShares[size_t(c)][size_t(k)] = in.field(18 + c, 10, k + 1, "class share");
-    if (problems.size() == before) problems << windProblems(wind, name);
+    if (problems.size() == before)
+        for (const QString& problem : windProblems(wind, name))
+            problems << problem + WindMend;
     return wind;
 }
 

@@ -145,8 +145,14 @@ TEST_F(ProgramFolderTablesTest, ColumnsAreFoundByName) {
     EXPECT_DOUBLE_EQ(branches[1].fraction, 1);
 }
 
-// Prestep names the damaged table and runs nothing.
+// Prestep names the damaged table and runs nothing: a table cut to its header as well, whose
+// run went on without every value of the table; empty decay data is named as such, not as a
+// chain section that does not follow from its nuclide blocks.
 TEST_F(ProgramFolderTablesTest, PrestepRefusesADamagedTable) {
+    const Edit header = [](QStringList& l) { l = l.mid(0, 1); };
+    const QString mend = " holds its header line and no row: the program folder's copy is "
+                         "damaged. Restore it: building the program again (scripts/run) puts the "
+                         "shipped table back and keeps your datasets and files.";
     const struct {
         const char* table;
         Edit edit;
@@ -158,9 +164,12 @@ TEST_F(ProgramFolderTablesTest, PrestepRefusesADamagedTable) {
         {Decay, replace(94, "U-238,Th-234,1", "U-238,1"),
          "The decay data cannot be read: DecayData.csv line 94: the row holds 2 fields where "
          "the header names 3."},
+        {External, header, "The dose coefficient table ExternalDoseCoefficients.csv" + mend},
+        {Inhalation, header, "The dose coefficient table InhalationCoefficients.csv" + mend},
+        {Decay, header, "The decay data DecayData.csv" + mend},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.table);
+        SCOPED_TRACE(c.problem.toStdString());
         const QStringList shipped = rt::readLines(ProgDir + c.table);
         putSample();
         edit(c.table, c.edit);
@@ -174,59 +183,64 @@ TEST_F(ProgramFolderTablesTest, PrestepRefusesADamagedTable) {
     }
 }
 
-// A table left without a row for a nuclide of the run, or cut to its header, is named with each
-// nuclide in the general data and the synopsis, not only as a pathway not computed.
+// A table left without a row for a nuclide of the run is named with each nuclide in the general
+// data and the synopsis, not only as a pathway not computed; where that lowers the totals, the
+// synopsis's total and the summaries' totals say so right under them.
 TEST_F(ProgramFolderTablesTest, ATableWithoutARowForANuclideOfTheRunIsNamedWithIt) {
-    const Edit header = [](QStringList& l) { l = l.mid(0, 1); };
-    const QString noExternal = " so their air submersion and ground surface doses are not "
-                               "computed and the totals leave them out: ";
     const struct {
         const char* what;
         const char* table;
-        Edit edit;
         QString warning;
-        bool everyNode; // the warning goes on to name every node of the run
+        bool lowersTotals; // the dataset's inhalation factor stands in for a missing row
     } cases[] = {
-        {"the external table cut to its header", External, header,
-         "The program folder's table ExternalDoseCoefficients.csv holds no row at all (restore "
-         "it from the installation)," +
-             noExternal,
-         true},
         {"the external table without Th-231's row", External,
-         [](QStringList& l) {
-             l.removeIf([](const QString& row) { return row.startsWith("Th-231,"); });
-         },
-         "The program folder's table ExternalDoseCoefficients.csv has no row for these nuclides," +
-             noExternal + "Th-231.",
+         "The program folder's table ExternalDoseCoefficients.csv has no row for these "
+         "nuclides, so their air submersion and ground surface doses are not computed and the "
+         "totals leave them out: Th-231.",
+         true},
+        {"the inhalation table without Th-231's rows", Inhalation,
+         "The program folder's table InhalationCoefficients.csv has no row for these nuclides, "
+         "so the dataset's inhalation factor is used for them: Th-231 (type M).",
          false},
-        // Radon-222 and its short-lived progeny take none, their dose being the working level's.
-        {"the inhalation table cut to its header", Inhalation, header,
-         "The program folder's table InhalationCoefficients.csv holds no row at all (restore it "
-         "from the installation), so the dataset's inhalation factor is used for them: U-235 "
-         "(type M), Th-231 (type M), Pa-231 (type M),",
-         false},
+    };
+    const QString leftOut = "Not in these totals: the air submersion and ground surface doses of "
+                            "Th-231, which the program folder's table "
+                            "ExternalDoseCoefficients.csv has no row for";
+    // The lines under the total row of a file's dose table, up to the blank line that ends it.
+    const auto underTotal = [](const char* file) {
+        const QStringList lines = rt::readLines(OutputDir + file);
+        QStringList under;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith("  Total "))
+                for (qsizetype k = i + 1; k < lines.size() && !lines[k].isEmpty(); ++k)
+                    under << lines[k];
+        return under.join(' ').simplified();
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList shipped = rt::readLines(ProgDir + c.table);
         putSample();
-        edit(c.table, c.edit);
+        edit(c.table, [](QStringList& l) {
+            l.removeIf([](const QString& row) { return row.startsWith("Th-231,"); });
+        });
 
         ASSERT_EQ(runPrestep(ProgDir), 0);
         ASSERT_EQ(runPlumex(ProgDir), 0);
         ASSERT_EQ(runSummex(ProgDir), 0);
 
-        QString warning = c.warning;
-        if (c.everyNode) {
-            QStringList problems, nodes;
-            for (const NuclideLines& n : readInputDat(ProgDir + "Input.Dat", problems).chainNodes)
-                nodes << n.name;
-            warning += nodes.join(", ") + '.';
-        }
         for (const char* file : {"TORIX.GEN", "TORIX.SYN"}) {
             const QString text = rt::readLines(OutputDir + file).join(' ').simplified();
-            EXPECT_TRUE(text.contains(warning)) << file << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(c.warning)) << file << ": " << text.toStdString();
         }
+        for (const char* file : {"TORIX.SYN", "TORIX.SUM"}) {
+            const QString under = underTotal(file);
+            EXPECT_EQ(under.contains(leftOut), c.lowersTotals)
+                << file << ": " << under.toStdString();
+        }
+        // The summaries' other totals: by source and by sector and distance, of the person and
+        // collective.
+        const QString summary = rt::readLines(OutputDir + "TORIX.SUM").join(' ').simplified();
+        EXPECT_EQ(summary.count(leftOut), c.lowersTotals ? 4 : 0);
         writeLines(ProgDir + c.table, shipped);
     }
 }

@@ -64,6 +64,9 @@ void editProgramFile(const char* name, int line, const QString& from, const QStr
 // files its lines 3 and 4 name, not the copies Input.Dat, INPUT.WND and INPUT.POP.
 TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoResult) {
     const QString tables = rt::readLines(ProgDir + "InhalationCoefficients.csv").join("\n");
+    const QString windMend = " Mend the wind file: make it anew from its STAR file with \"Create "
+                             "Wind File For TORIX-PC\" of the Stability Array/Wind File Generator, "
+                             "or correct the value in a text editor.";
     const struct {
         const char* what;
         std::function<void(const ComputationProgramsTest&)> arrange;
@@ -81,13 +84,13 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
              t.putSample();
              t.putWind([](QStringList& l) { setField(l[2], 6, 1, "0.100"); });
          },
-         {"RURALWND.WND line 3: the shares total 1.0500, not 1."}},
+         {"RURALWND.WND line 3: the shares total 1.0500, not 1." + windMend}},
         {"class shares of a direction that do not total 1",
          [](const ComputationProgramsTest& t) {
              t.putSample();
              t.putWind([](QStringList& l) { setField(l[20], 10, 7, "0.0099"); });
          },
-         {"RURALWND.WND line 21: the shares total 0.9558, not 1."}},
+         {"RURALWND.WND line 21: the shares total 0.9558, not 1." + windMend}},
         {"a wind speed too large for a number",
          [](const ComputationProgramsTest& t) {
              t.putSample();
@@ -100,7 +103,7 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
              t.putSample();
              t.putWind([](QStringList& l) { setField(l[3], 5, 1, "1D300"); });
          },
-         {"RURALWND.WND line 4: speed 1 is 1E+300, not a number from 0 to 150 m/s."}},
+         {"RURALWND.WND line 4: speed 1 is 1E+300, not a number from 0 to 150 m/s." + windMend}},
         {"a negative release",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) {
@@ -213,6 +216,15 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
           "of nuclide block U-238 (line 41): the chain section does not follow node by node "
           "from the nuclide blocks. Open the dataset in the editor and save it: the save writes "
           "the chain section from the nuclide blocks."}},
+        // The editor shows no box for it and writes what it read.
+        {"a short decay time of two years",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { l[11] = "100.0000,63115200"; });
+         },
+         {"TORIX.dat line 12: the short decay time is 63115200 s, not a number of seconds from 0 "
+          "to one year (31557600 s). The editor shows no box for it: mend the number after the "
+          "comma on this line of the dataset file (a new dataset has 500), then open the "
+          "dataset in the editor and save it, which computes the chain section anew."}},
         {"a food fraction left blank",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[43], 10, 1, ""); });
@@ -409,7 +421,7 @@ TEST_F(ComputationProgramsTest, AHandOnFileThatDoesNotMatchWhatItsWriterWroteIsR
     const auto editTables = [&](const std::function<void(DispersionTables&)>& edit) {
         DispersionTables tables = readTables();
         edit(tables);
-        writeDispersionTables(ProgDir + "Dispersion.bin", stampOf(stampPath), tables);
+        writeDispersionTables(ProgDir + "Dispersion.bin", readPrepared().stamp, tables);
     };
     const auto notWritten = [](const char* file, const char* writer) {
         return QStringLiteral("%1 cannot be used, as its content does not match what %2 wrote "
@@ -547,6 +559,41 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
                            "run than Input.Dat (its first line differs); run the programs in "
                            "order, from Prestep."}));
     EXPECT_EQ(outputs(), QStringList({"TORIX.SYN"}));
+
+    // The hand-on files of another dataset or wind file that shares line 1: refused by the
+    // digests of the input they were made from. Dispersion tables of other input beside this
+    // input's prepared input are refused by Summex.
+    const QString otherInput = " cannot be used: it does not belong to this run's input, as the "
+                               "program folder's ";
+    const QString runAgain = " it was made from; run the programs in order, from Prestep.";
+    startAfresh();
+    putSample();
+    EXPECT_EQ(run("Prestep"), 0);
+    EXPECT_EQ(run("Plumex"), 0);
+    const QString tablesPath = ProgDir + "Dispersion.bin";
+    ASSERT_TRUE(QFile::rename(tablesPath, tablesPath + ".other"));
+    putSample([](QStringList& l) { setField(l[16], 10, 2, "290.0"); });
+    EXPECT_EQ(run("Prestep"), 0);
+    putWind([](QStringList& l) { setField(l[3], 5, 1, "9.99"); });
+    EXPECT_EQ(run("Plumex"), 1);
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+              "The prepared input of Prestep" + otherInput + "INPUT.WND is not the file" +
+                  runAgain);
+    putWind();
+    ASSERT_TRUE(QFile::rename(tablesPath + ".other", tablesPath));
+    EXPECT_EQ(run("Summex"), 1);
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+              "The dispersion tables of Plumex" + otherInput + "Input.Dat is not the file" +
+                  runAgain);
+    putPopulation();
+    QFile population(ProgDir + "INPUT.POP");
+    ASSERT_TRUE(population.open(QIODevice::Append));
+    population.write("\r\n");
+    population.close();
+    EXPECT_EQ(run("Summex"), 1);
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+              "The prepared input of Prestep" + otherInput + "INPUT.POP is not the file" +
+                  runAgain);
 
     // Prestep takes back its prepared input when it fails, so Plumex has none.
     startAfresh();

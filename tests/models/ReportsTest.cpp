@@ -67,10 +67,10 @@ TEST(ReportsTest, TheGeneralFileNamesTheIndividualsPlaceBySectorAndMetres) {
 }
 
 // The general data file and the synopsis end with the same warnings, among them that the
-// dataset's F_m of tritium is not used; the general data file marks tritium's F_m and F_f as not
-// used, gives the method of tritium's and carbon-14's milk and meat with its values and source,
-// that a litre of milk counts as a kilogram, and says in its scope how tritium and carbon-14 in
-// any form are taken.
+// dataset's F_m of tritium is not used; the general data file marks the four transfer factors of
+// tritium as replaced by the specific activity, gives the method of tritium's and carbon-14's
+// milk and meat with its values and source, that a litre of milk counts as a kilogram, and says
+// in its scope what each pathway of tritium and carbon-14 takes.
 TEST(ReportsTest, TritiumsTransferFactorIsWarnedOfAndItsMethodPrinted) {
     Node tritium = HandCase::caesium();
     tritium.name = "H-3";
@@ -89,12 +89,16 @@ TEST(ReportsTest, TritiumsTransferFactorIsWarnedOfAndItsMethodPrinted) {
           "Carbon-14 in milk and meat: carbon 65 g/kg fresh (cow's milk), 200 g/kg fresh (beef), "
           "at the specific activity of the air's carbon, chi / 0.16 Bq/g (IAEA TECDOC-1616 "
           "(2009))",
-          "Tritium in any form (HT as well) is taken as tritiated water and carbon-14 in any form "
-          "as carbon dioxide, which errs high; organically bound tritium is not followed "
-          "separately.",
+          "The foods of tritium and carbon-14 follow the specific activity of tritiated water and "
+          "carbon dioxide in the air whatever the form (HT and particulates as well), which errs "
+          "high; their inhalation takes the coefficient of the form and type (HT's, not "
+          "tritiated water's), their external doses the external table's.",
+          "sp. act.: the vegetables, milk and meat of H-3 and C-14 follow the specific activity "
+          "of tritiated water and carbon dioxide in the air (see the defaults), whatever the "
+          "node's form, in place of B_vs, B_vas, F_m and F_f;",
           "milk 250 L/y (a litre taken as a kilogram)"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
-    // The table of the dataset's values marks the F_m and F_f it does not use.
+    // The table of the dataset's values marks the transfer factors the specific activity replaces.
     const QStringList body = bodyOf(general);
     const auto table = std::find_if(body.begin(), body.end(), [](const QString& line) {
         return line.startsWith("INGESTION AND FOOD-CHAIN VALUES");
@@ -102,7 +106,8 @@ TEST(ReportsTest, TritiumsTransferFactorIsWarnedOfAndItsMethodPrinted) {
     const auto row = std::find_if(table, body.end(),
                                   [](const QString& line) { return line.startsWith("  H-3 "); });
     ASSERT_NE(row, body.end());
-    EXPECT_TRUE(row->endsWith("  not used    not used")) << row->toStdString();
+    EXPECT_TRUE(row->simplified().endsWith("1.300E-08 sp. act. sp. act. sp. act. sp. act."))
+        << row->toStdString();
 
     const auto warnings = [](const ResultFile& file) {
         const QStringList lines = bodyOf(file);
@@ -112,6 +117,31 @@ TEST(ReportsTest, TritiumsTransferFactorIsWarnedOfAndItsMethodPrinted) {
     ASSERT_GE(fromGeneral.size(), 2);
     EXPECT_TRUE(fromGeneral[1].startsWith("  - The dataset's milk and meat transfer factors"));
     EXPECT_EQ(warnings(synopsisReport(hand.p, hand.run())), fromGeneral);
+}
+
+// Two nuclide blocks of one nuclide are two nodes of one name: the factors file's rows of each
+// say, on a line under them, what tells them apart; a node whose name is its own has none.
+TEST(ReportsTest, TheFactorsFileTellsTwoBlocksOfOneNuclideApart) {
+    Node particulate = HandCase::caesium();
+    particulate.name = "I-131";
+    particulate.type = "F";
+    particulate.size = "1.0";
+    particulate.chemicalForm = "Particulate";
+    Node elemental = particulate;
+    elemental.type = "V";
+    elemental.size = "0.0";
+    elemental.chemicalForm = "Elemental";
+    const HandCase hand({particulate, HandCase::caesium(), elemental});
+    const QStringList body = bodyOf(factorsReport(hand.p, hand.run()));
+    // Each row of the two tables, with the line under it where that tells the node apart.
+    QStringList rows;
+    for (qsizetype k = 0; k + 1 < body.size(); ++k)
+        if (body[k].startsWith("  I-131 ") || body[k].startsWith("  Cs-137 "))
+            rows << body[k].left(10).trimmed() +
+                        (body[k + 1].startsWith("    (") ? body[k + 1] : QString());
+    const QStringList table{"I-131    (type F, size 1, Particulate)", "Cs-137",
+                            "I-131    (type V, size 0, Elemental)"};
+    EXPECT_EQ(rows, table + table);
 }
 
 // Radon-222 with nothing in the air has no working-level table, one line instead.
