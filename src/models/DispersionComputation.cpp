@@ -47,6 +47,11 @@ DispersionTables computeDispersion(const PreparedInput& p) {
         t.nodeTables << indexOf(t.depleted,
                                 {n.depositionVelocity, n.scavenging, n.transitDecayConstant},
                                 sources, distances);
+    // Summex finds these by their depletion: a node's own release decaying at its own constant.
+    for (const Node& n : p.nodes.nodes)
+        if (ownReleaseTransitsApart(n))
+            indexOf(t.depleted, {n.depositionVelocity, n.scavenging, n.decayConstant}, sources,
+                    distances);
     for (const Depletion& group : depositionGroups(p))
         t.groupTables << indexOf(t.depleted, group, sources, distances);
 

@@ -1,16 +1,13 @@
 #include "models/ChainNodeChecks.h"
-#include "database/DE.h"
-#include "datasets/ChainLookup.h"
-#include "datasets/ChainProgress.h"
 #include "datasets/DatasetValues.h"
-#include "datasets/DatasetWriter.h"
-#include "datasets/Ingrowth.h"
 #include "decay/DecayData.h"
 #include "frame/Global.h"
 #include "models/InputDat.h"
 #include "models/ModelFolder.h"
+#include "models/NuclideLibrary.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "support/SavedDataset.h"
 
 #include <functional>
 
@@ -48,23 +45,20 @@ protected:
         v.txtDecayTime = s.years, v.txtDataStep = s.step, v.chkLimitNuclides = s.limited;
         v.txtLength = s.length, v.txtShortDecayTime = s.shortSeconds;
         v.Nuclides = rows;
-        DE de(DataDir);
-        DecayChainLookup lookup;
-        ChainProgress quiet;
-        const QString path = ProgDir + "saved.dat";
-        rt::LineWriter out(path, rt::LineWriter::Output);
-        writeDataset(out, v, de, chainSectionWriter(v, de, lookup, quiet));
-        out.commit();
-        return rt::readLines(path);
+        return savedDataset(v, ProgDir + "saved.dat");
     }
 
-    // What the node-by-node check says of `lines` as Input.Dat.
+    // What the node-by-node check says of `lines` as Input.Dat: the chain settings' problems
+    // or, with them, the check of the nodes against the save's expansion.
     QStringList check(const QStringList& lines) const {
         putInput(lines);
         QStringList problems;
         const InputDat input = readInputDat(ProgDir + "Input.Dat", problems);
+        const NuclideLibrary library = NuclideLibrary::read(ProgDir, problems);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-        return checkChainNodes(DecayData::read(ProgDir + "DecayData.csv"), input);
+        const auto expected = expectedChainSectionOf(
+            input, DecayData::read(ProgDir + "DecayData.csv"), library, problems);
+        return expected ? checkChainNodes(input, *expected, library) : problems;
     }
 };
 
@@ -162,7 +156,7 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
              l[60] = " 19 ";
          },
          {"TORIX.dat line 152: the chain section ends with chain node 19 (Rn-222), where the "
-          "save writes 20 nodes, the next Po-218 (which the chain section lacks) below chain "
+          "save writes 20 nodes, the next Po-218 (type M, size 1, Particulate) below chain "
           "node 19 (Rn-222, line 152)" +
           Mend}},
         {"a chain-length limit the save cannot have written",

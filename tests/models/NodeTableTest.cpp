@@ -19,9 +19,8 @@ TEST_F(NodeTableTest, ParentsTransitDecayAndCoefficientsOfTheChainSection) {
     putInput(sampleLines());
     QStringList problems;
     const InputDat input = readInputDat(ProgDir + "Input.Dat", problems);
-    const CoefficientTables tables = CoefficientTables::read(ProgDir, problems);
+    const NodeTable t = nodeTableOf(input, problems);
     ASSERT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-    const NodeTable t = nodeTableOf(input, DecayData::read(ProgDir + "DecayData.csv"), tables);
 
     ASSERT_TRUE(t.fromChainSection);
     QHash<QString, const Node*> byName;

@@ -145,8 +145,8 @@ TEST(ReportsTest, TablesRunningOntoANewPageRepeatTheirHeads) {
         QString title;
         int heads; // the lines of column heads above the first row
     } cases[] = {
-        {general, "NODES (60, from the nuclide blocks)", 1},
-        {general, "RELEASES (Ci/y)", 1},
+        {general, "NODES (60, from the chain section)", 1},
+        {general, "RELEASES (Ci/y) AFTER THE SHORT DECAY TIME", 1},
         {general, "DOSE COEFFICIENTS (adult; program folder tables, else the dataset)", 2},
         {general, "INGESTION AND FOOD-CHAIN VALUES (the dataset's)", 1},
         {summary, "DOSE BY NUCLIDE AND PATHWAY AT THE PLACE (Sv/y)", 1},

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "datasets/DatasetValues.h"
+
+#include <QStringList>
+
+// The lines of the dataset file that the editor's save writes of `values` to `path`: the whole
+// file with its chain section, by the program database's library and the shipped decay data of
+// the program folder the folder paths name (ProgramFolderFixture.h).
+QStringList savedDataset(DatasetValues values, const QString& path);
