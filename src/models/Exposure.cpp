@@ -9,6 +9,8 @@
 #include "models/ReleaseOrigins.h"
 #include "models/Units.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -76,43 +78,54 @@ public:
         : p_(p), t_(t), cells_(size_t(SectorCount * p.distances.size())),
           weights_(areaWeights(p.annulusBounds)), ground_(groundBuildUp(p)) {
         const QList<Node>& nodes = p.nodes.nodes;
+        const QList<QList<double>> transits = transitDecayConstants(nodes);
         for (int j = 0; j < nodes.size(); ++j) {
             radonInRun_ = radonInRun_ || isRadon222(nodes[j].name);
             inhalationInRadon_ << origins.inhalationInRadon(j);
-            ownTables_ << &ownTablesOf(j);
+            QHash<double, const DepletedTables*>& tables = tables_.emplace_back();
+            tables.insert(nodes[j].transitDecayConstant, &t.ofNode(j));
+            for (double transit : transits[j])
+                if (!tables.contains(transit)) tables.insert(transit, &depletedBy(j, transit));
         }
     }
 
     bool radonInRun() const { return radonInRun_; }
     bool inhalationInRadon(int j) const { return inhalationInRadon_[j]; }
 
-    // The node's concentrations from source i for the releases `r`: its own in the air and of
-    // the deposition, its own release depleted with its own decay in transit and what its
-    // ancestors grew into it with its transit decay; on the ground its own and each depositing
-    // ancestor's deposition grown into it (Ci/y x 1/m2 x y).
+    // The node's concentrations from source i for the releases `r`: in the air and of the
+    // deposition each part of its release depleted with its own decay in transit; on the
+    // ground its own and each depositing ancestor's deposition grown into it (Ci/y x 1/m2 x y).
     Concentrations fromSource(int j, int i, const NodeReleases& r) const {
-        const ReleaseParts& part = r[j][size_t(i)];
-        const double own = part.own * BqPerCi / SecondsPerYear; // Bq/s
-        const double descended = part.descended() * BqPerCi / SecondsPerYear;
-        const Values& ownChi = ownTables_[j]->chi[i].values;
-        const Values& descendedChi = t_.ofNode(j).chi[i].values;
+        const QList<ReleasePart>& parts = r[j][size_t(i)];
         Concentrations c{Values(cells_), Values(cells_), Values(cells_), std::nullopt};
-        for (size_t cell = 0; cell < cells_; ++cell) {
-            c.air[cell] = own * ownChi[cell] + descended * descendedChi[cell];
-            c.deposition[cell] = deposited(j, i, part, cell) / SecondsPerYear;
-        }
-        if (part.fromRadon > 0 && isShortLivedRadonProgeny(p_.nodes.nodes[j].name)) {
-            const double grown = part.grown * BqPerCi / SecondsPerYear;
-            Values& breathed = c.breathed.emplace(cells_);
+        const bool partlyInRadon =
+            isShortLivedRadonProgeny(p_.nodes.nodes[j].name) &&
+            std::any_of(parts.begin(), parts.end(),
+                        [](const ReleasePart& x) { return x.apartFromRadon < x.release; });
+        if (partlyInRadon) c.breathed.emplace(cells_);
+        for (const ReleasePart& part : parts) {
+            const DepletedTables& tables = *tables_[j].value(part.transitDecayConstant);
+            const double rate = part.release * BqPerCi / SecondsPerYear; // Bq/s
+            const Values& chi = tables.chi[i].values;
+            const Values& deposition = tables.deposition[i].values;
+            for (size_t cell = 0; cell < cells_; ++cell) {
+                c.air[cell] += rate * chi[cell];
+                c.deposition[cell] += rate * deposition[cell];
+            }
+            if (!partlyInRadon) continue;
+            const double breathed = part.apartFromRadon * BqPerCi / SecondsPerYear;
             for (size_t cell = 0; cell < cells_; ++cell)
-                breathed[cell] = own * ownChi[cell] + grown * descendedChi[cell];
+                (*c.breathed)[cell] += breathed * chi[cell];
         }
-        for (const GroundTerm& term : ground_[j]) {
-            const ReleaseParts& ancestor = r[term.ancestor][size_t(i)];
-            if (ancestor.total() == 0) continue;
-            for (size_t cell = 0; cell < cells_; ++cell)
-                c.ground[cell] += term.factor * deposited(term.ancestor, i, ancestor, cell);
-        }
+        for (const GroundTerm& term : ground_[j])
+            for (const ReleasePart& part : r[term.ancestor][size_t(i)]) {
+                const double scale = part.release * BqPerCi * term.factor;
+                if (scale == 0) continue;
+                const Values& perRelease =
+                    tables_[term.ancestor].value(part.transitDecayConstant)->deposition[i].values;
+                for (size_t cell = 0; cell < cells_; ++cell)
+                    c.ground[cell] += scale * perRelease[cell];
+            }
         return c;
     }
 
@@ -129,11 +142,16 @@ public:
             uniform = std::abs(c - *share) <= 1e-12 * *share;
         };
         const auto compareNode = [&](int node) {
-            for (size_t i = 0; i < MaxSources; ++i) {
-                compare(r[node][i].own, whole[node][i].own);
-                compare(r[node][i].grown, whole[node][i].grown);
-                compare(r[node][i].fromRadon, whole[node][i].fromRadon);
-            }
+            for (size_t i = 0; i < MaxSources; ++i)
+                for (const ReleasePart& w : whole[node][i]) {
+                    const auto part = std::find_if(
+                        r[node][i].begin(), r[node][i].end(), [&](const ReleasePart& x) {
+                            return x.transitDecayConstant == w.transitDecayConstant;
+                        });
+                    const bool found = part != r[node][i].end();
+                    compare(found ? part->release : 0, w.release);
+                    compare(found ? part->apartFromRadon : 0, w.apartFromRadon);
+                }
         };
         compareNode(j);
         for (const GroundTerm& term : ground_[j])
@@ -144,8 +162,10 @@ public:
     // Whether the releases `r` bring the node anything, in the air or on the ground.
     bool reaches(int j, const NodeReleases& r) const {
         const auto releases = [&](int node) {
-            return std::any_of(r[node].begin(), r[node].end(),
-                               [](const ReleaseParts& x) { return x.total() > 0; });
+            return std::any_of(r[node].begin(), r[node].end(), [](const QList<ReleasePart>& x) {
+                return std::any_of(x.begin(), x.end(),
+                                   [](const ReleasePart& part) { return part.release > 0; });
+            });
         };
         return releases(j) ||
                std::any_of(ground_[j].begin(), ground_[j].end(),
@@ -279,21 +299,13 @@ public:
     int distances() const { return int(p_.distances.size()); }
 
 private:
-    // The tables of node j's own release: those of its own decay in transit where it travels
-    // apart from what its ancestors grow into it (Plumex computes them), else the node's.
-    const DepletedTables& ownTablesOf(int j) const {
+    // The tables of node j's release that decays in transit at `transit` (Plumex computes them).
+    const DepletedTables& depletedBy(int j, double transit) const {
         const Node& n = p_.nodes.nodes[j];
-        if (!ownReleaseTransitsApart(n)) return t_.ofNode(j);
-        const Depletion own{n.depositionVelocity, n.scavenging, n.decayConstant};
+        const Depletion depletion{n.depositionVelocity, n.scavenging, transit};
         for (const DepletedTables& tables : t_.depleted)
-            if (tables.depletion == own) return tables;
-        throw std::logic_error("the dispersion tables lack a node's own decay in transit");
-    }
-
-    // What the parts of node j's release from source i deposit at the cell, Bq/(m2 y).
-    double deposited(int j, int i, const ReleaseParts& part, size_t cell) const {
-        return BqPerCi * (part.own * ownTables_[j]->deposition[i].values[cell] +
-                          part.descended() * t_.ofNode(j).deposition[i].values[cell]);
+            if (tables.depletion == depletion) return tables;
+        throw std::logic_error("the dispersion tables lack a decay in transit of a node");
     }
 
     const PreparedInput& p_;
@@ -303,7 +315,8 @@ private:
     const QList<QList<GroundTerm>> ground_;
     bool radonInRun_ = false;
     QList<bool> inhalationInRadon_;
-    QList<const DepletedTables*> ownTables_;
+    // By node: the tables of each transit decay constant of its releases.
+    QList<QHash<double, const DepletedTables*>> tables_;
 };
 
 SectorTable tableOf(Values values, int distances) {

@@ -78,10 +78,4 @@ NodeTable nodeTableOf(const InputDat& input, const ExpectedChainSection& expecte
     return table;
 }
 
-bool ownReleaseTransitsApart(const Node& node) {
-    return !node.parents.isEmpty() && node.transitDecayConstant != node.decayConstant &&
-           std::any_of(node.listedRelease.begin(), node.listedRelease.end(),
-                       [](double r) { return r > 0; });
-}
-
 } // namespace models

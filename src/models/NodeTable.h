@@ -42,9 +42,10 @@ struct Node {
     double decayConstant = 0;      // 1/s
     double depositionVelocity = 0; // VD + VG, m/s
     double scavenging = 0;         // 1/s
-    // Decay in transit of what the node's ancestors grow into it: the node's own constant or,
-    // when a parent decays more slowly, the smallest constant among its parents, which it then
-    // follows in transit. The node's own release decays at its own constant.
+    // Decay in transit of what its parents grow into it: the node's own constant or, when a
+    // parent decays more slowly, the smallest constant among its parents, which it then follows
+    // in transit. The part of an origin through some parents only and the node's own release
+    // decay at constants of their own (ReleaseOrigins.h).
     double transitDecayConstant = 0; // 1/s
     // The nodes whose chain, as the save expands it, holds this node as a member.
     QList<NodeParent> parents;
@@ -74,10 +75,5 @@ const QList<NuclideLines>& linesOfNodes(const InputDat& input);
 // require (decay constant, deposition) read as 0 when blank.
 NodeTable nodeTableOf(const InputDat& input, const ExpectedChainSection& expected,
                       const CoefficientTables& coefficients);
-
-// Whether the node's own release decays in transit apart from what its ancestors grow into it:
-// a nuclide list's release merged with a member that follows a parent in transit. Its own
-// release then needs the dispersion of its own decay constant.
-bool ownReleaseTransitsApart(const Node& node);
 
 } // namespace models

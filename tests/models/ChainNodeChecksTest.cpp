@@ -149,6 +149,13 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
          {"TORIX.dat line 117: chain node 12 (U-238) has the inhalation dose coefficient "
           "2.900E-07, where nuclide block U-238 (line 40) has 2.900E-06" +
           Mend}},
+        {"a member's decay constant other than the library's",
+         sample,
+         [](QStringList& l) { setField(l[105], 7, "1.234E-05"); },
+         {"TORIX.dat line 106: chain node 9 (Ra-228) has the decay constant 1.234E-05, where "
+          "the program folder's nuclide library gives 3.300E-04: the chain section's members "
+          "do not carry the library's values. Open the dataset in the editor and save it: the "
+          "save writes each member's values from the library."}},
         {"a member's node left out",
          sample,
          [](QStringList& l) {
