@@ -14,6 +14,9 @@ namespace models {
 
 namespace {
 
+// The save writes an activity below this as 0, Ci/y.
+constexpr double ActivityFloor = 1e-9;
+
 bool releasing(const Node& n) {
     return std::any_of(n.listedRelease.begin(), n.listedRelease.end(),
                        [](double r) { return r > 0; });
@@ -110,7 +113,9 @@ bool ReleaseOrigins::releasing(int a) const {
 }
 
 std::optional<ReleasePart> ReleaseOrigins::share(int a, int j, size_t i) const {
-    if (!releasing(a) || !(total_[j][i] > 0) || !(grown_[a][j] > 0)) return std::nullopt;
+    if (!releasing(a) || !(total_[j][i] > 0)) return std::nullopt;
+    // The save writes a line below its floor as 0, so a run of a alone has none of this part.
+    if (!(nodes_[a].listedRelease[i] * grown_[a][j] >= ActivityFloor)) return std::nullopt;
     const double perUnit = nodes_[j].release[i] * nodes_[a].listedRelease[i] / total_[j][i];
     if (perUnit == 0) return std::nullopt;
     return ReleasePart{transit_[a][j], perUnit * grown_[a][j], perUnit * apartFromRadon_[a][j]};

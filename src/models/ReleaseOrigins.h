@@ -14,8 +14,10 @@
 // the node table's graph (DecayGraph.h), and each origin's part goes its own way: in transit it
 // decays with the smallest constant among the node and those of its parents the origin's
 // release passes through (the node's own release with its own constant), and by inhalation
-// radon-222's dose holds what radon forms. So the model stays linear in the releases: what a
-// part does follows from its origin alone, whatever else the run releases.
+// radon-222's dose holds what radon forms. An origin that gives a node less than the save's
+// floor of 1E-09 Ci/y, which a run of that origin alone writes as 0, has no part of the node's
+// line. So the model stays linear in the releases: what a part does follows from its origin
+// alone, whatever else the run releases.
 namespace models {
 
 struct Node;

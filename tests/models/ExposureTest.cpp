@@ -94,9 +94,11 @@ TEST(ExposureTest, MembersFormedInTheAirReachTheGround) {
         Node n = caesium();
         n.name = names[k];
         n.decayConstant = perDay[k] / SecondsPerDay;
-        // The chain section's short-time line: what 1 Ci/y of radium gives after 500 s.
+        // The chain section's short-time line: what 1 Ci/y of radium gives after 500 s, written
+        // as 0 below the save's floor of 1E-09 Ci/y.
         const std::vector<double> lambdas(perDay.begin(), perDay.begin() + long(k) + 1);
-        n.release[0] = shortTimeFactor(lambdas, std::vector<double>(k, 1.0), 500);
+        const double line = shortTimeFactor(lambdas, std::vector<double>(k, 1.0), 500);
+        n.release[0] = line < 1e-9 ? 0 : line;
         n.listedRelease[0] = k == 0 ? 1 : 0;
         if (k > 0) n.parents << NodeParent{int(k) - 1, 1};
         chain << n;
