@@ -62,11 +62,6 @@ protected:
     }
 };
 
-NuclideRow row(const char* name, const char* size, const char* type, const char* form,
-               std::array<QString, 6> rates) {
-    return NuclideRow{name, rates, size, "0", type, form};
-}
-
 // Releases of many digits, as typed, which the nuclide blocks print to four; decay constants
 // that the chain section prints to four; chains that branch, merge and reach a listed nuclide;
 // time steps from under a day to a year.
@@ -74,16 +69,18 @@ TEST_F(ChainNodeChecksTest, WhatTheSaveWritesFollowsNodeByNode) {
     // Ba-137m of a type other than its default before Cs-137, whose member takes the default
     // of the Ba-137m listed after it: which Ba-137m is the member the order alone tells.
     const QList<NuclideRow> rows = {
-        row("Ba-137m", "1.0", "F", "Particulate", {"1.000499E-2", "0", "3", "0", "0", "0"}),
-        row("Cs-137", "1.0", "F", "Particulate", {"2.3456789", "1E-3", "0", "7.77777", "0", "1"}),
-        row("Ba-137m", "1.0", "M", "Particulate", {"0", "0.9995", "0", "0", "0", "0"}),
-        row("U-238", "1.0", "M", "Particulate", {"12.345678", "0", "0", "0", "0.5", "0"}),
-        row("U-234", "1.0", "M", "Particulate", {"0.12345", "4.4444", "0", "0", "0", "0"}),
-        row("Th-232", "1.0", "M", "Particulate", {"1.99999", "0", "0", "0.333333", "0", "0"}),
-        row("Pu-241", "1.0", "M", "Particulate", {"5.5555E+2", "0", "0", "0", "0", "0"}),
-        row("Ce-144", "1.0", "M", "Particulate", {"1E-4", "0", "9.87654", "0", "0", "0"}),
-        row("I-135", "0.0", "V", "Elemental", {"31.4159", "0", "0", "0", "0", "27.1828"}),
-        row("Xe-135", "0.0", "G", "Gas", {"0", "0", "0", "0", "1.41421E-3", "0"}),
+        nuclideRow("Ba-137m", "1.0", "F", "Particulate", {"1.000499E-2", "0", "3", "0", "0", "0"}),
+        nuclideRow("Cs-137", "1.0", "F", "Particulate",
+                   {"2.3456789", "1E-3", "0", "7.77777", "0", "1"}),
+        nuclideRow("Ba-137m", "1.0", "M", "Particulate", {"0", "0.9995", "0", "0", "0", "0"}),
+        nuclideRow("U-238", "1.0", "M", "Particulate", {"12.345678", "0", "0", "0", "0.5", "0"}),
+        nuclideRow("U-234", "1.0", "M", "Particulate", {"0.12345", "4.4444", "0", "0", "0", "0"}),
+        nuclideRow("Th-232", "1.0", "M", "Particulate",
+                   {"1.99999", "0", "0", "0.333333", "0", "0"}),
+        nuclideRow("Pu-241", "1.0", "M", "Particulate", {"5.5555E+2", "0", "0", "0", "0", "0"}),
+        nuclideRow("Ce-144", "1.0", "M", "Particulate", {"1E-4", "0", "9.87654", "0", "0", "0"}),
+        nuclideRow("I-135", "0.0", "V", "Elemental", {"31.4159", "0", "0", "0", "0", "27.1828"}),
+        nuclideRow("Xe-135", "0.0", "G", "Gas", {"0", "0", "0", "0", "1.41421E-3", "0"}),
     };
     const Settings settings[] = {
         {"100", "1", true, "5", "500"},
@@ -105,8 +102,8 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
     // H-3 and C-14 at 1000 Ci/y: nuclide blocks at lines 28 and 32, nodes at lines 48 and 53.
     DatasetPrefix = "SAVED";
     const QStringList tritiumAndCarbon =
-        saved({row("H-3", "0.0", "V", "HTO", {"1000", "0", "0", "0", "0", "0"}),
-               row("C-14", "0.0", "V", "CO2", {"1000", "0", "0", "0", "0", "0"})},
+        saved({nuclideRow("H-3", "0.0", "V", "HTO", {"1000", "0", "0", "0", "0", "0"}),
+               nuclideRow("C-14", "0.0", "V", "CO2", {"1000", "0", "0", "0", "0", "0"})},
               {"100", "1", true, "5", "500"});
     const QStringList sample = sampleLines();
     const struct {

@@ -18,3 +18,8 @@ QStringList savedDataset(DatasetValues values, const QString& path) {
     out.commit();
     return rt::readLines(path);
 }
+
+NuclideRow nuclideRow(const QString& name, const QString& size, const QString& type,
+                      const QString& form, const std::array<QString, 6>& rates) {
+    return NuclideRow{name, rates, size, QStringLiteral("0"), type, form};
+}
