@@ -179,12 +179,12 @@ TEST(ReportsTest, TablesRunningOntoANewPageRepeatTheirHeads) {
 }
 
 // A section heading never ends a page: it goes with the line under it onto the next. These node
-// counts put one at a page foot: the ground's build-up (1), what was not computed (2) and the
-// defaults (20).
+// counts put one at a page foot: what was not computed (3), the defaults (6) and the ground's
+// build-up (30).
 TEST(ReportsTest, AHeadingNeverEndsAPage) {
     // A heading is a line of capitals from the first column; the sector rows hold numbers.
     const QRegularExpression lower("[a-z]"), number("\\dE[+-]");
-    for (int count : {1, 2, 20}) {
+    for (int count : {3, 6, 30}) {
         QList<Node> nodes = manyNodes().mid(0, count);
         nodes[0].coefficients.inhalation.reset(); // a dose not computed
         const HandCase hand(nodes);

@@ -8,6 +8,7 @@
 #include "models/ModelFolder.h"
 #include "models/Programs.h"
 #include "models/RunValues.h"
+#include "models/SavedRuns.h"
 #include "runtime/Csv.h"
 #include "runtime/TextFile.h"
 #include "support/SavedDataset.h"
@@ -22,36 +23,6 @@
 using namespace models;
 
 namespace {
-
-// An individual run of one 30 m stack without plume rise, at sector S, 5000 m, with the
-// distances out to 50 km where decay in transit tells the nodes apart, the concentration tables
-// asked for. The chain length is not limited: the save extends a limited chain where it meets a
-// listed name, so that A beside B may hold members that neither run alone holds.
-DatasetValues individualRun(const QList<NuclideRow>& rows) {
-    DatasetValues v;
-    v.FileCombo = "RURAL", v.FacilText = "Pair Works", v.StateAbbrev = "CO";
-    v.PlumeType = "Zero", v.AnnTempText = "10", v.AnnPrecText = "40";
-    v.HgtLidText = "1000", v.HumidityText = "8";
-    v.SrcCntCombo = "1";
-    v.ExitGridH[0] = "30", v.ExitGridD[0] = "1";
-    v.PlumeGrid.fill("0.00");
-    const char* distances[] = {"500", "1000", "2000", "5000", "10000", "20000", "50000"};
-    std::copy(std::begin(distances), std::end(distances), v.distText.begin());
-    v.ILocText = "9", v.JLocText = "4";
-    v.ConcYesRadBut = true;
-    v.SourceText = "Entered";
-    for (QString DatasetValues::*fraction : ::FoodFractions)
-        v.*fraction = "0.33";
-    v.BeefDenText = "5", v.MilkDenText = "0.5", v.VegDenText = "0.01";
-    v.chkLimitNuclides = false;
-    v.Nuclides = rows;
-    return v;
-}
-
-NuclideRow released(const QString& name, const QString& size, const QString& type,
-                    const QString& form, const QString& rate = "1") {
-    return nuclideRow(name, size, type, form, {rate});
-}
 
 class SuperpositionTest : public ModelFolderTest {
 protected:
