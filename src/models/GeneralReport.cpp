@@ -167,10 +167,12 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         rows << block;
     }
     QStringList about = wrapped(
-        QStringLiteral("  Decay in transit of what a node's parents grow into it: the node's own "
-                       "decay constant, or the smallest of its parents' when a parent decays more "
-                       "slowly; the node's own release decays at its own. Parents as the save's "
-                       "expansion of the nuclide blocks links them."),
+        QStringLiteral("  Transit: the decay in transit of what a node's parents grow into it, "
+                       "the node's own decay constant or the smallest of its parents' where one "
+                       "decays more slowly; what an ancestor grows into it through some of its "
+                       "parents only takes the smallest of theirs, and the node's own release its "
+                       "own constant. Parents: as the save's expansion of the nuclide blocks "
+                       "links the nodes."),
         ResultFile::Width, 2);
     if (!p.nodes.fromChainSection)
         about << wrapped(QStringLiteral("  The dataset holds radon-222 alone, for which the save "
