@@ -125,16 +125,15 @@ private:
 
     // Whether the nodes are the save's, in its order; the first that is not is added.
     bool inOrder() {
-        const ExpectedChainSection& expected = expected_;
-        const qsizetype count = given().size(), written = expected.nodes.size();
+        const qsizetype count = given().size(), written = expected_.nodes.size();
         for (int k = 0; k < std::min(count, written); ++k) {
-            if (sameIdentity(expected, given(), k)) continue;
+            if (sameIdentity(expected_, given(), k)) continue;
             const std::optional<NodeIdentity> identity = identityOf(given()[k]);
             add(at(given()[k].line) +
                 QStringLiteral(": chain node %1 is %2, where the save writes %3%4")
                     .arg(k + 1)
                     .arg(identity ? identity->shown() : given()[k].name,
-                         expected.nodes[k].identity.shown(), origin(k)) +
+                         expected_.nodes[k].identity.shown(), origin(k)) +
                 DoesNotFollow);
             return false;
         }
@@ -152,7 +151,7 @@ private:
                                "the next %3%4")
                     .arg(node(int(count) - 1))
                     .arg(written)
-                    .arg(expected.nodes[count].identity.shown(), origin(int(count))) +
+                    .arg(expected_.nodes[count].identity.shown(), origin(int(count))) +
                 DoesNotFollow);
             return false;
         }

@@ -1,7 +1,5 @@
 #include "models/Exposure.h"
 
-#include "decay/ChainPath.h"
-#include "models/DecayGraph.h"
 #include "models/Doses.h"
 #include "models/FoodChain.h"
 #include "models/GroundBuildUp.h"
