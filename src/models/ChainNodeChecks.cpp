@@ -19,8 +19,6 @@ namespace {
 
 // Enough to show what is wrong; a section out of step would otherwise give one per value.
 constexpr int MostReported = 3;
-// The save writes an activity below this as 0.
-constexpr double ActivityFloor = 1e-9;
 // Without the limit the save expands as far as a chain reaches.
 constexpr int UnlimitedLength = 25;
 

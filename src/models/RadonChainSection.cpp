@@ -9,9 +9,6 @@ namespace models {
 
 namespace {
 
-// The save writes an activity below this as 0.
-constexpr double ActivityFloor = 1e-9;
-
 Value printed(double activity) {
     const QString text = rt::Format(activity < ActivityFloor ? 0 : activity, "0.000E+00");
     return Value(rt::ToNumber(text), text);

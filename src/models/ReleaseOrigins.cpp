@@ -2,6 +2,7 @@
 
 #include "decay/ChainPath.h"
 #include "models/DecayGraph.h"
+#include "models/ExpectedChainSection.h"
 #include "models/NodeTable.h"
 #include "models/Pathways.h"
 
@@ -13,9 +14,6 @@
 namespace models {
 
 namespace {
-
-// The save writes an activity below this as 0, Ci/y.
-constexpr double ActivityFloor = 1e-9;
 
 bool releasing(const Node& n) {
     return std::any_of(n.listedRelease.begin(), n.listedRelease.end(),
