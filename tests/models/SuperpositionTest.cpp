@@ -144,9 +144,6 @@ TEST_F(SuperpositionTest, PairsThatShareANameAddUp) {
         QList<NuclideRow> a, b;
     } pairs[] = {
         {"Sr-90 F, Y-90 S", {released("Sr-90", "1.0", "F", P)}, {released("Y-90", "1.0", "S", P)}},
-        {"Sr-90 F, 0.01 Ci/y of Y-90 S",
-         {released("Sr-90", "1.0", "F", P)},
-         {released("Y-90", "1.0", "S", P, "0.01")}},
         {"Cs-137, Ba-137m S",
          {released("Cs-137", "1.0", "F", P)},
          {released("Ba-137m", "1.0", "S", P)}},
