@@ -157,6 +157,11 @@ public:
         for (const char* file :
              {"DecayData.csv", "ExternalDoseCoefficients.csv", "InhalationCoefficients.csv"})
             QFile::copy(QStringLiteral(TORIX_DATA_DIR "/") + file, path() + file);
+        // The nuclide library, which the program folder ships under names of its own.
+        QFile::copy(QStringLiteral(TORIX_DATA_DIR "/../seed/POINTER.csv"),
+                    path() + "NuclideLibrary.csv");
+        QFile::copy(QStringLiteral(TORIX_DATA_DIR "/../seed/NUC_CLAS.csv"),
+                    path() + "NuclideClasses.csv");
         QFile::copy(QStringLiteral(TORIX_DATA_DIR "/WndFiles/RURALWND.WND"), path() + "INPUT.WND");
         writeFile(path() + "INPUT.POP", population());
         writeFile(path() + "Input.Dat", dataset(nuclideNames()));

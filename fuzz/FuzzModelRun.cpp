@@ -141,6 +141,11 @@ const QString& modelFolder() {
              {"DecayData.csv", "ExternalDoseCoefficients.csv", "InhalationCoefficients.csv"})
             put(path + QLatin1String(name),
                 fileBytes(DataDir + QStringLiteral("progdir/") + QLatin1String(name)));
+        // The nuclide library, which the program folder ships under names of its own.
+        put(path + QStringLiteral("NuclideLibrary.csv"),
+            fileBytes(DataDir + QStringLiteral("seed/POINTER.csv")));
+        put(path + QStringLiteral("NuclideClasses.csv"),
+            fileBytes(DataDir + QStringLiteral("seed/NUC_CLAS.csv")));
         FUZZ_CHECK(QDir().mkpath(path + QStringLiteral("Output")));
         return path;
     }();

@@ -4,6 +4,7 @@
 #include "models/ExpectedChainSection.h"
 #include "models/InputDat.h"
 #include "models/InputLines.h"
+#include "models/NuclideLibrary.h"
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -18,14 +19,19 @@ namespace {
 
 // Enough to show what is wrong; a section out of step would otherwise give one per value.
 constexpr int MostReported = 3;
-// The save writes an activity below this as 0.
-constexpr double ActivityFloor = 1e-9;
 // Without the limit the save expands as far as a chain reaches.
 constexpr int UnlimitedLength = 25;
 
 const QLatin1String DoesNotFollow(": the chain section does not follow node by node from the "
                                   "nuclide blocks. Open the dataset in the editor and save it: "
                                   "the save writes the chain section from the nuclide blocks.");
+
+const QLatin1String NotTheLibrarys(": the chain section's members do not carry the library's "
+                                   "values. Open the dataset in the editor and save it: the save "
+                                   "writes each member's values from the library.");
+
+// The dataset prints the precipitation with two decimals; the save multiplied the typed one.
+constexpr double PrecipitationHalfUnit = 0.005; // cm/y
 
 QString shown(const Value& v) {
     return v ? Format(*v, "0.000E+00") : QStringLiteral("blank");
@@ -44,26 +50,47 @@ bool agrees(const Value& printed, const ExpectedActivity& e) {
     return std::abs(e.value - p) <= halfUnit(p) + e.tolerance;
 }
 
-// The values of the class row, which the library gives by name and type; the others by name.
-bool ofClass(const NuclideField& f) {
-    return f.value == &NuclideLines::surfaceRemoval || f.value == &NuclideLines::scavenging ||
-           f.value == &NuclideLines::depositionVelocity ||
-           f.value == &NuclideLines::gravitationalVelocity;
+// The length limit as the tag lines give it, as the editor reads them: limited, to 5, where a
+// tag is missing.
+std::optional<ChainLimit> chainLimitOf(const InputDat& d, QStringList& problems) {
+    const QString file = d.datasetFile();
+    const std::optional<int> limited =
+        d.limitChildren ? wholeNumberOf(Trim(*d.limitChildren), 0, 1) : 1;
+    if (!limited) {
+        problems << file +
+                        QStringLiteral(": the chain-length switch (after --LimitChildren--) is "
+                                       "\"%1\", not 1 or 0")
+                            .arg(Trim(*d.limitChildren)) +
+                        DoesNotFollow;
+        return std::nullopt;
+    }
+    if (*limited == 0) return ChainLimit{UnlimitedLength, false, 0};
+    const QString text = d.chainLength ? Trim(*d.chainLength) : QStringLiteral("5");
+    const std::optional<int> length = wholeNumberOf(text, 1, 32767);
+    if (!length) {
+        problems << file +
+                        QStringLiteral(": the chain-length limit (after --Children--) is \"%1\", "
+                                       "not a whole number from 1 to 32767")
+                            .arg(text) +
+                        DoesNotFollow;
+        return std::nullopt;
+    }
+    return ChainLimit{*length, true, *length};
 }
 
 class NodeChecks {
 public:
-    NodeChecks(const DecayData& decay, const InputDat& input)
-        : decay_(decay), d_(input), file_(input.datasetFile()) {}
+    NodeChecks(const InputDat& input, const ExpectedChainSection& expected,
+               const NuclideLibrary& library)
+        : d_(input), expected_(expected), library_(library), file_(input.datasetFile()) {}
 
     QStringList run() {
-        const std::optional<ChainLimit> limit = chainLimit();
-        if (!limit) return problems_;
-        const ExpectedChainSection expected = expectedChainSection(d_, decay_, *limit);
-        if (!inOrder(expected)) return problems_;
+        blocksWithoutNode();
+        if (!d_.hasChainSection || given().isEmpty() || !problems_.isEmpty()) return problems_;
+        if (!inOrder()) return problems_;
         for (int k = 0; k < given().size() && problems_.size() < MostReported; ++k)
-            libraryValues(k);
-        if (problems_.size() < MostReported) activities(expected);
+            values(k);
+        if (problems_.size() < MostReported) activities();
         return problems_;
     }
 
@@ -82,36 +109,9 @@ private:
             .arg(d_.nuclides[b].line + offset);
     }
 
-    // The length limit as the tag lines give it, as the editor reads them: limited, to 5, where
-    // a tag is missing.
-    std::optional<ChainLimit> chainLimit() {
-        const std::optional<int> limited =
-            d_.limitChildren ? wholeNumberOf(Trim(*d_.limitChildren), 0, 1) : 1;
-        if (!limited) {
-            add(file_ +
-                QStringLiteral(": the chain-length switch (after --LimitChildren--) is "
-                               "\"%1\", not 1 or 0")
-                    .arg(Trim(*d_.limitChildren)) +
-                DoesNotFollow);
-            return std::nullopt;
-        }
-        if (*limited == 0) return ChainLimit{UnlimitedLength, false, 0};
-        const QString text = d_.chainLength ? Trim(*d_.chainLength) : QStringLiteral("5");
-        const std::optional<int> length = wholeNumberOf(text, 1, 32767);
-        if (!length) {
-            add(file_ +
-                QStringLiteral(": the chain-length limit (after --Children--) is \"%1\", "
-                               "not a whole number from 1 to 32767")
-                    .arg(text) +
-                DoesNotFollow);
-            return std::nullopt;
-        }
-        return ChainLimit{*length, true, *length};
-    }
-
     // Where the save writes node k: for its nuclide block, or below its parent.
-    QString origin(const ExpectedChainSection& expected, int k) const {
-        const ExpectedNode& n = expected.nodes[k];
+    QString origin(int k) const {
+        const ExpectedNode& n = expected_.nodes[k];
         if (!n.blocks.isEmpty())
             return QStringLiteral(" for nuclide block ") + block(n.blocks.first());
         const int p = n.firstParent;
@@ -122,16 +122,16 @@ private:
     }
 
     // Whether the nodes are the save's, in its order; the first that is not is added.
-    bool inOrder(const ExpectedChainSection& expected) {
-        const qsizetype count = given().size(), written = expected.nodes.size();
+    bool inOrder() {
+        const qsizetype count = given().size(), written = expected_.nodes.size();
         for (int k = 0; k < std::min(count, written); ++k) {
-            if (sameIdentity(expected, given(), k)) continue;
+            if (sameIdentity(expected_, given(), k)) continue;
             const std::optional<NodeIdentity> identity = identityOf(given()[k]);
             add(at(given()[k].line) +
                 QStringLiteral(": chain node %1 is %2, where the save writes %3%4")
                     .arg(k + 1)
                     .arg(identity ? identity->shown() : given()[k].name,
-                         expected.nodes[k].identity.shown(), origin(expected, k)) +
+                         expected_.nodes[k].identity.shown(), origin(k)) +
                 DoesNotFollow);
             return false;
         }
@@ -149,41 +149,85 @@ private:
                                "the next %3%4")
                     .arg(node(int(count) - 1))
                     .arg(written)
-                    .arg(expected.nodes[count].identity.shown(), origin(expected, int(count))) +
+                    .arg(expected_.nodes[count].identity.shown(), origin(int(count))) +
                 DoesNotFollow);
             return false;
         }
         return true;
     }
 
-    // The first nuclide block of node k's name, and of its type where `sameType`.
-    int blockOfName(int k, bool sameType) const {
-        const NuclideLines& n = given()[k];
-        for (int b = 0; b < d_.nuclides.size(); ++b)
-            if (d_.nuclides[b].name == n.name && (!sameType || d_.nuclides[b].type == n.type))
-                return b;
-        return -1;
+    // A nuclide block the save cannot make a node of, its size being no number: the release
+    // would be left out.
+    void blocksWithoutNode() {
+        QList<int> made;
+        for (const ExpectedNode& n : expected_.nodes)
+            made << n.blocks;
+        for (int b = 0; b < d_.nuclides.size(); ++b) {
+            if (made.contains(b)) continue;
+            const NuclideLines& n = d_.nuclides[b];
+            add(QStringLiteral("Nuclide %1 (%2 line %3): the size is %4, not a number, so the "
+                               "save makes no chain node of it and its release would be left "
+                               "out. Mend it in the editor: Nuclide Data tab, Edit Nuclide, "
+                               "which gives the size of the chemical form.")
+                    .arg(n.name, file_)
+                    .arg(n.line)
+                    .arg(n.size.isEmpty() ? QStringLiteral("blank")
+                                          : QLatin1Char('"') + n.size + QLatin1Char('"')));
+        }
     }
 
-    // The coefficients and decay constant the library gives a node, as a nuclide block of its
-    // name (and type) carries them.
-    void libraryValues(int k) {
+    // The coefficients and decay constant of node k: those of the nuclide block it stands for,
+    // or for a member those the program folder's library gives, as the save prints them.
+    void values(int k) {
         const NuclideLines& n = given()[k];
-        for (const NuclideField& f : nuclideFields()) {
-            const int b = blockOfName(k, ofClass(f));
-            if (b < 0) continue;
-            const Value& value = n.*f.value;
-            const Value& blocks = d_.nuclides[b].*f.value;
-            if (static_cast<const std::optional<double>&>(value) ==
-                static_cast<const std::optional<double>&>(blocks))
-                continue;
-            add(at(n.line + f.offset(true)) +
-                QStringLiteral(": %1 has the %2 %3, where nuclide block %4 has %5")
-                    .arg(node(k), QLatin1String(f.name), shown(value), block(b, f.offset(false)),
-                         shown(blocks)) +
-                DoesNotFollow);
+        const QList<int>& blocks = expected_.nodes[k].blocks;
+        if (!blocks.isEmpty()) {
+            const int b = blocks.first();
+            for (const NuclideField& f : nuclideFields()) {
+                const Value& value = n.*f.value;
+                const Value& own = d_.nuclides[b].*f.value;
+                if (sameNumber(value, own)) continue;
+                add(at(n.line + f.offset(true)) +
+                    QStringLiteral(": %1 has the %2 %3, where nuclide block %4 has %5")
+                        .arg(node(k), QLatin1String(f.name), shown(value),
+                             block(b, f.offset(false)), shown(own)) +
+                    DoesNotFollow);
+                return;
+            }
             return;
         }
+        const NodeIdentity& identity = expected_.nodes[k].identity;
+        const double precipitation = d_.precipitation.value_or(0);
+        const NuclideLines library = library_.nodeLines(identity.name, identity.type, identity.size,
+                                                        identity.chemicalForm, precipitation);
+        for (const NuclideField& f : nuclideFields()) {
+            const Value& value = n.*f.value;
+            const Value& libraries = library.*f.value;
+            if (f.value == &NuclideLines::scavenging
+                    ? sameScavenging(value, libraries, precipitation)
+                    : sameNumber(value, libraries))
+                continue;
+            add(at(n.line + f.offset(true)) +
+                QStringLiteral(": %1 has the %2 %3, where the program folder's nuclide library "
+                               "gives %4")
+                    .arg(node(k), QLatin1String(f.name), shown(value), shown(libraries)) +
+                NotTheLibrarys);
+            return;
+        }
+    }
+
+    static bool sameNumber(const Value& a, const Value& b) {
+        return static_cast<const std::optional<double>&>(a) ==
+               static_cast<const std::optional<double>&>(b);
+    }
+
+    // The library's scavenging is the dataset's precipitation times SC: the save multiplied the
+    // precipitation as typed, which the dataset prints with two decimals.
+    static bool sameScavenging(const Value& printed, const Value& library, double precipitation) {
+        if (!printed || !library) return !printed && !library;
+        const double washout = precipitation > 0 ? *library / precipitation : 0;
+        return std::abs(*printed - *library) <=
+               halfUnit(*printed) + PrecipitationHalfUnit * washout + 1e-12 * *library;
     }
 
     // The nuclide blocks whose releases reach a node, by their release lines.
@@ -197,19 +241,18 @@ private:
                named.last();
     }
 
-    void activities(const ExpectedChainSection& expected) {
+    void activities() {
         const double seconds = d_.shortDecaySeconds.value_or(0);
         BuildUpGrid grid;
         try {
-            grid = BuildUpGrid::of(BuildUpGrid::buildUpDays(CStr(d_.buildUpYears.value_or(0))),
-                                   BuildUpGrid::stepDays(d_.decayStep));
+            grid = buildUpGridOf(d_);
         } catch (const RuntimeError&) {
             return; // a build-up time beyond its bounds, refused with them
         }
         QList<double> lambdas;
         for (const NuclideLines& n : given())
             lambdas << n.decayConstant.value_or(0);
-        const ExpectedActivities e = expectedActivities(expected, lambdas, d_, seconds, grid);
+        const ExpectedActivities e = expectedActivities(expected_, lambdas, d_, seconds, grid);
         for (int k = 0; k < given().size() && problems_.size() < MostReported; ++k) {
             const NuclideLines& n = given()[k];
             const struct {
@@ -236,17 +279,27 @@ private:
         }
     }
 
-    const DecayData& decay_;
     const InputDat& d_;
+    const ExpectedChainSection& expected_;
+    const NuclideLibrary& library_;
     const QString file_;
     QStringList problems_;
 };
 
 } // namespace
 
-QStringList checkChainNodes(const DecayData& decay, const InputDat& input) {
-    if (!input.hasChainSection || input.chainNodes.isEmpty() || input.nuclides.isEmpty()) return {};
-    return NodeChecks(decay, input).run();
+std::optional<ExpectedChainSection> expectedChainSectionOf(const InputDat& input,
+                                                           const DecayData& decay,
+                                                           const NuclideLibrary& library,
+                                                           QStringList& problems) {
+    const std::optional<ChainLimit> limit = chainLimitOf(input, problems);
+    if (!limit) return std::nullopt;
+    return expectedChainSection(input, decay, *limit, library);
+}
+
+QStringList checkChainNodes(const InputDat& input, const ExpectedChainSection& expected,
+                            const NuclideLibrary& library) {
+    return NodeChecks(input, expected, library).run();
 }
 
 } // namespace models

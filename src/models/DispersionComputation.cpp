@@ -3,6 +3,7 @@
 #include "models/Depletion.h"
 #include "models/Dispersion.h"
 #include "models/PreparedInput.h"
+#include "models/ReleaseOrigins.h"
 
 #include <cmath>
 #include <limits>
@@ -47,6 +48,14 @@ DispersionTables computeDispersion(const PreparedInput& p) {
         t.nodeTables << indexOf(t.depleted,
                                 {n.depositionVelocity, n.scavenging, n.transitDecayConstant},
                                 sources, distances);
+    // The depletions of the parts of a node's release that decay in transit apart, which Summex
+    // finds by their values (ReleaseOrigins.h).
+    const QList<QList<double>> transits = transitDecayConstants(p.nodes.nodes);
+    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
+        const Node& n = p.nodes.nodes[j];
+        for (double transit : transits[j])
+            indexOf(t.depleted, {n.depositionVelocity, n.scavenging, transit}, sources, distances);
+    }
     for (const Depletion& group : depositionGroups(p))
         t.groupTables << indexOf(t.depleted, group, sources, distances);
 

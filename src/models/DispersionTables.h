@@ -39,7 +39,8 @@ struct DispersionTables {
     QList<double> distances;       // m
     QList<SectorTable> undepleted; // chi/Q without depletion, by source
     // Every depletion the run needs, each once: that of every node (its deposition velocity,
-    // scavenging and transit decay), and that of every deposition group without decay, which
+    // scavenging and transit decay), that of each part of a node's release that decays in
+    // transit apart (ReleaseOrigins.h), and that of every deposition group without decay, which
     // the chi/Q file shows.
     QList<DepletedTables> depleted;
     QList<int> nodeTables;  // node -> index into depleted

@@ -3,6 +3,7 @@
 #include "decay/BuildUpGrid.h"
 #include "decay/ChainPath.h"
 #include "decay/DecayData.h"
+#include "models/NuclideLibrary.h"
 #include "runtime/Numbers.h"
 
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <vector>
 
 using namespace rt;
@@ -18,9 +18,6 @@ using namespace rt;
 namespace models {
 
 namespace {
-
-// The orders of defaults tried where a member's defaults are ambiguous.
-constexpr int MostChoices = 64;
 
 // The largest relative half unit of a value printed to four digits ("1.000E+00" stands for
 // 0.9995 to 1.0005).
@@ -165,51 +162,6 @@ private:
     QList<int> roots_;
 };
 
-// The candidates for each member's defaults (see expectedChainSection), by name.
-class MemberDefaults {
-public:
-    explicit MemberDefaults(const InputDat& input) {
-        QList<NodeIdentity> listed;
-        for (const NuclideLines& n : input.nuclides)
-            if (const auto identity = identityOf(n)) listed << *identity;
-        QHash<QString, QList<NodeIdentity>> ofBlocks;
-        for (const NodeIdentity& identity : std::as_const(listed))
-            addOnce(ofBlocks[identity.name], identity);
-        for (const NuclideLines& n : input.chainNodes)
-            if (const auto identity = identityOf(n); identity && !listed.contains(*identity))
-                addOnce(candidates_[identity->name], *identity);
-        for (auto it = ofBlocks.cbegin(); it != ofBlocks.cend(); ++it)
-            if (!candidates_.contains(it.key())) candidates_.insert(it.key(), it.value());
-    }
-
-    // The defaults of `name` in the current choice; where there are several, the name is
-    // noted for the next choice.
-    NodeIdentity of(const QString& name) {
-        const QList<NodeIdentity> all = candidates_.value(name);
-        if (all.isEmpty()) return {name, {}, {}, 0, false};
-        if (all.size() > 1) counts_[name] = int(all.size());
-        return all[choice_[name] % all.size()];
-    }
-
-    // Goes on to the next choice among the ambiguous names met so far; false after the last.
-    bool next() {
-        for (auto& [name, count] : counts_) {
-            if (++choice_[name] < count) return true;
-            choice_[name] = 0;
-        }
-        return false;
-    }
-
-private:
-    static void addOnce(QList<NodeIdentity>& list, const NodeIdentity& identity) {
-        if (!list.contains(identity)) list << identity;
-    }
-
-    QHash<QString, QList<NodeIdentity>> candidates_;
-    std::map<QString, int> counts_;
-    QHash<QString, int> choice_;
-};
-
 // The activities of every node from unit releases of each node that stands for nuclide blocks,
 // and the sum over each path's terms of (members - 1) times the term, for the tolerance.
 struct Walked {
@@ -262,7 +214,7 @@ QList<double> scaled(QList<double> lambdas, double factor) {
 } // namespace
 
 QString NodeIdentity::shown() const {
-    if (!known) return name + QStringLiteral(" (which the chain section lacks)");
+    if (!known) return name + QStringLiteral(" (which the library lacks)");
     return QStringLiteral("%1 (type %2, size %3, %4)").arg(name, type, CStr(size), chemicalForm);
 }
 
@@ -278,24 +230,14 @@ bool sameIdentity(const ExpectedChainSection& expected, const QList<NuclideLines
 }
 
 ExpectedChainSection expectedChainSection(const InputDat& input, const DecayData& decay,
-                                          const ChainLimit& limit) {
-    MemberDefaults defaults(input);
-    const auto expand = [&] {
-        return Expansion(input, decay, limit,
-                         [&](const QString& name) { return defaults.of(name); })
-            .run();
+                                          const ChainLimit& limit, const NuclideLibrary& library) {
+    // The save gives a member the library's defaults by its name in the decay data.
+    const auto defaults = [&](const QString& name) {
+        const LibraryNuclide* row = library.nuclide(name);
+        if (!row) return NodeIdentity{name, {}, {}, 0, false};
+        return NodeIdentity{name, row->defaultForm, row->defaultType, row->defaultSize};
     };
-    const ExpectedChainSection first = expand();
-    const auto agrees = [&](const ExpectedChainSection& section) {
-        if (section.nodes.size() != input.chainNodes.size()) return false;
-        for (int k = 0; k < section.nodes.size(); ++k)
-            if (!sameIdentity(section, input.chainNodes, k)) return false;
-        return true;
-    };
-    if (agrees(first)) return first;
-    for (int choice = 1; choice < MostChoices && defaults.next(); ++choice)
-        if (ExpectedChainSection section = expand(); agrees(section)) return section;
-    return first;
+    return Expansion(input, decay, limit, defaults).run();
 }
 
 ExpectedActivities expectedActivities(const ExpectedChainSection& section,
@@ -329,6 +271,11 @@ ExpectedActivities expectedActivities(const ExpectedChainSection& section,
     e.shortTime = expected(&Walked::shortTime, &Walked::shortLinks);
     e.buildUp = expected(&Walked::buildUp, &Walked::buildUpLinks);
     return e;
+}
+
+BuildUpGrid buildUpGridOf(const InputDat& input) {
+    return BuildUpGrid::of(BuildUpGrid::buildUpDays(CStr(input.buildUpYears.value_or(0))),
+                           BuildUpGrid::stepDays(input.decayStep));
 }
 
 } // namespace models

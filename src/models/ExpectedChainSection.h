@@ -16,8 +16,13 @@ struct BuildUpGrid;
 // arithmetic (src/decay). Prestep holds a dataset's chain section to it node by node.
 namespace models {
 
+class NuclideLibrary;
+
+// The save writes an activity of the chain section below this as 0, Ci/y or Ci.
+constexpr double ActivityFloor = 1e-9;
+
 // How the save tells nodes apart: name, chemical form and type as texts, the size as a number.
-// A member the chain section lacks has no size, type and chemical form to go by (`known` false).
+// A member the library lacks has no size, type and chemical form to go by (`known` false).
 struct NodeIdentity {
     QString name, chemicalForm, type;
     double size = 0;
@@ -52,13 +57,10 @@ struct ExpectedChainSection {
     QList<DecayGraph::Link> links;
 };
 
-// The nodes the save writes for `input`'s nuclide blocks, expanded by `decay` within `limit`.
-// The members' sizes, types and chemical forms are the library's defaults, which Prestep does
-// not hold: each is taken from the node of that name in input's chain section that stands for
-// no nuclide block, else from a nuclide block of that name, choosing among several the one with
-// which the nodes agree with the chain section where there is one.
+// The nodes the save writes for `input`'s nuclide blocks, expanded by `decay` within `limit`,
+// each member with the library's default size, type and chemical form.
 ExpectedChainSection expectedChainSection(const InputDat& input, const DecayData& decay,
-                                          const ChainLimit& limit);
+                                          const ChainLimit& limit, const NuclideLibrary& library);
 
 // Whether node `k` of the chain section (of `given`) is the expected node `k`.
 bool sameIdentity(const ExpectedChainSection& expected, const QList<NuclideLines>& given, int k);
@@ -85,5 +87,10 @@ struct ExpectedActivities {
 ExpectedActivities expectedActivities(const ExpectedChainSection& section,
                                       const QList<double>& lambdasPerDay, const InputDat& input,
                                       double shortSeconds, const BuildUpGrid& grid);
+
+// The grid of the build-up the save computes the chain section over: the dataset's build-up
+// time at the time step of its tag line. Throws RuntimeError for a build-up time beyond its
+// bounds.
+BuildUpGrid buildUpGridOf(const InputDat& input);
 
 } // namespace models

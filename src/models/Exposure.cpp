@@ -1,23 +1,24 @@
 #include "models/Exposure.h"
 
-#include "decay/ChainPath.h"
-#include "models/DecayGraph.h"
 #include "models/Doses.h"
 #include "models/FoodChain.h"
 #include "models/GroundBuildUp.h"
 #include "models/PreparedInput.h"
+#include "models/ReleaseOrigins.h"
 #include "models/Units.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 namespace models {
 
 namespace {
 
-using Values = std::vector<double>;                     // by cell, as SectorTable holds them
-using Releases = QList<std::array<double, MaxSources>>; // Ci/y by node and source
+using Values = std::vector<double>; // by cell, as SectorTable holds them
 using Doses = std::array<std::optional<Values>, PathwayCount>;
 
 void add(Values& sum, const Values& values) {
@@ -58,6 +59,9 @@ double weightedMean(const Values& values, const Values& weights) {
 // One node's concentrations from one source, or from all.
 struct Concentrations {
     Values air, deposition, ground; // Bq/m3, Bq/(m2 s), Bq/m2
+    // The air whose inhalation the node's dose counts, where it is less than all of it: that of
+    // radon's short-lived progeny apart from what a radon-222 node forms.
+    std::optional<Values> breathed;
 };
 
 struct Foods {
@@ -68,59 +72,98 @@ struct Foods {
 // What the computation of every node shares.
 class Computation {
 public:
-    Computation(const PreparedInput& p, const DispersionTables& t)
+    Computation(const PreparedInput& p, const DispersionTables& t, const ReleaseOrigins& origins)
         : p_(p), t_(t), cells_(size_t(SectorCount * p.distances.size())),
           weights_(areaWeights(p.annulusBounds)), ground_(groundBuildUp(p)) {
-        for (const Node& n : p.nodes.nodes)
-            radonInRun_ = radonInRun_ || isRadon222(n.name);
+        const QList<Node>& nodes = p.nodes.nodes;
+        const QList<QList<double>> transits = transitDecayConstants(nodes);
+        for (int j = 0; j < nodes.size(); ++j) {
+            radonInRun_ = radonInRun_ || isRadon222(nodes[j].name);
+            inhalationInRadon_ << origins.inhalationInRadon(j);
+            QHash<double, const DepletedTables*>& tables = tables_.emplace_back();
+            tables.insert(nodes[j].transitDecayConstant, &t.ofNode(j));
+            for (double transit : transits[j])
+                if (!tables.contains(transit)) tables.insert(transit, &depletedBy(j, transit));
+        }
     }
 
     bool radonInRun() const { return radonInRun_; }
+    bool inhalationInRadon(int j) const { return inhalationInRadon_[j]; }
 
-    // The node's concentrations from source i for the releases `r`: its own in the air and of
-    // the deposition; on the ground its own and each depositing ancestor's deposition grown
-    // into it (Ci/y x 1/m2 x y).
-    Concentrations fromSource(int j, int i, const Releases& r) const {
-        const DepletedTables& own = t_.ofNode(j);
-        const double rate = r[j][size_t(i)] * BqPerCi / SecondsPerYear; // Bq/s
-        Concentrations c{Values(cells_), Values(cells_), Values(cells_)};
-        for (size_t cell = 0; cell < cells_; ++cell) {
-            c.air[cell] = rate * own.chi[i].values[cell];
-            c.deposition[cell] = rate * own.deposition[i].values[cell];
-        }
-        for (const GroundTerm& term : ground_[j]) {
-            const double scale = r[term.ancestor][size_t(i)] * BqPerCi * term.factor;
-            if (scale == 0) continue;
-            const Values& perRelease = t_.ofNode(term.ancestor).deposition[i].values;
+    // The node's concentrations from source i for the releases `r`: in the air and of the
+    // deposition each part of its release depleted with its own decay in transit; on the
+    // ground its own and each depositing ancestor's deposition grown into it (Ci/y x 1/m2 x y).
+    Concentrations fromSource(int j, int i, const NodeReleases& r) const {
+        const QList<ReleasePart>& parts = r[j][size_t(i)];
+        Concentrations c{Values(cells_), Values(cells_), Values(cells_), std::nullopt};
+        const bool partlyInRadon =
+            isShortLivedRadonProgeny(p_.nodes.nodes[j].name) &&
+            std::any_of(parts.begin(), parts.end(),
+                        [](const ReleasePart& x) { return x.apartFromRadon < x.release; });
+        if (partlyInRadon) c.breathed.emplace(cells_);
+        for (const ReleasePart& part : parts) {
+            const DepletedTables& tables = *tables_[j].value(part.transitDecayConstant);
+            const double rate = part.release * BqPerCi / SecondsPerYear; // Bq/s
+            const Values& chi = tables.chi[i].values;
+            const Values& deposition = tables.deposition[i].values;
+            for (size_t cell = 0; cell < cells_; ++cell) {
+                c.air[cell] += rate * chi[cell];
+                c.deposition[cell] += rate * deposition[cell];
+            }
+            if (!partlyInRadon) continue;
+            const double breathed = part.apartFromRadon * BqPerCi / SecondsPerYear;
             for (size_t cell = 0; cell < cells_; ++cell)
-                c.ground[cell] += scale * perRelease[cell];
+                (*c.breathed)[cell] += breathed * chi[cell];
         }
+        for (const GroundTerm& term : ground_[j])
+            for (const ReleasePart& part : r[term.ancestor][size_t(i)]) {
+                const double scale = part.release * BqPerCi * term.factor;
+                if (scale == 0) continue;
+                const Values& perRelease =
+                    tables_[term.ancestor].value(part.transitDecayConstant)->deposition[i].values;
+                for (size_t cell = 0; cell < cells_; ++cell)
+                    c.ground[cell] += scale * perRelease[cell];
+            }
         return c;
     }
 
     // The share c when the releases `r` that reach the node, in the air and on the ground, are
-    // all c times the run's own `whole`: its doses are then c times the run's.
-    std::optional<double> uniformShare(int j, const Releases& r, const Releases& whole) const {
+    // all c times the run's own `whole`, part by part: its doses are then c times the run's.
+    std::optional<double> uniformShare(int j, const NodeReleases& r,
+                                       const NodeReleases& whole) const {
         std::optional<double> share;
         bool uniform = true;
-        const auto compare = [&](int node) {
-            for (size_t i = 0; i < MaxSources && uniform; ++i) {
-                if (!(whole[node][i] > 0)) continue;
-                const double c = r[node][i] / whole[node][i];
-                if (!share) share = c;
-                uniform = std::abs(c - *share) <= 1e-12 * *share;
-            }
+        const auto compare = [&](double part, double wholePart) {
+            if (!(wholePart > 0) || !uniform) return;
+            const double c = part / wholePart;
+            if (!share) share = c;
+            uniform = std::abs(c - *share) <= 1e-12 * *share;
         };
-        compare(j);
+        const auto compareNode = [&](int node) {
+            for (size_t i = 0; i < MaxSources; ++i)
+                for (const ReleasePart& w : whole[node][i]) {
+                    const auto part = std::find_if(
+                        r[node][i].begin(), r[node][i].end(), [&](const ReleasePart& x) {
+                            return x.transitDecayConstant == w.transitDecayConstant;
+                        });
+                    const bool found = part != r[node][i].end();
+                    compare(found ? part->release : 0, w.release);
+                    compare(found ? part->apartFromRadon : 0, w.apartFromRadon);
+                }
+        };
+        compareNode(j);
         for (const GroundTerm& term : ground_[j])
-            compare(term.ancestor);
+            compareNode(term.ancestor);
         return uniform ? share : std::nullopt;
     }
 
     // Whether the releases `r` bring the node anything, in the air or on the ground.
-    bool reaches(int j, const Releases& r) const {
+    bool reaches(int j, const NodeReleases& r) const {
         const auto releases = [&](int node) {
-            return std::any_of(r[node].begin(), r[node].end(), [](double x) { return x > 0; });
+            return std::any_of(r[node].begin(), r[node].end(), [](const QList<ReleasePart>& x) {
+                return std::any_of(x.begin(), x.end(),
+                                   [](const ReleasePart& part) { return part.release > 0; });
+            });
         };
         return releases(j) ||
                std::any_of(ground_[j].begin(), ground_[j].end(),
@@ -192,23 +235,25 @@ public:
         return f;
     }
 
-    // The doses by pathway, none where the node lacks what a pathway needs.
-    std::array<std::optional<Values>, PathwayCount> dosesOf(const Node& n, const Concentrations& c,
+    // The node's doses by pathway, none where the node lacks what a pathway needs.
+    std::array<std::optional<Values>, PathwayCount> dosesOf(int j, const Concentrations& c,
                                                             const Foods& f) const {
+        const Node& n = p_.nodes.nodes[j];
         std::array<std::optional<Values>, PathwayCount> dose;
         const auto per = [&](Pathway p, auto value) {
-            if (!missingFor(n, p, radonInRun_).isEmpty()) return;
+            if (!missingFor(n, p, inhalationInRadon_[j]).isEmpty()) return;
             Values v(cells_);
             for (size_t cell = 0; cell < cells_; ++cell)
                 v[cell] = value(cell);
             dose[size_t(p)] = std::move(v);
         };
         const bool byRadon = isRadon222(n.name);
-        const bool inRadon = radonInRun_ && isShortLivedRadonProgeny(n.name);
+        const bool inRadon = inhalationInRadon_[j];
+        const Values& breathed = c.breathed ? *c.breathed : c.air;
         per(Pathway::Inhalation, [&](size_t cell) {
             return byRadon   ? radonDose(c.air[cell])
                    : inRadon ? 0.0
-                             : inhalationDose(c.air[cell], *n.coefficients.inhalation);
+                             : inhalationDose(breathed[cell], *n.coefficients.inhalation);
         });
         per(Pathway::AirSubmersion,
             [&](size_t cell) { return externalDose(c.air[cell], *n.coefficients.airSubmersion); });
@@ -232,18 +277,17 @@ public:
 
     // The node's doses from every source for the releases `r`, summed over the sources; each
     // source's doses go to `perSource` and the concentrations, summed, to `all`.
-    Doses overSources(int j, const Releases& r, Concentrations& all,
+    Doses overSources(int j, const NodeReleases& r, Concentrations& all,
                       const std::function<void(int, const Doses&)>& perSource) const {
-        const Node& node = p_.nodes.nodes[j];
-        const FoodModel model = foodModelOf(node);
-        all = {Values(cells_), Values(cells_), Values(cells_)};
+        const FoodModel model = foodModelOf(p_.nodes.nodes[j]);
+        all = {Values(cells_), Values(cells_), Values(cells_), std::nullopt};
         Doses dose;
         for (int i = 0; i < p_.sourceCount(); ++i) {
             const Concentrations c = fromSource(j, i, r);
             add(all.air, c.air);
             add(all.deposition, c.deposition);
             add(all.ground, c.ground);
-            const Doses fromSource = dosesOf(node, c, foodsOf(model, c));
+            const Doses fromSource = dosesOf(j, c, foodsOf(model, c));
             if (perSource) perSource(i, fromSource);
             add(dose, fromSource, cells_);
         }
@@ -253,12 +297,24 @@ public:
     int distances() const { return int(p_.distances.size()); }
 
 private:
+    // The tables of node j's release that decays in transit at `transit` (Plumex computes them).
+    const DepletedTables& depletedBy(int j, double transit) const {
+        const Node& n = p_.nodes.nodes[j];
+        const Depletion depletion{n.depositionVelocity, n.scavenging, transit};
+        for (const DepletedTables& tables : t_.depleted)
+            if (tables.depletion == depletion) return tables;
+        throw std::logic_error("the dispersion tables lack a decay in transit of a node");
+    }
+
     const PreparedInput& p_;
     const DispersionTables& t_;
     const size_t cells_;
     const Values weights_;
     const QList<QList<GroundTerm>> ground_;
     bool radonInRun_ = false;
+    QList<bool> inhalationInRadon_;
+    // By node: the tables of each transit decay constant of its releases.
+    QList<QHash<double, const DepletedTables*>> tables_;
 };
 
 SectorTable tableOf(Values values, int distances) {
@@ -305,61 +361,17 @@ void choosePlace(Exposure& e, const PreparedInput& p) {
     e.place = highest(e.total, nullptr);
 }
 
-// The releases of each node that come from the nuclide list's release of node a alone: each
-// node's short-time activity line shared among the listed releases in proportion to what each
-// grows into it in the air over the short decay time, by the walk of the chain section's
-// short-time activities.
-class ReleaseShares {
-public:
-    explicit ReleaseShares(const PreparedInput& p) : nodes_(p.nodes.nodes) {
-        const DecayGraph graph(nodes_, QList<double>(nodes_.size()));
-        const double seconds = p.input.shortDecaySeconds.value_or(0);
-        grown_.resize(nodes_.size());
-        total_.resize(nodes_.size());
-        for (int a = 0; a < nodes_.size(); ++a) {
-            if (!releasing(a)) continue;
-            grown_[a] = QList<double>(nodes_.size());
-            graph.walkDown(
-                a, [](int) { return true; },
-                [&](int j, const ChainPath& path) {
-                    grown_[a][j] += path.shortTimeActivity(seconds);
-                });
-            for (int j = 0; j < nodes_.size(); ++j)
-                for (size_t i = 0; i < MaxSources; ++i)
-                    total_[j][i] += nodes_[a].listedRelease[i] * grown_[a][j];
-        }
-    }
-
-    bool releasing(int a) const {
-        return std::any_of(nodes_[a].listedRelease.begin(), nodes_[a].listedRelease.end(),
-                           [](double r) { return r > 0; });
-    }
-
-    Releases of(int a) const {
-        Releases r(nodes_.size());
-        for (int j = 0; j < nodes_.size(); ++j)
-            for (size_t i = 0; i < MaxSources; ++i)
-                if (total_[j][i] > 0)
-                    r[j][i] = nodes_[j].release[i] * nodes_[a].listedRelease[i] * grown_[a][j] /
-                              total_[j][i];
-        return r;
-    }
-
-private:
-    const QList<Node>& nodes_;
-    QList<QList<double>> grown_; // by releasing node and node: per Ci/y released
-    Releases total_;             // by node: the listed releases grown into it
-};
-
+// What each nuclide of the nuclide list gives through its own release: the parts of every
+// node's line that come from it, through the air, the ground and the foods as the run's.
 void computeReleased(Exposure& e, const Computation& computation, const PreparedInput& p,
-                     const Releases& whole) {
-    const ReleaseShares shares(p);
+                     const ReleaseOrigins& shares) {
+    const NodeReleases& whole = shares.whole();
     const int distances = computation.distances();
     const size_t cells = size_t(SectorCount * distances);
     e.released.resize(p.nodes.nodes.size());
     for (int a = 0; a < p.nodes.nodes.size(); ++a) {
         if (!shares.releasing(a)) continue;
-        const Releases r = shares.of(a);
+        const NodeReleases r = shares.of(a);
         ReleasedDose& d = e.released[a].emplace();
         for (double rate : p.nodes.nodes[a].listedRelease)
             d.released += rate;
@@ -389,7 +401,8 @@ void computeReleased(Exposure& e, const Computation& computation, const Prepared
 } // namespace
 
 Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
-    const Computation computation(p, t);
+    const ReleaseOrigins origins(p.nodes.nodes, p.input.shortDecaySeconds.value_or(0));
+    const Computation computation(p, t, origins);
     const int distances = computation.distances();
     Exposure e;
     e.radonInRun = computation.radonInRun();
@@ -399,9 +412,7 @@ Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
         for (SectorTable& table : bySource)
             table = SectorTable::zero(distances);
     }
-    Releases releases;
-    for (const Node& node : p.nodes.nodes)
-        releases << node.release;
+    const NodeReleases& releases = origins.whole();
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         const Node& node = p.nodes.nodes[j];
         Concentrations all;
@@ -423,10 +434,10 @@ Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
         n.air = tableOf(std::move(all.air), distances);
         n.deposition = tableOf(std::move(all.deposition), distances);
         n.ground = tableOf(std::move(all.ground), distances);
-        n.inhalationInRadon = e.radonInRun && isShortLivedRadonProgeny(node.name);
+        n.inhalationInRadon = computation.inhalationInRadon(j);
     }
     choosePlace(e, p);
-    if (p.input.doseFactors) computeReleased(e, computation, p, releases);
+    if (p.input.doseFactors) computeReleased(e, computation, p, origins);
     return e;
 }
 

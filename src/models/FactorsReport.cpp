@@ -26,7 +26,7 @@ QStringList apart(const QList<Node>& nodes, int j) {
                    ResultFile::Width, 5);
 }
 
-void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
+void coefficients(ResultFile& f, const PreparedInput& p, const Exposure& e) {
     const QString none = QStringLiteral("no value");
     const ResultFile::TableHead head{
         QStringLiteral("COEFFICIENTS AND TRANSFER FACTORS USED"),
@@ -44,7 +44,7 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
     const QList<Node>& nodes = p.nodes.nodes;
     for (int j = 0; j < nodes.size(); ++j) {
         const Node& n = nodes[j];
-        const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
+        const bool byRadon = isRadon222(n.name) || e.nodes[j].inhalationInRadon;
         const NodeCoefficients& c = n.coefficients;
         rows << (QStringList{
                      rowLabel(n.name) +
@@ -59,9 +59,9 @@ void coefficients(ResultFile& f, const PreparedInput& p, bool radonInRun) {
     }
     f.table(head, rows);
     QStringList notes;
-    if (radonInRun)
-        notes << QStringLiteral("radon: radon-222 and, beside it, its short-lived progeny take "
-                                "the dose of radon-222's working level, %1 nSv per (Bq h/m3) of "
+    if (e.radonInRun)
+        notes << QStringLiteral("radon: radon-222 and the short-lived progeny it forms take the "
+                                "dose of radon-222's working level, %1 nSv per (Bq h/m3) of "
                                 "equilibrium equivalent concentration.")
                      .arg(CStr(defaults::RadonDosePerExposure * 1e9));
     if (std::any_of(p.nodes.nodes.begin(), p.nodes.nodes.end(), bySpecificActivity))
@@ -142,7 +142,7 @@ ResultFile factorsReport(const PreparedInput& p, const Exposure& e) {
             .arg(r.collective() ? QStringLiteral("collective")
                                 : QStringLiteral("at the place (%1)").arg(r.placeText())));
     f.line();
-    coefficients(f, p, e.radonInRun);
+    coefficients(f, p, e);
     const bool notComputed = perCurie(f, p, e, r);
     f.keepTogether(wrapped((notComputed ? QStringLiteral("\"n/a\": not computed, no member the "
                                                          "nuclide reaches has a value the "

@@ -166,13 +166,27 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         }
         rows << block;
     }
+    QStringList about = wrapped(
+        QStringLiteral("  Transit: the decay in transit of what a node's parents grow into it, "
+                       "the node's own decay constant or the smallest of its parents' where one "
+                       "decays more slowly; what an ancestor grows into it through some of its "
+                       "parents only takes the smallest of theirs, and the node's own release its "
+                       "own constant. Parents: as the save's expansion of the nuclide blocks "
+                       "links the nodes."),
+        ResultFile::Width, 2);
+    if (!p.nodes.fromChainSection)
+        about << wrapped(QStringLiteral("  The dataset holds radon-222 alone, for which the save "
+                                        "writes no chain section: the nodes are those the save "
+                                        "writes for radon-222 beside other nuclides, the members "
+                                        "with the values of the program folder's nuclide library "
+                                        "(NuclideLibrary.csv, NuclideClasses.csv)."),
+                         ResultFile::Width, 2);
     f.table({QStringLiteral("NODES (%1, from the %2)")
                  .arg(nodes.size())
-                 .arg(p.nodes.fromChainSection ? QStringLiteral("chain section")
-                                               : QStringLiteral("nuclide blocks")),
-             {QStringLiteral("  Decay in transit: the node's own decay constant, or the smallest "
-                             "of its parents'"),
-              QStringLiteral("  when a parent decays more slowly. Parents from the decay data.")},
+                 .arg(p.nodes.fromChainSection
+                          ? QStringLiteral("chain section")
+                          : QStringLiteral("nuclide blocks and the library's radon members")),
+             about,
              {QStringLiteral("  Node     Type Size  Chemical form    Decay (1/s)  v_d (m/s) Lambda "
                              "(1/s) Transit (1/s)")}},
             rows);
@@ -192,14 +206,11 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         f.table({caption, {}, {heading}}, activities);
         f.line();
     };
-    activityTable(p.nodes.fromChainSection
-                      ? QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME")
-                      : QStringLiteral("RELEASES (Ci/y)"),
+    activityTable(QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME"),
                   [](const Node& n, int i) { return n.release[size_t(i)]; });
-    if (p.nodes.fromChainSection)
-        activityTable(QStringLiteral("THE CHAIN SECTION'S BUILD-UP ACTIVITY (Ci), TIME STEP %1 d")
-                          .arg(Trim(p.input.decayStep)),
-                      [](const Node& n, int i) { return n.buildUp[size_t(i)]; });
+    activityTable(QStringLiteral("THE CHAIN SECTION'S BUILD-UP ACTIVITY (Ci), TIME STEP %1 d")
+                      .arg(Trim(p.input.decayStep)),
+                  [](const Node& n, int i) { return n.buildUp[size_t(i)]; });
 }
 
 // How the ground's activity is built up, with each removal constant used.

@@ -279,11 +279,12 @@ private:
                                         "dataset in the editor and save it, which computes the "
                                         "chain section anew.")
                              .arg(shown(shortDecay), CStr(MaxShortDecay)));
-        // The save computes the chain section on a grid of this step; the programs' ground
-        // build-up is in continuous time and does not use it, but a step the save cannot have
-        // written marks a chain section that is damaged or was not written by the save.
+        // The save computes the chain section on a grid of this step (Prestep the one of
+        // radon-222 alone); the programs' ground build-up is in continuous time and does not use
+        // it, but a step the save cannot have written marks a dataset that is damaged or was not
+        // written by the save.
         const double step = BuildUpGrid::stepDays(d_.decayStep);
-        if (d_.hasChainSection &&
+        if ((d_.hasChainSection || d_.radonOnly()) &&
             !(step >= BuildUpGrid::SmallestStep && step <= BuildUpGrid::LargestStep))
             add(file() + QStringLiteral(": the time step of the build-up (after --DecayStep--) "
                                         "is \"%1\", not a number of days from %2 to %3.")

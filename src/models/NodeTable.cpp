@@ -1,13 +1,11 @@
 #include "models/NodeTable.h"
 
-#include "decay/DecayData.h"
 #include "models/CoefficientTables.h"
+#include "models/ExpectedChainSection.h"
 #include "models/Units.h"
-#include "runtime/Numbers.h"
-
-#include <QMultiHash>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace models {
 
@@ -48,48 +46,35 @@ Node nodeOf(const NuclideLines& lines, int sourceCount, const CoefficientTables&
     return n;
 }
 
-// The rows of the nuclide list a chain node stands for: the save merges rows of the same name,
-// chemical form, type and size into one node, their rates added.
-bool standsFor(const NuclideLines& node, const NuclideLines& row) {
-    return node.name == row.name && node.chemicalForm == row.chemicalForm &&
-           node.type == row.type && rt::Val(node.size) == rt::Val(row.size);
-}
-
 } // namespace
 
 const QList<NuclideLines>& linesOfNodes(const InputDat& input) {
-    return input.hasChainSection ? input.chainNodes : input.nuclides;
+    return input.chainNodes;
 }
 
-NodeTable nodeTableOf(const InputDat& input, const DecayData& decay,
+NodeTable nodeTableOf(const InputDat& input, const ExpectedChainSection& expected,
                       const CoefficientTables& coefficients) {
+    if (expected.nodes.size() != input.chainNodes.size())
+        throw std::logic_error("the chain section is not the save's expansion");
     NodeTable table;
     table.fromChainSection = input.hasChainSection;
     const int sourceCount = int(input.sources.size());
-    for (const NuclideLines& lines : linesOfNodes(input)) {
-        Node& node = table.nodes.emplace_back(nodeOf(lines, sourceCount, coefficients));
-        if (!input.hasChainSection) {
-            node.listedRelease = node.release;
-            continue;
-        }
-        for (const NuclideLines& row : input.nuclides)
-            if (standsFor(lines, row))
-                for (int i = 0; i < sourceCount; ++i)
-                    node.listedRelease[size_t(i)] += row.releases[size_t(i)].value_or(0);
-    }
-
     QList<Node>& nodes = table.nodes;
-    QMultiHash<QString, int> byName;
-    for (int j = 0; j < nodes.size(); ++j)
-        byName.insert(nodes[j].name.toLower(), j);
-    for (int p = 0; p < nodes.size(); ++p)
-        for (const DecayData::Branch& b : decay.branchesOf(nodes[p].name))
-            for (int j : byName.values(b.daughter.toLower())) {
-                if (j == p || b.fraction <= 0) continue;
-                nodes[j].parents << NodeParent{p, b.fraction};
-                nodes[j].transitDecayConstant =
-                    std::min(nodes[j].transitDecayConstant, nodes[p].decayConstant);
-            }
+    for (int k = 0; k < expected.nodes.size(); ++k) {
+        Node& node = nodes.emplace_back(nodeOf(input.chainNodes[k], sourceCount, coefficients));
+        for (int b : expected.nodes[k].blocks)
+            for (int i = 0; i < sourceCount; ++i)
+                node.listedRelease[size_t(i)] += input.nuclides[b].releases[size_t(i)].value_or(0);
+    }
+    for (const DecayGraph::Link& link : expected.links) {
+        Node& child = nodes[link.child];
+        child.parents << NodeParent{link.parent, link.fraction};
+        child.transitDecayConstant =
+            std::min(child.transitDecayConstant, nodes[link.parent].decayConstant);
+    }
+    for (Node& node : nodes)
+        std::sort(node.parents.begin(), node.parents.end(),
+                  [](const NodeParent& a, const NodeParent& b) { return a.node < b.node; });
     return table;
 }
 

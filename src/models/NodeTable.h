@@ -8,15 +8,14 @@
 #include <array>
 #include <optional>
 
-class DecayData;
-
-// The nuclides the run follows: the nodes of the dataset's chain section with their releases
-// after the short decay time and their build-up activities per source, or, for a dataset
-// without a chain section, its nuclide blocks. Values in seconds and metres; releases stay in
-// Ci/y and activities in Ci as the dataset writes them.
+// The nuclides the run follows: the nodes of the dataset's chain section (for radon-222 alone
+// the one Prestep builds) with their releases after the short decay time and their build-up
+// activities per source. Values in seconds and metres; releases stay in Ci/y and activities in
+// Ci as the dataset writes them.
 namespace models {
 
 class CoefficientTables;
+struct ExpectedChainSection;
 
 struct NodeParent {
     int node = 0;        // index in the table
@@ -38,15 +37,17 @@ struct Node {
     std::array<double, MaxSources> release{}; // Ci/y
     std::array<double, MaxSources> buildUp{}; // Ci at the end of the build-up time (chain nodes)
     // The release rate of the nuclide list's rows the node stands for (Ci/y), 0 for a progeny the
-    // chain expansion made: the release the factors count per curie. The release itself without
-    // a chain section.
+    // chain expansion made: the release the factors count per curie.
     std::array<double, MaxSources> listedRelease{};
     double decayConstant = 0;      // 1/s
     double depositionVelocity = 0; // VD + VG, m/s
     double scavenging = 0;         // 1/s
-    // Decay in transit: the node's own constant or, when a parent decays more slowly, the
-    // smallest constant among its parents, which it then follows in transit.
+    // Decay in transit of what its parents grow into it: the node's own constant or, when a
+    // parent decays more slowly, the smallest constant among its parents, which it then follows
+    // in transit. The part of an origin through some parents only and the node's own release
+    // decay at constants of their own (ReleaseOrigins.h).
     double transitDecayConstant = 0; // 1/s
+    // The nodes whose chain, as the save expands it, holds this node as a member.
     QList<NodeParent> parents;
     // The library's values the dose uses, as the dataset carries them: none where a field is
     // blank, the library holding no value (no public source gives one); the doses that need it
@@ -58,18 +59,21 @@ struct Node {
 };
 
 struct NodeTable {
+    // Whether the nodes are the dataset's chain section; not for radon-222 alone, whose chain
+    // section Prestep builds with the members from the program folder's nuclide library.
     bool fromChainSection = false;
     QList<Node> nodes;
 };
 
-// The lines each node of the table is made of, node j of line j: the chain section's nodes, or
-// the nuclide blocks of a dataset without one.
+// The lines each node of the table is made of, node j of line j: the chain section's nodes,
+// the dataset's or, for radon-222 alone, those Prestep built into the input it hands on.
 const QList<NuclideLines>& linesOfNodes(const InputDat& input);
 
-// The table of a checked input: parent links from the decay data, coefficients from the
-// shipped tables. The values the checks require (decay constant, deposition) read as 0 when
-// blank.
-NodeTable nodeTableOf(const InputDat& input, const DecayData& decay,
+// The table of a checked input whose chain section (input.chainNodes) is node by node the save's
+// expansion `expected`: parents by the expansion's links, the listed release of the nuclide
+// blocks merged into each node, coefficients from the shipped tables. The values the checks
+// require (decay constant, deposition) read as 0 when blank.
+NodeTable nodeTableOf(const InputDat& input, const ExpectedChainSection& expected,
                       const CoefficientTables& coefficients);
 
 } // namespace models

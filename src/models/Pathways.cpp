@@ -52,14 +52,14 @@ bool isShortLivedRadonProgeny(const QString& nuclide) {
            named(nuclide, "Po-214");
 }
 
-QStringList missingFor(const Node& n, Pathway p, bool radonInRun) {
+QStringList missingFor(const Node& n, Pathway p, bool inhalationInRadon) {
     QStringList missing;
     const auto need = [&](const std::optional<double>& value, const char* name) {
         if (!value) missing << QLatin1String(name);
     };
     switch (p) {
     case Pathway::Inhalation:
-        if (!isRadon222(n.name) && !(radonInRun && isShortLivedRadonProgeny(n.name)))
+        if (!isRadon222(n.name) && !inhalationInRadon)
             need(n.coefficients.inhalation, "inhalation coefficient");
         break;
     case Pathway::AirSubmersion:

@@ -31,12 +31,13 @@ bool bySpecificActivity(const Node& node);
 
 bool isRadon222(const QString& nuclide);
 // Po-218, Pb-214, Bi-214 and Po-214: radon-222's dose by its working level holds theirs by
-// inhalation wherever radon-222 is in the run.
+// inhalation where radon-222 forms them.
 bool isShortLivedRadonProgeny(const QString& nuclide);
 
 // The values the node lacks for the pathway's dose, as the dataset and the tables name them;
-// empty when the dose can be computed. `radonInRun`: the run holds radon-222.
-QStringList missingFor(const Node& node, Pathway p, bool radonInRun);
+// empty when the dose can be computed. `inhalationInRadon`: radon-222's dose holds the node's
+// by inhalation (ReleaseOrigins.h).
+QStringList missingFor(const Node& node, Pathway p, bool inhalationInRadon);
 
 // The plants ("crops", "pasture") whose root uptake of the node is left out for want of a
 // soil-to-plant factor while a dose that eats them is computed.

@@ -3,6 +3,7 @@
 #include "models/Annuli.h"
 #include "models/CoefficientTables.h"
 #include "models/Pathways.h"
+#include "models/ReleaseOrigins.h"
 #include "runtime/Numbers.h"
 
 #include <limits>
@@ -56,13 +57,13 @@ QStringList warningsOf(const PreparedInput& p) {
                                    "taken at %2 m/s.")
                         .arg(raised)
                         .arg(CStr(MinimumWindSpeed));
-    bool radonInRun = false;
-    for (const Node& n : p.nodes.nodes)
-        radonInRun = radonInRun || isRadon222(n.name);
+    const ReleaseOrigins origins(p.nodes.nodes, p.input.shortDecaySeconds.value_or(0));
     QStringList fromDataset, noExternal, noValue;
-    for (const Node& n : p.nodes.nodes) {
-        // Radon-222 and, beside it, its short-lived progeny take no inhalation coefficient.
-        const bool byRadon = isRadon222(n.name) || (radonInRun && isShortLivedRadonProgeny(n.name));
+    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
+        const Node& n = p.nodes.nodes[j];
+        // Radon-222 and the short-lived progeny it forms take no inhalation coefficient.
+        const bool inRadon = origins.inhalationInRadon(j);
+        const bool byRadon = isRadon222(n.name) || inRadon;
         // A noble gas whose dataset value is 0 is dosed by submersion alone, as the table has it.
         const bool inertGas = n.type == QLatin1String("G") && n.coefficients.inhalation == 0.0;
         if (!n.coefficients.inhalationFromTable && n.coefficients.inhalation && !byRadon &&
@@ -73,7 +74,7 @@ QStringList warningsOf(const PreparedInput& p) {
         QStringList values, pathways;
         for (Pathway pathway : Pathways) {
             if (pathway == Pathway::AirSubmersion || pathway == Pathway::GroundSurface) continue;
-            const QStringList missing = missingFor(n, pathway, radonInRun);
+            const QStringList missing = missingFor(n, pathway, inRadon);
             if (missing.isEmpty()) continue;
             pathways << pathwayName(pathway);
             for (const QString& value : missing)
@@ -110,7 +111,8 @@ QStringList warningsOf(const PreparedInput& p) {
 } // namespace
 
 PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
-                           const std::optional<PopulationInput>& population, const DecayData& decay,
+                           const std::optional<PopulationInput>& population,
+                           const ExpectedChainSection& expected,
                            const CoefficientTables& coefficients) {
     PreparedInput p;
     p.stamp.firstLine = input.firstLine;
@@ -121,7 +123,7 @@ PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
     for (const Value& x : input.distances)
         p.distances << x.value_or(0);
     p.annulusBounds = population ? ringBounds(population->ringRadii) : midpointBounds(p.distances);
-    p.nodes = nodeTableOf(input, decay, coefficients);
+    p.nodes = nodeTableOf(input, expected, coefficients);
     p.plumes = plumesOf(input, p.weather);
     p.warnings = warningsOf(p);
     return p;

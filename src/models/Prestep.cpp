@@ -2,10 +2,12 @@
 #include "models/ChainNodeChecks.h"
 #include "models/CoefficientTables.h"
 #include "models/InputChecks.h"
+#include "models/NuclideLibrary.h"
 #include "models/PrepareInput.h"
 #include "models/ProgramFolderTables.h"
 #include "models/ProgramRun.h"
 #include "models/Programs.h"
+#include "models/RadonChainSection.h"
 #include "models/Reports.h"
 #include "runtime/RuntimeError.h"
 
@@ -100,17 +102,26 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
             },
             problems);
         const CoefficientTables coefficients = CoefficientTables::read(folder, problems);
+        const NuclideLibrary library = NuclideLibrary::read(folder, problems);
+        std::optional<ExpectedChainSection> expected;
         if (inputRead) {
             problems << checkInput(input, wind ? &*wind : nullptr,
                                    population ? &*population : nullptr);
             if (decay) problems << checkChainSection(*decay, input);
             // Node by node once every value lies within its bounds: a value refused is named
             // once, not again in each node it reaches.
-            if (decay && problems.isEmpty()) problems << checkChainNodes(*decay, input);
+            if (decay && problems.isEmpty())
+                expected = expectedChainSectionOf(input, *decay, library, problems);
+            if (expected) problems << checkChainNodes(input, *expected, library);
         }
         if (!problems.isEmpty()) return problems;
 
-        PreparedInput prepared = prepareInput(input, *wind, population, *decay, coefficients);
+        // The checks leave a dataset without a chain section only for radon-222 alone.
+        InputDat withNodes = input;
+        if (!input.hasChainSection)
+            withNodes.chainNodes = radonChainSection(input, *expected, library);
+        PreparedInput prepared =
+            prepareInput(withNodes, *wind, population, *expected, coefficients);
         // The later programs hold the hand-on files to the bytes of the files read here.
         prepared.stamp.inputs = inputDigestsOf(folder, input.populationRun);
         run.write(generalReport(prepared), QStringLiteral(".GEN"));

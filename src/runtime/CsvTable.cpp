@@ -61,18 +61,26 @@ QList<CsvTableRow> parseCsvTable(const QString& text, const QString& fileName,
                                 .arg(header.fields.size());
             break;
         }
-        CsvTableRow row{record.line, {}, {}};
+        CsvTableRow row{record.line, {}, {}, {}, {}};
         QStringList named; // the key fields with their columns' names
         const qsizetype before = problems.size();
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QString field = record.fields[index[c]].trimmed();
-            if (columns[c].holds == CsvColumn::Holds::Key) {
+            const CsvColumn::Holds holds = columns[c].holds;
+            if (holds == CsvColumn::Holds::Key) {
                 if (field.isEmpty())
                     problems << at(record.line) + names[c] + QStringLiteral(" is blank");
                 row.keys << field;
                 named << names[c] + QLatin1Char(' ') + field;
+            } else if (holds == CsvColumn::Holds::Text) {
+                row.texts << field;
+            } else if (holds == CsvColumn::Holds::Value && field.isEmpty()) {
+                row.values << std::nullopt;
             } else if (const std::optional<double> number = rt::ToNumber(field)) {
-                row.numbers << *number;
+                if (holds == CsvColumn::Holds::Value)
+                    row.values << number;
+                else
+                    row.numbers << *number;
             } else {
                 problems << at(record.line) + names[c] +
                                 (field.isEmpty() ? QStringLiteral(" is blank")

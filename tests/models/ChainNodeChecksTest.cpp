@@ -1,16 +1,13 @@
 #include "models/ChainNodeChecks.h"
-#include "database/DE.h"
-#include "datasets/ChainLookup.h"
-#include "datasets/ChainProgress.h"
 #include "datasets/DatasetValues.h"
-#include "datasets/DatasetWriter.h"
-#include "datasets/Ingrowth.h"
 #include "decay/DecayData.h"
 #include "frame/Global.h"
 #include "models/InputDat.h"
 #include "models/ModelFolder.h"
+#include "models/NuclideLibrary.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "support/SavedDataset.h"
 
 #include <functional>
 
@@ -48,30 +45,22 @@ protected:
         v.txtDecayTime = s.years, v.txtDataStep = s.step, v.chkLimitNuclides = s.limited;
         v.txtLength = s.length, v.txtShortDecayTime = s.shortSeconds;
         v.Nuclides = rows;
-        DE de(DataDir);
-        DecayChainLookup lookup;
-        ChainProgress quiet;
-        const QString path = ProgDir + "saved.dat";
-        rt::LineWriter out(path, rt::LineWriter::Output);
-        writeDataset(out, v, de, chainSectionWriter(v, de, lookup, quiet));
-        out.commit();
-        return rt::readLines(path);
+        return savedDataset(v, ProgDir + "saved.dat");
     }
 
-    // What the node-by-node check says of `lines` as Input.Dat.
+    // What the node-by-node check says of `lines` as Input.Dat: the chain settings' problems
+    // or, with them, the check of the nodes against the save's expansion.
     QStringList check(const QStringList& lines) const {
         putInput(lines);
         QStringList problems;
         const InputDat input = readInputDat(ProgDir + "Input.Dat", problems);
+        const NuclideLibrary library = NuclideLibrary::read(ProgDir, problems);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-        return checkChainNodes(DecayData::read(ProgDir + "DecayData.csv"), input);
+        const auto expected = expectedChainSectionOf(
+            input, DecayData::read(ProgDir + "DecayData.csv"), library, problems);
+        return expected ? checkChainNodes(input, *expected, library) : problems;
     }
 };
-
-NuclideRow row(const char* name, const char* size, const char* type, const char* form,
-               std::array<QString, 6> rates) {
-    return NuclideRow{name, rates, size, "0", type, form};
-}
 
 // Releases of many digits, as typed, which the nuclide blocks print to four; decay constants
 // that the chain section prints to four; chains that branch, merge and reach a listed nuclide;
@@ -80,16 +69,18 @@ TEST_F(ChainNodeChecksTest, WhatTheSaveWritesFollowsNodeByNode) {
     // Ba-137m of a type other than its default before Cs-137, whose member takes the default
     // of the Ba-137m listed after it: which Ba-137m is the member the order alone tells.
     const QList<NuclideRow> rows = {
-        row("Ba-137m", "1.0", "F", "Particulate", {"1.000499E-2", "0", "3", "0", "0", "0"}),
-        row("Cs-137", "1.0", "F", "Particulate", {"2.3456789", "1E-3", "0", "7.77777", "0", "1"}),
-        row("Ba-137m", "1.0", "M", "Particulate", {"0", "0.9995", "0", "0", "0", "0"}),
-        row("U-238", "1.0", "M", "Particulate", {"12.345678", "0", "0", "0", "0.5", "0"}),
-        row("U-234", "1.0", "M", "Particulate", {"0.12345", "4.4444", "0", "0", "0", "0"}),
-        row("Th-232", "1.0", "M", "Particulate", {"1.99999", "0", "0", "0.333333", "0", "0"}),
-        row("Pu-241", "1.0", "M", "Particulate", {"5.5555E+2", "0", "0", "0", "0", "0"}),
-        row("Ce-144", "1.0", "M", "Particulate", {"1E-4", "0", "9.87654", "0", "0", "0"}),
-        row("I-135", "0.0", "V", "Elemental", {"31.4159", "0", "0", "0", "0", "27.1828"}),
-        row("Xe-135", "0.0", "G", "Gas", {"0", "0", "0", "0", "1.41421E-3", "0"}),
+        nuclideRow("Ba-137m", "1.0", "F", "Particulate", {"1.000499E-2", "0", "3", "0", "0", "0"}),
+        nuclideRow("Cs-137", "1.0", "F", "Particulate",
+                   {"2.3456789", "1E-3", "0", "7.77777", "0", "1"}),
+        nuclideRow("Ba-137m", "1.0", "M", "Particulate", {"0", "0.9995", "0", "0", "0", "0"}),
+        nuclideRow("U-238", "1.0", "M", "Particulate", {"12.345678", "0", "0", "0", "0.5", "0"}),
+        nuclideRow("U-234", "1.0", "M", "Particulate", {"0.12345", "4.4444", "0", "0", "0", "0"}),
+        nuclideRow("Th-232", "1.0", "M", "Particulate",
+                   {"1.99999", "0", "0", "0.333333", "0", "0"}),
+        nuclideRow("Pu-241", "1.0", "M", "Particulate", {"5.5555E+2", "0", "0", "0", "0", "0"}),
+        nuclideRow("Ce-144", "1.0", "M", "Particulate", {"1E-4", "0", "9.87654", "0", "0", "0"}),
+        nuclideRow("I-135", "0.0", "V", "Elemental", {"31.4159", "0", "0", "0", "0", "27.1828"}),
+        nuclideRow("Xe-135", "0.0", "G", "Gas", {"0", "0", "0", "0", "1.41421E-3", "0"}),
     };
     const Settings settings[] = {
         {"100", "1", true, "5", "500"},
@@ -111,8 +102,8 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
     // H-3 and C-14 at 1000 Ci/y: nuclide blocks at lines 28 and 32, nodes at lines 48 and 53.
     DatasetPrefix = "SAVED";
     const QStringList tritiumAndCarbon =
-        saved({row("H-3", "0.0", "V", "HTO", {"1000", "0", "0", "0", "0", "0"}),
-               row("C-14", "0.0", "V", "CO2", {"1000", "0", "0", "0", "0", "0"})},
+        saved({nuclideRow("H-3", "0.0", "V", "HTO", {"1000", "0", "0", "0", "0", "0"}),
+               nuclideRow("C-14", "0.0", "V", "CO2", {"1000", "0", "0", "0", "0", "0"})},
               {"100", "1", true, "5", "500"});
     const QStringList sample = sampleLines();
     const struct {
@@ -155,6 +146,13 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
          {"TORIX.dat line 117: chain node 12 (U-238) has the inhalation dose coefficient "
           "2.900E-07, where nuclide block U-238 (line 40) has 2.900E-06" +
           Mend}},
+        {"a member's decay constant other than the library's",
+         sample,
+         [](QStringList& l) { setField(l[105], 7, "1.234E-05"); },
+         {"TORIX.dat line 106: chain node 9 (Ra-228) has the decay constant 1.234E-05, where "
+          "the program folder's nuclide library gives 3.300E-04: the chain section's members "
+          "do not carry the library's values. Open the dataset in the editor and save it: the "
+          "save writes each member's values from the library."}},
         {"a member's node left out",
          sample,
          [](QStringList& l) {
@@ -162,7 +160,7 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
              l[60] = " 19 ";
          },
          {"TORIX.dat line 152: the chain section ends with chain node 19 (Rn-222), where the "
-          "save writes 20 nodes, the next Po-218 (which the chain section lacks) below chain "
+          "save writes 20 nodes, the next Po-218 (type M, size 1, Particulate) below chain "
           "node 19 (Rn-222, line 152)" +
           Mend}},
         {"a chain-length limit the save cannot have written",

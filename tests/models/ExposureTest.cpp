@@ -73,7 +73,7 @@ TEST(ExposureTest, ConcentrationsAndDosesOfEachPathwayByHand) {
 TEST(ExposureTest, ALamsurOfNoneKeepsMoreOnTheGround) {
     HandCase hand({caesium()});
     const double removed = hand.run().nodes[0].ground.at(5, 1);
-    hand.p.input.nuclides[0].surfaceRemoval = 0;
+    hand.p.input.chainNodes[0].surfaceRemoval = 0;
     const double kept = hand.run().nodes[0].ground.at(5, 1);
     const double lambda = hand.p.nodes.nodes[0].decayConstant * SecondsPerYear;
     EXPECT_NEAR(kept, 1110 * -std::expm1(-lambda * 10) / lambda, 1e-6 * kept);
@@ -94,9 +94,11 @@ TEST(ExposureTest, MembersFormedInTheAirReachTheGround) {
         Node n = caesium();
         n.name = names[k];
         n.decayConstant = perDay[k] / SecondsPerDay;
-        // The chain section's short-time line: what 1 Ci/y of radium gives after 500 s.
+        // The chain section's short-time line: what 1 Ci/y of radium gives after 500 s, written
+        // as 0 below the save's floor of 1E-09 Ci/y.
         const std::vector<double> lambdas(perDay.begin(), perDay.begin() + long(k) + 1);
-        n.release[0] = shortTimeFactor(lambdas, std::vector<double>(k, 1.0), 500);
+        const double line = shortTimeFactor(lambdas, std::vector<double>(k, 1.0), 500);
+        n.release[0] = line < 1e-9 ? 0 : line;
         n.listedRelease[0] = k == 0 ? 1 : 0;
         if (k > 0) n.parents << NodeParent{int(k) - 1, 1};
         chain << n;
@@ -181,9 +183,9 @@ TEST(ExposureTest, TritiumAndCarbon14) {
     expectFoods(HandCase({tritium, carbon}).run(), "F_m, F_f given");
 }
 
-// Radon-222's dose by its working level holds its short-lived progeny's by inhalation; a
-// pathway whose value is missing (here francium's F_m and F_f) is not computed and stays out of
-// the total.
+// Radon-222's dose by its working level holds by inhalation that of the short-lived progeny it
+// forms; a pathway whose value is missing (here francium's F_m and F_f) is not computed and
+// stays out of the total.
 TEST(ExposureTest, RadonProgenyAndPathwaysWithoutAValue) {
     Node radon = caesium(), polonium = caesium(), francium = caesium();
     radon.name = "Rn-222";
@@ -191,6 +193,8 @@ TEST(ExposureTest, RadonProgenyAndPathwaysWithoutAValue) {
     radon.coefficients.inhalation = std::nullopt;
     polonium.name = "Po-218";
     polonium.coefficients.inhalation = std::nullopt;
+    polonium.listedRelease[0] = 0;
+    polonium.parents << NodeParent{0, 1};
     francium.name = "Fr-223";
     francium.milkFactor = francium.meatFactor = std::nullopt;
     const Exposure e = HandCase({radon, polonium, francium}).run();
@@ -210,9 +214,48 @@ TEST(ExposureTest, RadonProgenyAndPathwaysWithoutAValue) {
             computed += dose ? dose->at(3, 1) : 0;
     EXPECT_NEAR(e.total.at(3, 1), computed, 1e-12 * computed);
 
-    // Without radon-222 in the run, Po-218 needs its own coefficient.
-    const Exposure alone = HandCase({polonium}).run();
-    EXPECT_FALSE(alone.nodes[0].dose[size_t(Pathway::Inhalation)]);
+    // Po-218 released of its own needs its own coefficient, beside radon-222 as well.
+    polonium.listedRelease[0] = 1;
+    polonium.parents.clear();
+    const Exposure listed = HandCase({radon, polonium}).run();
+    EXPECT_FALSE(listed.nodes[1].inhalationInRadon);
+    EXPECT_FALSE(listed.nodes[1].dose[size_t(Pathway::Inhalation)]);
+}
+
+// A nuclide listed beside its parent with the identity of the parent's member is one node with
+// two origins: its own release decays in transit at its own constant and counts its own
+// inhalation; what radon-222 grows into it follows radon in transit and is held in radon's dose.
+TEST(ExposureTest, AMergedNodeKeepsEachOriginsPart) {
+    const double radonPerDay = 0.181286041731, poloniumPerDay = 321.978045163;
+    Node radon = caesium(), polonium = caesium();
+    radon.name = "Rn-222";
+    radon.depositionVelocity = 0;
+    radon.decayConstant = radon.transitDecayConstant = radonPerDay / SecondsPerDay;
+    polonium.name = "Po-218";
+    polonium.decayConstant = poloniumPerDay / SecondsPerDay;
+    polonium.transitDecayConstant = radon.decayConstant;
+    polonium.parents << NodeParent{0, 1};
+    const double own = shortTimeFactor(std::vector{poloniumPerDay}, {}, 500);
+    const double grown = shortTimeFactor(std::vector{radonPerDay, poloniumPerDay}, {{1.0}}, 500);
+    polonium.release[0] = own + grown; // the chain section's line
+    radon.release[0] = shortTimeFactor(std::vector{radonPerDay}, {}, 500);
+    HandCase hand({radon, polonium});
+    // Polonium's own decay in transit takes away a third of its own release.
+    DepletedTables& ownDecay = hand.t.depleted.emplace_back(hand.t.depleted[0]);
+    ownDecay.depletion = {polonium.depositionVelocity, 0, polonium.decayConstant};
+    for (SectorTable* table : {&ownDecay.chi[0], &ownDecay.deposition[0]})
+        for (double& v : table->values)
+            v *= 2.0 / 3;
+    const Exposure e = hand.run();
+    const int s = 2, k = 1; // NW at 1500 m
+    const double air = Rate * ChiOverQ * HandCase::shape(s, k);
+    const NodeExposure& n = e.nodes[1];
+    EXPECT_FALSE(n.inhalationInRadon);
+    EXPECT_NEAR(n.air.at(s, k), air * (own * 2 / 3 + grown), 1e-9 * air);
+    EXPECT_NEAR(n.deposition.at(s, k), air / ChiOverQ * DOverQ * (own * 2 / 3 + grown),
+                1e-9 * air * DOverQ / ChiOverQ);
+    EXPECT_NEAR(n.dose[size_t(Pathway::Inhalation)]->at(s, k),
+                inhalationDose(air * own * 2 / 3, *polonium.coefficients.inhalation), 1e-9 * air);
 }
 
 // A missing soil-to-plant factor leaves out the root uptake alone: the plant keeps the

@@ -27,8 +27,7 @@ protected:
         QStringList problems;
         PreparedInput p;
         p.input = readInputDat(ProgDir + "Input.Dat", problems);
-        p.nodes = nodeTableOf(p.input, DecayData::read(ProgDir + "DecayData.csv"),
-                              CoefficientTables::read(ProgDir, problems));
+        p.nodes = nodeTableOf(p.input, problems);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
         return p;
     }
@@ -233,10 +232,10 @@ TEST_F(GroundBuildUpTest, ActivityGrownThroughANobleGasStaysOffTheGround) {
 // A nuclide of its own builds up from its own deposition alone, lost at its decay constant and
 // its LAMSUR: G = (1 - exp(-(lambda + r) T)) / (lambda + r); a LAMSUR of 0 leaves more on the
 // ground.
-TEST_F(GroundBuildUpTest, WithoutAChainSectionTheClosedFormOfOneNuclide) {
+TEST_F(GroundBuildUpTest, ANodeWithoutParentsByTheClosedFormOfOneNuclide) {
     PreparedInput p;
     p.input.buildUpYears = 30;
-    p.input.nuclides << NuclideLines{};
+    p.input.chainNodes << NuclideLines{};
     const double twoPercent = 0.02 / DaysPerYear;
     const struct {
         double lambdaPerYear, depositionVelocity, removalPerDay, expected;
@@ -253,7 +252,7 @@ TEST_F(GroundBuildUpTest, WithoutAChainSectionTheClosedFormOfOneNuclide) {
         n.depositionVelocity = c.depositionVelocity;
         n.release[0] = 1;
         p.nodes.nodes = {n};
-        p.input.nuclides[0].surfaceRemoval = c.removalPerDay;
+        p.input.chainNodes[0].surfaceRemoval = c.removalPerDay;
         const QList<QList<GroundTerm>> terms = groundBuildUp(p);
         if (c.expected < 0) {
             EXPECT_TRUE(terms[0].isEmpty());

@@ -26,13 +26,15 @@ Node HandCase::caesium() {
 HandCase::HandCase(const QList<Node>& nodes) {
     p.input.sources << SourceLine{};
     p.input.buildUpYears = 10;
+    p.input.shortDecaySeconds = 500;
     p.input.humidity = 8;
     p.input.vegetables = p.input.milk = p.input.meat = FoodFractions{1, 0, 0};
     p.distances = {500, 1500};
     p.annulusBounds = midpointBounds(p.distances);
+    p.input.hasChainSection = p.nodes.fromChainSection = true;
     p.nodes.nodes = nodes;
-    for (const Node& n : nodes) { // the nuclide blocks: the soil's removal of 2 % a year
-        NuclideLines& lines = p.input.nuclides.emplace_back();
+    for (const Node& n : nodes) { // the chain nodes: the soil's removal of 2 % a year
+        NuclideLines& lines = p.input.chainNodes.emplace_back();
         lines.name = n.name;
         lines.surfaceRemoval = 0.02 / DaysPerYear;
     }

@@ -1,7 +1,11 @@
 #include "models/ModelFolder.h"
 
+#include "decay/DecayData.h"
 #include "frame/Global.h"
+#include "models/ChainNodeChecks.h"
+#include "models/CoefficientTables.h"
 #include "models/InputDat.h"
+#include "models/NuclideLibrary.h"
 #include "models/Programs.h"
 #include "runtime/TextFile.h"
 
@@ -64,6 +68,15 @@ std::optional<ModelFolderTest::HandedOn> ModelFolderTest::runSampleToSummex() co
         return std::nullopt;
     }
     return HandedOn{std::move(*p), std::move(*t)};
+}
+
+models::NodeTable ModelFolderTest::nodeTableOf(const models::InputDat& input,
+                                               QStringList& problems) {
+    const models::NuclideLibrary library = models::NuclideLibrary::read(ProgDir, problems);
+    const auto expected = models::expectedChainSectionOf(
+        input, DecayData::read(ProgDir + "DecayData.csv"), library, problems);
+    const models::CoefficientTables tables = models::CoefficientTables::read(ProgDir, problems);
+    return expected ? models::nodeTableOf(input, *expected, tables) : models::NodeTable();
 }
 
 QStringList ModelFolderTest::outputs() const {

@@ -35,6 +35,11 @@ public:
     };
     std::optional<HandedOn> runSampleToSummex() const;
 
+    // Prestep's node table of `input`, a dataset with its chain section: the save's expansion by
+    // the program folder's decay data and nuclide library, the coefficient tables; what these
+    // find wrong is added to `problems`.
+    static models::NodeTable nodeTableOf(const models::InputDat& input, QStringList& problems);
+
     // The names of the files in the Output folder.
     QStringList outputs() const;
     static void writeLines(const QString& path, const QStringList& lines);

@@ -2,8 +2,9 @@
 // population files: the result files and Error.Fil against
 // tests/golden/models/<case>.<extension>, byte for byte, "<ProgDir>" standing for the program
 // folder. A dataset the programs refuse is also run completed, as "<case>_completed": with what
-// it lacks (distances, a lid, the rings of the sample population file) or without what they
-// refuse (a negative release, a nuclide without a library row, an air temperature of 500 K),
+// it lacks (distances, a lid, the rings of the sample population file, radon's size) or without
+// what they refuse (a negative release, a nuclide without a library row, an air temperature of
+// 500 K),
 // and asking for every result file, with a chain section where it has none. TORIX_WRITE_GOLDENS=1
 // rewrites the goldens from this run.
 #include "frame/Global.h"
@@ -41,6 +42,16 @@ void addDistancesAndLid(QStringList& l) {
     l[16].replace(5, 5, " 1000");
 }
 
+// The library's size of radon-222's gas, which the nuclide blocks leave blank: the save makes
+// no chain node of a block without a size, beside other nuclides or alone.
+void giveRadonItsSize(QStringList& l) {
+    addDistancesAndLid(l);
+    const QRegularExpression header(QStringLiteral("^Rn-222 {13}G.*"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    for (QString& line : l)
+        if (header.match(line).hasMatch()) line.replace(20, 10, QStringLiteral("       0.0"));
+}
+
 // The distances the editor writes from the sample population file's rings.
 void useSamplePopulationRings(QStringList& l) {
     askForEveryFile(l);
@@ -55,7 +66,7 @@ const QMap<QString, ModelFolderTest::Edit>& completions() {
         {"chains_cesium", addDistancesAndLid},
         {"chains_unlimited", addDistancesAndLid},
         {"chains_uranium", addDistancesAndLid},
-        {"radon_zero", addDistancesAndLid},
+        {"radon_zero", giveRadonItsSize},
         {"individual_momentum",
          [](QStringList& l) {
              dropUnusableNuclide(l);

@@ -4,7 +4,9 @@
 #include "models/Annuli.h"
 #include "models/CoefficientTables.h"
 #include "models/ModelFolder.h"
+#include "models/SavedRuns.h"
 #include "models/Units.h"
+#include "support/SavedDataset.h"
 
 using namespace models;
 
@@ -19,9 +21,8 @@ TEST_F(NodeTableTest, ParentsTransitDecayAndCoefficientsOfTheChainSection) {
     putInput(sampleLines());
     QStringList problems;
     const InputDat input = readInputDat(ProgDir + "Input.Dat", problems);
-    const CoefficientTables tables = CoefficientTables::read(ProgDir, problems);
+    const NodeTable t = nodeTableOf(input, problems);
     ASSERT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-    const NodeTable t = nodeTableOf(input, DecayData::read(ProgDir + "DecayData.csv"), tables);
 
     ASSERT_TRUE(t.fromChainSection);
     QHash<QString, const Node*> byName;
@@ -58,6 +59,35 @@ TEST_F(NodeTableTest, ParentsTransitDecayAndCoefficientsOfTheChainSection) {
         EXPECT_FALSE(factor);
 }
 
+// Parents as the save's expansion links them, not by name: Y-90 listed as type S beside Sr-90
+// is a node of its own without parents, decaying in transit at its own constant, while the member
+// Y-90 (type M) follows Sr-90; Y-90 listed of the member's type is merged into the member's node,
+// which then carries its listed release.
+TEST_F(NodeTableTest, ParentsFollowTheSavesExpansion) {
+    DatasetPrefix = "YTTRIUM";
+    const QString P = "Particulate";
+    for (const char* type : {"S", "M"}) {
+        SCOPED_TRACE(type);
+        putInput(savedDataset(individualRun({released("Sr-90", "1.0", "F", P),
+                                             released("Y-90", "1.0", type, P, "0.5")}),
+                              ProgDir + "yttrium.dat"));
+        QStringList problems;
+        const NodeTable t = nodeTableOf(readInputDat(ProgDir + "Input.Dat", problems), problems);
+        ASSERT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        QStringList shown;
+        for (const Node& n : t.nodes) {
+            QString parents;
+            for (const NodeParent& p : n.parents)
+                parents += " < " + t.nodes[p.node].name;
+            shown << n.name + " " + n.type + parents + " " + QString::number(n.listedRelease[0]) +
+                         (n.transitDecayConstant == n.decayConstant ? " own" : " parent's");
+        }
+        EXPECT_EQ(shown.join(", ").toStdString(),
+                  type == QString("S") ? "Sr-90 F 1 own, Y-90 M < Sr-90 0 parent's, Y-90 S 0.5 own"
+                                       : "Sr-90 F 1 own, Y-90 M < Sr-90 0.5 parent's");
+    }
+}
+
 TEST_F(NodeTableTest, CoefficientTablesThatAreMissingOrDamagedAreProblems) {
     QFile::remove(ProgDir + "ExternalDoseCoefficients.csv");
     QFile inhalation(ProgDir + "InhalationCoefficients.csv");
@@ -66,11 +96,15 @@ TEST_F(NodeTableTest, CoefficientTablesThatAreMissingOrDamagedAreProblems) {
     inhalation.close();
     QStringList problems;
     const CoefficientTables tables = CoefficientTables::read(ProgDir, problems);
+    const QString restore = " Restore it: building the program again (scripts/run) puts the "
+                            "shipped table back and keeps your datasets and files.";
     EXPECT_EQ(problems,
               QStringList({"The dose coefficient table ExternalDoseCoefficients.csv is missing "
-                           "from the program folder.",
+                           "from the program folder." +
+                               restore,
                            "The dose coefficient table InhalationCoefficients.csv line 275: "
-                           "E_INH_Sv_per_Bq is \"not a number\", not a number."}));
+                           "E_INH_Sv_per_Bq is \"not a number\", not a number." +
+                               restore}));
     EXPECT_DOUBLE_EQ(tables.inhalation("cs-137", "m")->dosePerIntake, 9.7e-9);
     EXPECT_EQ(tables.inhalation("Cs-137", "G"), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "models/CoefficientTables.h"
 #include "models/InputDat.h"
 #include "models/ModelFolder.h"
+#include "models/NuclideLibrary.h"
 #include "models/Programs.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextFile.h"
@@ -19,10 +20,11 @@ using Edit = std::function<void(QStringList&)>;
 
 class ProgramFolderTablesTest : public ModelFolderTest {
 protected:
-    // What reading the program folder's three tables finds wrong, as Prestep reads them.
+    // What reading the program folder's tables finds wrong, as Prestep reads them.
     static QStringList problems() {
         QStringList found;
         CoefficientTables::read(ProgDir, found);
+        NuclideLibrary::read(ProgDir, found);
         try {
             DecayData::read(ProgDir + "DecayData.csv");
         } catch (const RuntimeError& e) {
@@ -53,11 +55,17 @@ Edit append(const QString& row) {
 constexpr const char* External = "ExternalDoseCoefficients.csv";
 constexpr const char* Inhalation = "InhalationCoefficients.csv";
 constexpr const char* Decay = "DecayData.csv";
+constexpr const char* Library = "NuclideLibrary.csv";
+constexpr const char* Classes = "NuclideClasses.csv";
 
 // Each damage is refused with its file and line, and the shipped tables are sound.
 TEST_F(ProgramFolderTablesTest, DamagedTablesAreRefusedNamingFileAndLine) {
     const QString ext = "The dose coefficient table ExternalDoseCoefficients.csv ";
     const QString inh = "The dose coefficient table InhalationCoefficients.csv ";
+    const QString lib = "The nuclide library NuclideLibrary.csv ";
+    // The tables the program folder ships give the mend with each damage the reader finds.
+    const QString restore = " Restore it: building the program again (scripts/run) puts the "
+                            "shipped table back and keeps your datasets and files.";
     const struct {
         const char* what;
         const char* table;
@@ -108,19 +116,33 @@ TEST_F(ProgramFolderTablesTest, DamagedTablesAreRefusedNamingFileAndLine) {
          "DecayData.csv line 94: Branching is blank, not a number"},
         {"an empty file", Decay, [](QStringList& l) { l.clear(); },
          "DecayData.csv is empty: it holds not even its header line"},
+        {"a library decay constant that is no number", Library,
+         replace(19, "0.259524685389", "0.2595.24"),
+         lib + "line 19: lamda is \"0.2595.24\", not a number."},
+        {"a library class given twice", Classes, append("rn-222,g,Gas,0,0,0,0"),
+         "The nuclide library NuclideClasses.csv line 346: a second row for NUCLIDE rn-222, FMS "
+         "g (the first is line 234)."},
+        {"a library cut to its header", Library, [](QStringList& l) { l = l.mid(0, 1); },
+         lib + "holds its header line and no row: the program folder's copy is damaged."},
+        {"a library without its default size", Library, replace(19, ",1.0,", ",,"),
+         lib + "line 19: DEF_SIZE is blank, not a number."},
     };
-    const QStringList shipped[] = {rt::readLines(ProgDir + External),
-                                   rt::readLines(ProgDir + Inhalation),
-                                   rt::readLines(ProgDir + Decay)};
+    const char* tables[] = {External, Inhalation, Decay, Library, Classes};
+    QList<QStringList> shipped;
+    for (const char* table : tables)
+        shipped << rt::readLines(ProgDir + table);
     ASSERT_EQ(problems(), QStringList());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         edit(c.table, c.edit);
-        EXPECT_EQ(problems(), QStringList(c.problem));
-        writeLines(ProgDir + External, shipped[0]);
-        writeLines(ProgDir + Inhalation, shipped[1]);
-        writeLines(ProgDir + Decay, shipped[2]);
+        EXPECT_EQ(problems(), QStringList(c.problem + (c.table == Decay ? "" : restore)));
+        for (int t = 0; t < int(std::size(tables)); ++t)
+            writeLines(ProgDir + tables[t], shipped[t]);
     }
+    QFile::remove(ProgDir + Classes);
+    EXPECT_EQ(problems(), QStringList("The nuclide library NuclideClasses.csv is missing from the "
+                                      "program folder." +
+                                      restore));
 }
 
 // Columns are found by their names, in any order and letter case; further columns, blank lines
@@ -160,7 +182,8 @@ TEST_F(ProgramFolderTablesTest, PrestepRefusesADamagedTable) {
     } cases[] = {
         {External, replace(47, "7.850E-18", "7.850E-18,0"),
          "The dose coefficient table ExternalDoseCoefficients.csv line 47: the row holds 4 "
-         "fields where the header names 3."},
+         "fields where the header names 3. Restore it: building the program again (scripts/run) "
+         "puts the shipped table back and keeps your datasets and files."},
         {Decay, replace(94, "U-238,Th-234,1", "U-238,1"),
          "The decay data cannot be read: DecayData.csv line 94: the row holds 2 fields where "
          "the header names 3."},

@@ -175,8 +175,8 @@ TEST(ReportsTest, TablesRunningOntoANewPageRepeatTheirHeads) {
         QString title;
         int heads; // the lines of column heads above the first row
     } cases[] = {
-        {general, "NODES (60, from the nuclide blocks)", 1},
-        {general, "RELEASES (Ci/y)", 1},
+        {general, "NODES (60, from the chain section)", 1},
+        {general, "RELEASES (Ci/y) AFTER THE SHORT DECAY TIME", 1},
         {general, "DOSE COEFFICIENTS (adult; program folder tables, else the dataset)", 2},
         {general, "INGESTION AND FOOD-CHAIN VALUES (the dataset's)", 1},
         {summary, "DOSE BY NUCLIDE AND PATHWAY AT THE PLACE (Sv/y)", 1},
@@ -209,12 +209,12 @@ TEST(ReportsTest, TablesRunningOntoANewPageRepeatTheirHeads) {
 }
 
 // A section heading never ends a page: it goes with the line under it onto the next. These node
-// counts put one at a page foot: the ground's build-up (1), what was not computed (2) and the
-// defaults (20).
+// counts put one at a page foot: what was not computed (3), the defaults (6) and the ground's
+// build-up (30).
 TEST(ReportsTest, AHeadingNeverEndsAPage) {
     // A heading is a line of capitals from the first column; the sector rows hold numbers.
     const QRegularExpression lower("[a-z]"), number("\\dE[+-]");
-    for (int count : {1, 2, 20}) {
+    for (int count : {3, 6, 30}) {
         QList<Node> nodes = manyNodes().mid(0, count);
         nodes[0].coefficients.inhalation.reset(); // a dose not computed
         const HandCase hand(nodes);

@@ -19,4 +19,22 @@ TEST(CsvTableTest, ProblemsAndRowsNameTheFilesLines) {
     EXPECT_EQ(rows[1].line, 6);
 }
 
+// A text or value field may be blank, a value then standing for none; a value field that holds
+// anything but a number is refused like a number field.
+TEST(CsvTableTest, TextAndValueFieldsMayBeBlank) {
+    QStringList problems;
+    const QList<CsvTableRow> rows =
+        parseCsvTable("Name,Form,Coefficient\nA,Gas,\nB,,2.5E-09\nC,Gas,n/a\n", "T.csv",
+                      {{"Name", CsvColumn::Holds::Key},
+                       {"Form", CsvColumn::Holds::Text},
+                       {"Coefficient", CsvColumn::Holds::Value}},
+                      problems);
+    EXPECT_EQ(problems, QStringList("T.csv line 4: Coefficient is \"n/a\", not a number"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].texts, QStringList("Gas"));
+    EXPECT_EQ(rows[0].values, QList<std::optional<double>>({std::nullopt}));
+    EXPECT_EQ(rows[1].texts, QStringList(""));
+    EXPECT_EQ(rows[1].values, QList<std::optional<double>>({2.5e-9}));
+}
+
 } // namespace

@@ -1,0 +1,50 @@
+#include "models/RadonChainSection.h"
+
+#include "decay/BuildUpGrid.h"
+#include "models/ExpectedChainSection.h"
+#include "models/NuclideLibrary.h"
+#include "runtime/Numbers.h"
+
+namespace models {
+
+namespace {
+
+Value printed(double activity) {
+    const QString text = rt::Format(activity < ActivityFloor ? 0 : activity, "0.000E+00");
+    return Value(rt::ToNumber(text), text);
+}
+
+} // namespace
+
+QList<NuclideLines> radonChainSection(const InputDat& input, const ExpectedChainSection& expected,
+                                      const NuclideLibrary& library) {
+    // The save's arithmetic takes each node's decay constant from the library whole, not as
+    // the four digits it prints.
+    QList<double> lambdas;
+    for (const ExpectedNode& n : expected.nodes) {
+        const LibraryNuclide* row = library.nuclide(n.identity.name);
+        lambdas << (row ? row->decayConstant.value_or(0) : 0);
+    }
+    const ExpectedActivities activities = expectedActivities(
+        expected, lambdas, input, input.shortDecaySeconds.value_or(0), buildUpGridOf(input));
+    QList<NuclideLines> nodes;
+    for (int k = 0; k < expected.nodes.size(); ++k) {
+        const ExpectedNode& e = expected.nodes[k];
+        const NodeIdentity& id = e.identity;
+        NuclideLines n = e.blocks.isEmpty()
+                             ? library.nodeLines(id.name, id.type, id.size, id.chemicalForm,
+                                                 input.precipitation.value_or(0))
+                             : input.nuclides[e.blocks.first()];
+        n.line = 0;
+        n.size = nodeSizeText(id.size);
+        n.chainNumber = QStringLiteral("0");
+        for (size_t i = 0; i < MaxSources; ++i) {
+            n.releases[i] = printed(activities.shortTime[k][i].value);
+            n.buildUp[i] = printed(activities.buildUp[k][i].value);
+        }
+        nodes << n;
+    }
+    return nodes;
+}
+
+} // namespace models
