@@ -22,8 +22,17 @@ const DecayData& decayData(const QString& progDir) {
     static std::optional<Cached> cache;
     const QString path = rt::resolveCase(progDir + QStringLiteral("DecayData.csv"));
     const QByteArray content = readCsvBytes(path);
-    if (!cache || cache->content != content)
-        cache = Cached{content, DecayData::parse(content, QFileInfo(path).fileName())};
+    if (!cache || cache->content != content) {
+        DecayData data = DecayData::parse(content, QFileInfo(path).fileName());
+        // The file ships whole: one cut to its header would have every save write its chains
+        // without a member.
+        if (data.isEmpty())
+            throw RuntimeError(ErrNo::TypeMismatch,
+                               QFileInfo(path).fileName() +
+                                   QStringLiteral(" holds its header line and no row: the "
+                                                  "program folder's copy is damaged"));
+        cache = Cached{content, std::move(data)};
+    }
     return cache->data;
 }
 

@@ -15,10 +15,11 @@
 void EditorTest::SetUp() {
     MainFormTest::SetUp();
     prepareDatasetFolder();
-    // The golden files' library holds no decay products, so no nuclide has a chain here.
+    // The golden files' library holds no decay products, so no nuclide of it has a chain here:
+    // the one branch is of names no library holds.
     QFile decayData(ProgDir + "DecayData.csv");
     ASSERT_TRUE(decayData.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    decayData.write("Parent,Daughter,Branching\r\n");
+    decayData.write("Parent,Daughter,Branching\r\nXx-1,Xx-2,1\r\n");
     decayData.close();
     QApplication::setActiveWindow(&form());
 }

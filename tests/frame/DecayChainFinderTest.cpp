@@ -98,6 +98,9 @@ TEST_F(DecayChainFinderTest, MissingOrDamagedDecayDataIsAFailure) {
               ErrNo::FileNotFound);
     const QString dir = folderWithDecayData("Parent,Daughter,Branching\r\nU-238,1\r\n");
     EXPECT_EQ(errorNumberOf([&] { find("U-238", dir); }), ErrNo::TypeMismatch);
+    // Cut to its header, it would give every nuclide a chain of itself alone.
+    folderWithDecayData("Parent,Daughter,Branching\r\n");
+    EXPECT_EQ(errorNumberOf([&] { find("Cs-137", dir); }), ErrNo::TypeMismatch);
 }
 
 // What the finder keeps of a file it read is known by the file's bytes, not its size and time.
