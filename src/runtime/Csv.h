@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 // Comma-separated text as RFC 4180 lays it out: a field may be quoted, and a quoted field may
 // hold commas, line breaks and doubled quotes. Lines end in CR LF, CR or LF; an empty line is
@@ -16,6 +19,12 @@ struct CsvRecord {
     QStringList fields;
 };
 QList<CsvRecord> parseCsvRecords(const QString& text);
+
+// Calls `visit` with each record of `text` as parseCsvRecords gives them, its fields as views
+// that hold while the call lasts: a reader that keeps a few fields of large tables copies only
+// those.
+using CsvRecordVisitor = std::function<void(int line, const QList<QStringView>& fields)>;
+void forEachCsvRecord(const QString& text, const CsvRecordVisitor& visit);
 
 // The text of a UTF-8 file's bytes, without a byte order mark.
 QString csvText(const QByteArray& bytes);

@@ -140,7 +140,7 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
     for (const bool deleteOldResults : {false, true}) {
         EXPECT_FALSE(ExecProgs(deleteOldResults));
         ASSERT_FALSE(prompter.of(ScriptedPrompter::Kind::Message).empty());
-        const auto& said = prompter.of(ScriptedPrompter::Kind::Message).back();
+        const auto said = prompter.of(ScriptedPrompter::Kind::Message).back();
         EXPECT_EQ(said.title, "File Not Writable");
         EXPECT_TRUE(
             said.text.endsWith("The result file " + synopsis + " cannot be written: it is a fifo."))
