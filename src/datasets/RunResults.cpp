@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -68,8 +67,7 @@ bool renameNoReplace(const QString& from, const QString& to) {
 }
 
 RuntimeError accessError(const QString& what) {
-    return RuntimeError(ErrNo::PathFileAccess,
-                        what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    return RuntimeError(ErrNo::PathFileAccess, what + QStringLiteral(": ") + systemReason(errno));
 }
 
 // The synopsis of a run whose program could not say why it stopped, headed as the programs head

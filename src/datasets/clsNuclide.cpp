@@ -18,19 +18,12 @@ using namespace rt;
 
 namespace {
 
-// Below this an activity is written as 0.
-constexpr double ActivityFloor = 1e-9;
-
 // A library value as a number; Null or a text that is not a number fails.
 double numberOf(const QVariant& value) {
     bool ok = false;
     const double number = value.isNull() ? 0 : value.toDouble(&ok);
     if (!ok) throw RuntimeError(ErrNo::TypeMismatch, QStringLiteral("Type mismatch"));
     return number;
-}
-
-double floored(double activity) {
-    return activity < ActivityFloor ? 0 : activity;
 }
 
 // An activity as the chain section writes it; one too large for a number fails.
@@ -154,8 +147,8 @@ void clsNuclide::ResetCalculatedFlag() {
 }
 
 void clsNuclide::applyFloor() {
-    nTime500SecondsActivity_ = floored(nTime500SecondsActivity_);
-    nTimeTActivity_ = floored(nTimeTActivity_);
+    nTime500SecondsActivity_ = flooredActivity(nTime500SecondsActivity_);
+    nTimeTActivity_ = flooredActivity(nTimeTActivity_);
 }
 
 void clsNuclide::PrintAllChains(DE& de, const QString& annPrecText, LineWriter& out,

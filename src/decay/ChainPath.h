@@ -4,6 +4,13 @@
 
 struct BuildUpGrid;
 
+// The save writes an activity of the chain section below this as 0 (Ci/y or Ci): the floor is
+// taken once, on each node's final value, so that many small terms are not lost to it.
+constexpr double ActivityFloor = 1e-9;
+inline double flooredActivity(double activity) {
+    return activity < ActivityFloor ? 0 : activity;
+}
+
 // The path of a walk from a chain root down to the node in work, one entry per position (the
 // root first), and the activity the path brings to its last node.
 //

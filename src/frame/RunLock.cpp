@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -37,10 +36,6 @@ constexpr mode_t LockMode = 0666;
 
 QString lockPath() {
     return QDir(rt::resolveCase(ProgDir)).filePath(QStringLiteral(".torix-run.lock"));
-}
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 RuntimeError lockError(const char* what, const QString& why) {

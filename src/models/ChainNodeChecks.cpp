@@ -271,7 +271,7 @@ private:
                                        "computes %5 from the releases of %6")
                             .arg(node(k), shown(l.printed[i]), QLatin1String(l.what))
                             .arg(i + 1)
-                            .arg(Format(value < ActivityFloor ? 0 : value, "0.000E+00"),
+                            .arg(Format(flooredActivity(value), "0.000E+00"),
                                  releasesOf(e.from[k])) +
                         DoesNotFollow);
                     break; // one a line

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decay/ChainPath.h"
 #include "models/DecayGraph.h"
 #include "models/InputDat.h"
 
@@ -17,9 +18,6 @@ struct BuildUpGrid;
 namespace models {
 
 class NuclideLibrary;
-
-// The save writes an activity of the chain section below this as 0, Ci/y or Ci.
-constexpr double ActivityFloor = 1e-9;
 
 // How the save tells nodes apart: name, chemical form and type as texts, the size as a number.
 // A member the library lacks has no size, type and chemical form to go by (`known` false).

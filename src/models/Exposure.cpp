@@ -76,7 +76,7 @@ public:
         : p_(p), t_(t), cells_(size_t(SectorCount * p.distances.size())),
           weights_(areaWeights(p.annulusBounds)), ground_(groundBuildUp(p)) {
         const QList<Node>& nodes = p.nodes.nodes;
-        const QList<QList<double>> transits = transitDecayConstants(nodes);
+        const QList<QList<double>> transits = origins.transitDecayConstants();
         for (int j = 0; j < nodes.size(); ++j) {
             radonInRun_ = radonInRun_ || isRadon222(nodes[j].name);
             inhalationInRadon_ << origins.inhalationInRadon(j);

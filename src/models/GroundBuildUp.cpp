@@ -32,10 +32,10 @@ bool deposits(const Node& node) {
 }
 
 QList<double> surfaceRemovalsPerDay(const PreparedInput& p) {
-    if (linesOfNodes(p.input).size() != p.nodes.nodes.size())
+    if (p.input.chainNodes.size() != p.nodes.nodes.size())
         throw std::logic_error("the node table does not stand for the input's lines");
     QList<double> removals;
-    for (const NuclideLines& lines : linesOfNodes(p.input))
+    for (const NuclideLines& lines : p.input.chainNodes)
         removals << lines.surfaceRemoval.value_or(0);
     return removals;
 }

@@ -120,7 +120,7 @@ void nodeTexts(const QList<Node>& nodes, const QList<NuclideLines>& lines, Probl
 void nodes(const PreparedInput& p, Problems& out) {
     const QList<Node>& nodes = p.nodes.nodes;
     if (nodes.isEmpty()) out.add(QStringLiteral("its node table is empty"));
-    nodeTexts(nodes, linesOfNodes(p.input), out);
+    nodeTexts(nodes, p.input.chainNodes, out);
     // The rows of the nuclide list a node stands for add up.
     const double listedMax = MaxRelease * double(std::max<qsizetype>(1, p.input.nuclides.size()));
     for (int j = 0; j < nodes.size(); ++j) {

@@ -48,10 +48,6 @@ Node nodeOf(const NuclideLines& lines, int sourceCount, const CoefficientTables&
 
 } // namespace
 
-const QList<NuclideLines>& linesOfNodes(const InputDat& input) {
-    return input.chainNodes;
-}
-
 NodeTable nodeTableOf(const InputDat& input, const ExpectedChainSection& expected,
                       const CoefficientTables& coefficients) {
     if (expected.nodes.size() != input.chainNodes.size())

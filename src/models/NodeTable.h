@@ -58,16 +58,14 @@ struct Node {
     NodeCoefficients coefficients;
 };
 
+// Node j of a table stands for input.chainNodes[j]: the dataset's chain section or, for
+// radon-222 alone, the one Prestep built into the input it hands on.
 struct NodeTable {
     // Whether the nodes are the dataset's chain section; not for radon-222 alone, whose chain
     // section Prestep builds with the members from the program folder's nuclide library.
     bool fromChainSection = false;
     QList<Node> nodes;
 };
-
-// The lines each node of the table is made of, node j of line j: the chain section's nodes,
-// the dataset's or, for radon-222 alone, those Prestep built into the input it hands on.
-const QList<NuclideLines>& linesOfNodes(const InputDat& input);
 
 // The table of a checked input whose chain section (input.chainNodes) is node by node the save's
 // expansion `expected`: parents by the expansion's links, the listed release of the nuclide

@@ -19,13 +19,10 @@ QString key(const QString& nuclide, const QString& type = {}) {
 
 const QString Table = QStringLiteral("The nuclide library");
 
-// A library value as the save prints it into a dataset: to four digits, the header's values
-// with a lower-case exponent; blank where the library holds none.
+// A library value as the save prints it, the header's values with a lower-case exponent; blank
+// where the library holds none.
 Value printed(const std::optional<double>& value, bool lowerCase = false) {
-    if (!value) return std::nullopt;
-    QString text = Format(*value, ExponentForm);
-    if (lowerCase) text = text.toLower();
-    return Value(ToNumber(text), text);
+    return value ? printedAsSaved(*value, lowerCase) : Value(std::nullopt);
 }
 
 } // namespace
@@ -90,6 +87,12 @@ NuclideLines NuclideLibrary::nodeLines(const QString& name, const QString& type,
         n.gravitationalVelocity = printed(c->settling, true);
     }
     return n;
+}
+
+Value printedAsSaved(double value, bool lowerCase) {
+    QString text = Format(value, ExponentForm);
+    if (lowerCase) text = text.toLower();
+    return Value(ToNumber(text), text);
 }
 
 QString nodeSizeText(double size) {

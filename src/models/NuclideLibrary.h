@@ -56,6 +56,10 @@ private:
     QHash<QString, LibraryClass> classes_;    // by lower-cased name and "|" upper-cased type
 };
 
+// A value as the save prints it into a dataset: to four digits ("1.234E-05", the exponent in
+// lower case where `lowerCase`), with the number that text reads as.
+Value printedAsSaved(double value, bool lowerCase = false);
+
 // A chain node's size as the save writes it in the node's header: "1." for 1 um.
 QString nodeSizeText(double size);
 

@@ -3,18 +3,8 @@
 #include "decay/BuildUpGrid.h"
 #include "models/ExpectedChainSection.h"
 #include "models/NuclideLibrary.h"
-#include "runtime/Numbers.h"
 
 namespace models {
-
-namespace {
-
-Value printed(double activity) {
-    const QString text = rt::Format(activity < ActivityFloor ? 0 : activity, "0.000E+00");
-    return Value(rt::ToNumber(text), text);
-}
-
-} // namespace
 
 QList<NuclideLines> radonChainSection(const InputDat& input, const ExpectedChainSection& expected,
                                       const NuclideLibrary& library) {
@@ -39,8 +29,8 @@ QList<NuclideLines> radonChainSection(const InputDat& input, const ExpectedChain
         n.size = nodeSizeText(id.size);
         n.chainNumber = QStringLiteral("0");
         for (size_t i = 0; i < MaxSources; ++i) {
-            n.releases[i] = printed(activities.shortTime[k][i].value);
-            n.buildUp[i] = printed(activities.buildUp[k][i].value);
+            n.releases[i] = printedAsSaved(flooredActivity(activities.shortTime[k][i].value));
+            n.buildUp[i] = printedAsSaved(flooredActivity(activities.buildUp[k][i].value));
         }
         nodes << n;
     }

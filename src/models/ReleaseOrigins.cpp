@@ -56,6 +56,25 @@ QList<double> transitFrom(const QList<Node>& nodes, const QList<QList<int>>& chi
     return transit;
 }
 
+// transitFrom for each node with a release in the nuclide list; none for the others.
+QList<QList<double>> transitsByOrigin(const QList<Node>& nodes) {
+    const QList<QList<int>> children = childrenOf(nodes);
+    QList<QList<double>> transits(nodes.size());
+    for (int a = 0; a < nodes.size(); ++a)
+        if (releasing(nodes[a])) transits[a] = transitFrom(nodes, children, a);
+    return transits;
+}
+
+// By node, each transit constant that some origin's part of it takes, once.
+QList<QList<double>> distinctByNode(const QList<QList<double>>& byOrigin, qsizetype nodeCount) {
+    QList<QList<double>> constants(nodeCount);
+    for (const QList<double>& transit : byOrigin)
+        for (int j = 0; j < transit.size(); ++j)
+            if (!std::isnan(transit[j]) && !constants[j].contains(transit[j]))
+                constants[j] << transit[j];
+    return constants;
+}
+
 void add(QList<ReleasePart>& parts, const ReleasePart& part) {
     for (ReleasePart& p : parts)
         if (p.transitDecayConstant == part.transitDecayConstant) {
@@ -69,10 +88,9 @@ void add(QList<ReleasePart>& parts, const ReleasePart& part) {
 } // namespace
 
 ReleaseOrigins::ReleaseOrigins(const QList<Node>& nodes, double shortSeconds)
-    : nodes_(nodes), grown_(nodes.size()), apartFromRadon_(nodes.size()), transit_(nodes.size()),
-      total_(nodes.size()), whole_(nodes.size()) {
+    : nodes_(nodes), grown_(nodes.size()), apartFromRadon_(nodes.size()),
+      transit_(transitsByOrigin(nodes)), total_(nodes.size()), whole_(nodes.size()) {
     const DecayGraph graph(nodes, QList<double>(nodes.size()));
-    const QList<QList<int>> children = childrenOf(nodes);
     const bool radon =
         std::any_of(nodes.begin(), nodes.end(), [](const Node& n) { return isRadon222(n.name); });
     const auto walk = [&](int a, const std::function<bool(int)>& goesOn) {
@@ -87,7 +105,6 @@ ReleaseOrigins::ReleaseOrigins(const QList<Node>& nodes, double shortSeconds)
         grown_[a] = walk(a, [](int) { return true; });
         apartFromRadon_[a] =
             radon ? walk(a, [&](int j) { return !isRadon222(nodes[j].name); }) : grown_[a];
-        transit_[a] = transitFrom(nodes, children, a);
         for (int j = 0; j < nodes.size(); ++j)
             for (size_t i = 0; i < MaxSources; ++i)
                 total_[j][i] += nodes[a].listedRelease[i] * grown_[a][j];
@@ -142,17 +159,12 @@ bool ReleaseOrigins::inhalationInRadon(int j) const {
     return belowRadon(j);
 }
 
+QList<QList<double>> ReleaseOrigins::transitDecayConstants() const {
+    return distinctByNode(transit_, nodes_.size());
+}
+
 QList<QList<double>> transitDecayConstants(const QList<Node>& nodes) {
-    const QList<QList<int>> children = childrenOf(nodes);
-    QList<QList<double>> constants(nodes.size());
-    for (int a = 0; a < nodes.size(); ++a) {
-        if (!releasing(nodes[a])) continue;
-        const QList<double> transit = transitFrom(nodes, children, a);
-        for (int j = 0; j < nodes.size(); ++j)
-            if (!std::isnan(transit[j]) && !constants[j].contains(transit[j]))
-                constants[j] << transit[j];
-    }
-    return constants;
+    return distinctByNode(transitsByOrigin(nodes), nodes.size());
 }
 
 } // namespace models

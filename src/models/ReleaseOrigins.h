@@ -48,6 +48,8 @@ public:
     // Whether radon-222's dose by its working level holds node j's by inhalation: one of
     // radon's short-lived progeny below a radon-222 node, none of whose release comes otherwise.
     bool inhalationInRadon(int j) const;
+    // transitDecayConstants(nodes) below, from what the origins were worked out with.
+    QList<QList<double>> transitDecayConstants() const;
 
 private:
     std::optional<ReleasePart> share(int a, int j, size_t source) const;

@@ -1,25 +1,17 @@
 #include "runtime/InPlaceFile.h"
 
 #include "runtime/FileKind.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/WritePermission.h"
 
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace rt {
-
-namespace {
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-} // namespace
 
 bool InPlaceFile::open(OpenMode mode) {
     const QByteArray path = QFile::encodeName(fileName());

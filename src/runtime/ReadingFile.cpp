@@ -1,9 +1,9 @@
 #include "runtime/ReadingFile.h"
 
 #include "runtime/FileKind.h"
+#include "runtime/RuntimeError.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +17,7 @@ bool ReadingFile::open(OpenMode mode) {
     // Without waiting for a writer of a fifo; what the name holds is known only once it is open.
     const int handle =
         ::open(QFile::encodeName(fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0) return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    if (handle < 0) return refuse(systemReason(errno));
     struct stat status {};
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);

@@ -1,6 +1,7 @@
 #include "runtime/ReplacingFile.h"
 
 #include "runtime/FileKind.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/WritePermission.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
@@ -51,10 +51,6 @@ void removeLeftovers(const QDir& folder, const QString& fileName) {
 
 // As many links as the system itself follows in one path.
 constexpr int MostLinksFollowed = 40;
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Hands the folder's entries to the disk; why not, or the empty text.
 QString syncFolder(const QString& folder) {

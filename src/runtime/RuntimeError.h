@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <cstring>
 #include <stdexcept>
 
 // A run-time failure with the error number and description that the error log records.
@@ -57,4 +59,9 @@ inline RuntimeError writeFailure(const QString& path, const QString& why,
 inline RuntimeError readFailure(const QString& path, const QString& why,
                                 int number = ErrNo::PathFileAccess) {
     return RuntimeError(number, path + QStringLiteral(" cannot be read: ") + why);
+}
+
+// The system's reason for a failed call, for the errno value `error` ("Permission denied").
+inline QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
