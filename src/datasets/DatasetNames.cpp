@@ -43,6 +43,8 @@ bool isProgramFile(const QString& path) {
                                                "DecayData.csv",
                                                "ExternalDoseCoefficients.csv",
                                                "InhalationCoefficients.csv",
+                                               "NuclideLibrary.csv",
+                                               "NuclideClasses.csv",
                                                "Prestep",
                                                "Plumex",
                                                "Summex",

@@ -1,11 +1,11 @@
 #include "models/StampedFile.h"
 
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -28,9 +28,9 @@ const QStringList& inputFiles() {
     return files;
 }
 
-// The digest of a file in `folder`; empty when it cannot be read.
+// The digest of a file in `folder`; empty when it cannot be read or is no regular file.
 QByteArray digestOf(const QString& folder, const QString& name) {
-    QFile file(rt::resolveCase(folder + name));
+    rt::ReadingFile file(rt::resolveCase(folder + name));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     if (!hash.addData(&file)) return {};
@@ -76,8 +76,9 @@ std::optional<RunStamp> readStamped(const QString& path, const StampedKind& kind
                                     const QString& firstLine, QStringList& problems,
                                     const std::function<void(QDataStream&)>& body) {
     const QString name = QFileInfo(path).fileName();
-    QFile file(rt::resolveCase(path));
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a fifo at its name is never waited on.
+    rt::ReadingFile file(rt::resolveCase(path));
+    if (!file.open()) {
         problems << QStringLiteral("%1 (%2) cannot be found: the program before this one did "
                                    "not complete.")
                         .arg(QLatin1String(kind.what), name);

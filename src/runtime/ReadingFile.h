@@ -13,7 +13,10 @@ namespace rt {
 // them.
 class ReadingFile : public QFile {
 public:
-    explicit ReadingFile(const QString& path) : QFile(path) {}
+    explicit ReadingFile(const QString& path) : QFile(path), path_(path) {}
+
+    // The name it was made with, also once open: a QFile opened on a descriptor forgets it.
+    QString fileName() const override { return path_; }
 
     // Opens the file for reading; false, with errorString() saying why, when it is missing,
     // cannot be read or is no regular file ("it is a fifo").
@@ -25,6 +28,7 @@ public:
 private:
     bool refuse(const QString& why);
 
+    QString path_;
     bool noRegularFile_ = false;
 };
 

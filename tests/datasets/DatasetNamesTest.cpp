@@ -2,6 +2,7 @@
 #include "frame/Global.h"
 #include "models/CoefficientTables.h"
 #include "models/DispersionTables.h"
+#include "models/NuclideLibrary.h"
 #include "models/PreparedInput.h"
 #include "support/ProgramFolderFixture.h"
 
@@ -68,6 +69,8 @@ TEST_F(DatasetNamesTest, TheProgramFoldersOwnFilesAreKnownHoweverAPathNamesThem)
         {ProgDir + models::CoefficientTables::ExternalFile, true},
         {ProgDir + models::CoefficientTables::InhalationFile, true},
         {ProgDir + "DecayData.csv", true},
+        {ProgDir + models::NuclideLibrary::NuclideFile, true},
+        {ProgDir + models::NuclideLibrary::ClassFile, true},
         {ProgDir + "INPUT.WND.bak", false},
         {DatasetsDir + "INPUT.WND", false},
         {StarDir + "/Input.Dat", false},

@@ -1,3 +1,4 @@
+#include "filesafety/WatchedFifo.h"
 #include "frame/ExecCmd.h"
 #include "frame/Global.h"
 #include "models/DispersionTables.h"
@@ -603,6 +604,30 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
               "The prepared input of Prestep (Prepared.bin) cannot be found: the program before "
               "this one did not complete.");
+
+    // A fifo at the hand-on file's name, or at an input file the hand-on file holds the digest
+    // of, is never waited on.
+    startAfresh();
+    putSample();
+    EXPECT_EQ(run("Prestep"), 0);
+    QFile::remove(ProgDir + "INPUT.WND");
+    {
+        const WatchedFifo wind(ProgDir + "INPUT.WND");
+        EXPECT_EQ(run("Plumex"), 1);
+        EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+                  "The prepared input of Prestep" + otherInput + "INPUT.WND is not the file" +
+                      runAgain);
+        EXPECT_EQ(wind.readersLetGo(), 0);
+    }
+    QFile::remove(ProgDir + "INPUT.WND");
+    putWind();
+    QFile::remove(ProgDir + "Prepared.bin");
+    const WatchedFifo prepared(ProgDir + "Prepared.bin");
+    EXPECT_EQ(run("Plumex"), 1);
+    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+              "The prepared input of Prestep (Prepared.bin) cannot be found: the program before "
+              "this one did not complete.");
+    EXPECT_EQ(prepared.readersLetGo(), 0);
 }
 
 // The wind file's columns count where the wind blows from: a wind only from the north carries
