@@ -4,13 +4,9 @@
 #include "frame/Global.h"
 #include "frame/Prompter.h"
 #include "runtime/PathCase.h"
-#include "runtime/ReplacingFile.h"
+#include "runtime/ProgramFiles.h"
 
 #include <QDir>
-#include <QFileInfo>
-
-#include <algorithm>
-#include <iterator>
 
 bool isPrefixCharacter(QChar c) {
     const char16_t u = c.unicode();
@@ -33,31 +29,7 @@ QString prefixOfDatasetFile(const QString& fileName) {
 }
 
 bool isProgramFile(const QString& path) {
-    static const char* const ProgramFiles[] = {"Input.Dat",
-                                               "INPUT.WND",
-                                               "INPUT.POP",
-                                               "Error.Fil",
-                                               "Blank.Dat",
-                                               "Prepared.bin",
-                                               "Dispersion.bin",
-                                               "DecayData.csv",
-                                               "ExternalDoseCoefficients.csv",
-                                               "InhalationCoefficients.csv",
-                                               "NuclideLibrary.csv",
-                                               "NuclideClasses.csv",
-                                               "Prestep",
-                                               "Plumex",
-                                               "Summex",
-                                               ".torix-run.lock"};
-    const auto reserved = [](const QString& file) {
-        const QFileInfo info(file);
-        return !file.isEmpty() && sameFolder(info.path(), ProgDir) &&
-               std::any_of(std::begin(ProgramFiles), std::end(ProgramFiles), [&](const char* name) {
-                   return info.fileName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-               });
-    };
-    return reserved(path) ||
-           reserved(rt::ReplacingFile::replacedFile(path, rt::ReplacingFile::Link::Followed));
+    return rt::isProgramFile(ProgDir, path);
 }
 
 bool isProgramFileName(const QString& folder, const QString& prefix) {

@@ -19,14 +19,9 @@ bool isDatasetPrefix(const QString& text);
 // in any letter case; the empty text for any other name.
 QString prefixOfDatasetFile(const QString& fileName);
 
-// The program folder keeps files for itself that nothing else may write: what a run of a dataset
-// reads and writes there (the model input "Input.Dat", "INPUT.WND", "INPUT.POP", "Error.Fil",
-// the files the computation programs hand on, the decay data, dose coefficient and nuclide library
-// tables, the programs themselves and the run lock) and the template "Blank.Dat", from which every
-// new dataset starts. True when `path`, or the file at the end of its links, lies in the program
-// folder under one of those names, letter case ignored as file names are; the folder is
-// compared as the catalogue compares folders, so that "Star/../Input.Dat" or a link to the
-// folder is caught.
+// True when `path`, or the file at the end of its links, is one of the program folder's own
+// files (rt::isProgramFile in ProgDir: the model input, the template, the database, the
+// programs, the logs, ...), however a path names it.
 bool isProgramFile(const QString& path);
 
 // True when a dataset `prefix` in `folder` would be one of the program folder's own files: the

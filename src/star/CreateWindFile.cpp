@@ -1,6 +1,5 @@
 #include "star/CreateWindFile.h"
 
-#include "datasets/DatasetNames.h"
 #include "frame/ExecCmd.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
@@ -52,7 +51,7 @@ void CreateWindFile() {
         QFileInfo(starnames::completed(wind, QStringLiteral(".Wnd"))).absoluteFilePath();
     // A run reads the program folder's own files, and may be reading them now in another
     // instance.
-    if (isProgramFile(windPath)) return sayProgramFile(Aborted, windPath);
+    if (refusedAsProgramFile(windPath, Aborted)) return;
     MhKillfiles(StarDir + u'/' + LogName);
     const ExecResult run =
         ExecCmd(StarDir + QStringLiteral("/airpick"), {starPath, windPath, LogName}, StarDir);

@@ -6,7 +6,8 @@ struct NewStarGlobal;
 // The File menu's "Save File Format" and "Load File Format" of the hourly data window, through
 // the prompter.
 
-// Asks for a name and writes the window's description of its hourly file.
+// Asks for a name and writes the window's description of its hourly file; one of the program
+// folder's own files is refused (mayOverwrite).
 void SaveFileFormat(const CalcInfoValues& values, const NewStarGlobal& state);
 
 // Asks for a file-format file and loads it into the values, MetMethod and ReadMode. True when it

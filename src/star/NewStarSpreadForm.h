@@ -15,7 +15,8 @@ class QTableView;
 // every opening fills afresh from the array (and the distribution report prints). The counts view
 // NewStarSpreadForm shows StarCounts with the run's observation counts under the grid; the
 // frequency view NewStarSpreadNCDCForm shows StarFreq. Print opens the report, Save writes the
-// table as a spreadsheet (CSV), Return goes back to the window that opened the view.
+// table as a spreadsheet (CSV; never one of the program folder's own files), Return goes back to
+// the window that opened the view.
 class NewStarSpreadForm : public ChildForm {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include "frame/Prompter.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
+#include "star/StarRefusals.h"
 #include "star/core/NewStarGlobal.h"
 #include "star/core/StarFile.h"
 #include "star/core/StarNames.h"
@@ -52,6 +53,8 @@ void SaveStarData(const NewStarGlobal& state) {
             continue;
         }
         const QString path = starnames::completed(name, QStringLiteral(".str"));
+        // The name is asked again, as after No to overwriting.
+        if (refusedAsProgramFile(path, QStringLiteral("Star Data will not be saved"))) continue;
         if (MhFileExists(path)) {
             prompter().beep();
             if (prompter().msgBox(

@@ -7,7 +7,8 @@ struct NewStarGlobal;
 // The STAR file commands a window runs through the prompter.
 
 // Asks for the name of the STAR file and writes StarFreq to it, until a file is written or the
-// user gives up (Yes to "Continue?").
+// user gives up (Yes to "Continue?"); a name of one of the program folder's own files is refused
+// (title "Reserved Name") and asked again.
 void SaveStarData(const NewStarGlobal& state);
 
 // View Distribution: asks for a STAR file and reads it into StarFreq (and its path into

@@ -1,9 +1,12 @@
 #include "star/StarRefusals.h"
 
+#include "datasets/DatasetNames.h"
 #include "frame/MH_Replacements.h"
 #include "frame/Prompter.h"
 #include "runtime/Text.h"
 #include "star/core/StarNames.h"
+
+#include <QFileInfo>
 
 QString nameProblem(const QString& name, std::initializer_list<NameCheck> checks) {
     for (NameCheck check : checks) {
@@ -38,7 +41,14 @@ bool overwriteAllowed(const QString& path) {
 }
 
 bool mayOverwrite(const QString& path, const QString& operation) {
+    if (refusedAsProgramFile(path, operation)) return false;
     if (overwriteAllowed(path)) return true;
     refuse({operation}, QStringLiteral("Information"));
     return false;
+}
+
+bool refusedAsProgramFile(const QString& path, const QString& operation) {
+    if (!isProgramFile(path)) return false;
+    sayProgramFile(operation, QFileInfo(path).absoluteFilePath());
+    return true;
 }

@@ -26,5 +26,11 @@ void refuse(const QStringList& lines, const QString& title = QStringLiteral("Err
 // name + " Exists OverWrite?".
 bool overwriteAllowed(const QString& path);
 
+// Whether a save may write `path`: not when it names one of the program folder's own files
+// (isProgramFile), which is refused under `operation` (title "Reserved Name"); then
 // overwriteAllowed, and on No the refusal `operation` (title "Information").
 bool mayOverwrite(const QString& path, const QString& operation);
+
+// True when `path` names one of the program folder's own files, after saying so under
+// `operation` (title "Reserved Name", the path in full).
+bool refusedAsProgramFile(const QString& path, const QString& operation);

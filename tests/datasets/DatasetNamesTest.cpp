@@ -1,5 +1,7 @@
 #include "datasets/DatasetNames.h"
+#include "frame/ErrorLog.h"
 #include "frame/Global.h"
+#include "frame/RunRecord.h"
 #include "models/CoefficientTables.h"
 #include "models/DispersionTables.h"
 #include "models/NuclideLibrary.h"
@@ -7,6 +9,7 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace {
@@ -71,7 +74,30 @@ TEST_F(DatasetNamesTest, TheProgramFoldersOwnFilesAreKnownHoweverAPathNamesThem)
         {ProgDir + "DecayData.csv", true},
         {ProgDir + models::NuclideLibrary::NuclideFile, true},
         {ProgDir + models::NuclideLibrary::ClassFile, true},
+        {DataDir + "Data.db", true},
+        {ProgDir + "Data/../Data/data.DB", true},
+        {ProgDir + "Config.Me", true},
+        {ErrorLogPath(), true},
+        {ProgDir + "19991231ErrorLog.txt", true},
+        {ProgDir + "Error.Log", true},
+        {StarDir + "/Log.Txt", true},
+        {ProgDir + "HelpContents.txt", true},
+        {ProgDir + "EditPopHelp.txt", true},
+        {StarDir + "/HELPVIEW.TXT", true},
+        {runRecordPath("TORIX"), true},
+        {OutputDir + ".SITE_2.RUN", true},
+        {ProgDir + "torixpc", true},
+        {StarDir + "/airpick", true},
+        {StarDir + "/Orvanta", true},
+        {StarDir + "/statnam2.dat", true},
         {ProgDir + "INPUT.WND.bak", false},
+        {DatasetsDir + "Data.db", false},
+        {ProgDir + "Log.Txt", false},
+        {ProgDir + "ErrorLog.txt", false},
+        {OutputDir + "TORIX.run", false},
+        {OutputDir + "TORIX.SYN", false},
+        {StarDir + "/JUNE90.Str", false},
+        {DatasetsDir + "torix.dat", false},
         {DatasetsDir + "INPUT.WND", false},
         {StarDir + "/Input.Dat", false},
         {elsewhere + "Input.Dat", false},
@@ -79,6 +105,22 @@ TEST_F(DatasetNamesTest, TheProgramFoldersOwnFilesAreKnownHoweverAPathNamesThem)
     };
     for (const auto& c : cases)
         EXPECT_EQ(isProgramFile(c.path), c.reserved) << c.path.toStdString();
+}
+
+// The rule holds every file the program folder ships at its top and every help text of the
+// STAR tool, so that a file shipped later is not left out.
+TEST_F(DatasetNamesTest, EveryShippedFileOfTheProgramFoldersOwnIsKnown) {
+    const QString shipped = ":/progdir/";
+    QDirIterator files(shipped, QDir::Files, QDirIterator::Subdirectories);
+    int checked = 0;
+    while (files.hasNext()) {
+        const QString relative = files.next().mid(shipped.size());
+        if (relative.contains('/') && !relative.startsWith("Star/Help", Qt::CaseInsensitive))
+            continue;
+        EXPECT_TRUE(isProgramFile(ProgDir + relative)) << relative.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 // station or year, no usable hour): no STAR file; 2 a control line it cannot run (a model other
 // than 1 to 5, an output option other than 1). The reason is in the output file. Output and STAR
 // names that name one file are refused with 2 before anything is written, the reason on the
-// standard error: the report would take the STAR file's place.
+// standard error: the report would take the STAR file's place; so is an output or STAR file that
+// names one of the own files of the program folder it lies in (in its Star folder,
+// rt::isProgramFile).
 //
 // Test switches in the environment: TORIX_GENERATOR_WAIT_MS makes it wait that long first;
 // TORIX_GENERATOR_FAIL naming "Orvanta" makes it report a fault.
@@ -16,6 +18,7 @@
 #include "ObservationCard.h"
 #include "RunSetup.h"
 #include "runtime/PathCase.h"
+#include "runtime/ProgramFiles.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -25,6 +28,8 @@
 #include "star/core/StarFile.h"
 #include "star/core/SunTimes.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <chrono>
@@ -205,6 +210,7 @@ void writeOutput(const QString& path, const QStringList& lines) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
     const int waitMs = qEnvironmentVariableIntValue("TORIX_GENERATOR_WAIT_MS");
     if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     if (argc != 5) {
@@ -220,6 +226,15 @@ int main(int argc, char** argv) {
                      qPrintable(files.star));
         return Refused;
     }
+    const QString programFolder = QDir::cleanPath(app.applicationDirPath() + QStringLiteral("/.."));
+    for (const QString& written : {files.output, files.star})
+        if (rt::isProgramFile(programFolder, written)) {
+            std::fprintf(stderr,
+                         "Orvanta: %s names one of the program folder's own files, which the "
+                         "program reads and writes itself; nothing is written.\n",
+                         qPrintable(written));
+            return Refused;
+        }
     QStringList lines;
     int code = Written;
     try {

@@ -1,0 +1,95 @@
+#include "runtime/ProgramFiles.h"
+
+#include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <iterator>
+
+namespace rt {
+
+namespace {
+
+// A kept file: its folder in the program folder ("" for the program folder itself) and its name,
+// "*" and "?" matching as in rt::wildcardMatch.
+struct KeptFile {
+    const char* folder;
+    const char* name;
+};
+
+constexpr KeptFile KeptFiles[] = {
+    // What a run reads and writes.
+    {"", "Input.Dat"},
+    {"", "INPUT.WND"},
+    {"", "INPUT.POP"},
+    {"", "Error.Fil"},
+    {"", "Prepared.bin"},
+    {"", "Dispersion.bin"},
+    {"", ".torix-run.lock"},
+    {"Output", ".*.run"},
+    // The shipped tables and the template of new datasets.
+    {"", "DecayData.csv"},
+    {"", "ExternalDoseCoefficients.csv"},
+    {"", "InhalationCoefficients.csv"},
+    {"", "NuclideLibrary.csv"},
+    {"", "NuclideClasses.csv"},
+    {"", "Blank.Dat"},
+    // The programs.
+    {"", "torixpc"},
+    {"", "Prestep"},
+    {"", "Plumex"},
+    {"", "Summex"},
+    {"Star", "airpick"},
+    {"Star", "Orvanta"},
+    // The database, the first-run marker and the logs.
+    {"Data", "Data.db"},
+    {"", "Config.Me"},
+    {"", "????????ErrorLog.txt"},
+    {"", "Error.Log"},
+    {"Star", "Log.Txt"},
+    // The help texts and the station catalogue.
+    {"", "Help*.txt"},
+    {"", "*Help.txt"},
+    {"Star", "Help*.txt"},
+    {"Star", "statnam2.dat"},
+};
+
+// One spelling per folder, so that two texts naming the same folder compare equal.
+QString folderKey(const QString& folder) {
+    const QString resolved = resolveCase(QDir::cleanPath(QDir::current().absoluteFilePath(folder)));
+    const QString canonical = QFileInfo(resolved).canonicalFilePath();
+    return canonical.isEmpty() ? resolved : canonical;
+}
+
+// Whether `path` itself names a kept file that `kept` accepts.
+template <class Accept>
+bool names(const QString& programFolder, const QString& path, Accept accept) {
+    if (path.isEmpty()) return false;
+    const QFileInfo info(QDir::current().absoluteFilePath(path));
+    const QString folder = folderKey(info.path());
+    return std::any_of(std::begin(KeptFiles), std::end(KeptFiles), [&](const KeptFile& kept) {
+        return accept(kept) && wildcardMatch(QLatin1String(kept.name), info.fileName()) &&
+               folderKey(programFolder + QLatin1Char('/') + QLatin1String(kept.folder)) == folder;
+    });
+}
+
+} // namespace
+
+bool isProgramFile(const QString& programFolder, const QString& path) {
+    const auto any = [](const KeptFile&) { return true; };
+    return names(programFolder, path, any) ||
+           names(programFolder, ReplacingFile::replacedFile(path, ReplacingFile::Link::Followed),
+                 any);
+}
+
+bool isConverterLog(const QString& programFolder, const QString& path) {
+    return names(programFolder, path, [](const KeptFile& kept) {
+        return QLatin1String(kept.folder) == QLatin1String("Star") &&
+               QLatin1String(kept.name) == QLatin1String("Log.Txt");
+    });
+}
+
+} // namespace rt
