@@ -120,7 +120,7 @@ QString weatherLine(const DatasetValues& values) {
     QString temperature = Format(Trim(values.AnnTempText), TwoDecimals);
     if (Val(temperature) <= 200) temperature = Format(Val(temperature) + 273.16, TwoDecimals);
     return Space(5) + padLeft(Trim(values.HgtLidText), 5) + field10(temperature) +
-           field10(Format(Trim(values.AnnPrecText), TwoDecimals)) +
+           field10(precipitationField(values.AnnPrecText)) +
            field10(Format(Trim(values.HumidityText), TwoDecimals));
 }
 

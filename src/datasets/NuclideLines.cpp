@@ -70,13 +70,17 @@ void PrintNuclideHeader(DE& de, const QString& nuclide, const QString& type, con
                   field10(lowerExponent(fieldText(de.rsNUC_CLAS, "LAMSUR"))) + field10(chainText));
 }
 
+QString precipitationField(const QString& annPrecText) {
+    return Format(Trim(annPrecText), TwoDecimals);
+}
+
 void PrintNuclideFactors(const QString& annPrecText, DE& de, const QString& chemicalForm,
                          LineWriter& out) {
     const QString sc = fieldText(de.rsNUC_CLAS, "SC");
     QString scavenging;
     if (!sc.isEmpty()) {
         try {
-            scavenging = lowerExponent(CStr(Val(annPrecText) * Val(sc)));
+            scavenging = lowerExponent(CStr(Val(precipitationField(annPrecText)) * Val(sc)));
         } catch (...) {
             // A precipitation too large to read leaves the term blank.
         }

@@ -23,8 +23,13 @@ void PrintEField(rt::LineWriter& out, const QString& value);
 void PrintNuclideHeader(DE& de, const QString& nuclide, const QString& type, const QString& size,
                         rt::LineWriter& out, const QString& chain);
 
+// The annual precipitation as line 17 of the dataset file keeps it: two decimals.
+QString precipitationField(const QString& annPrecText);
+
 // The factor line (scavenging term from the annual precipitation, VD, VG) and the chemical
-// form line (the form, B_vs, B_vas, F_m, F_f, lamda) of the rows the last header looked up.
+// form line (the form, B_vs, B_vas, F_m, F_f, lamda) of the rows the last header looked up. The
+// scavenging term is the precipitation as the file keeps it (precipitationField) times SC, so
+// that it follows from the file's own values as the computation programs check it.
 void PrintNuclideFactors(const QString& annPrecText, DE& de, const QString& chemicalForm,
                          rt::LineWriter& out);
 
