@@ -1,9 +1,11 @@
 -- The program database Data/Data.db. Built from this file and the seed rows in seed/ when the
 -- program folder has no database yet. A database of an older schema version is upgraded: what
 -- is missing is created, the views are made anew, the shipped library tables are reloaded from
--- their seed rows and every row the user made is kept. Raise the version whenever a table, a
--- field or a shipped row changes.
-PRAGMA user_version = 2;
+-- their seed rows and every row the user made is kept. Raise the version whenever a table or a
+-- field changes. The shipped library tables are also reloaded whenever their seed rows differ
+-- from those the database was loaded with (table ShippedLibrary), so that a changed shipped row
+-- needs no new version.
+PRAGMA user_version = 3;
 --
 -- Text keys compare without regard to letter case (COLLATE NOCASE), as names typed by the user
 -- and names read from files were always matched that way. Tables without a natural key are
@@ -189,6 +191,13 @@ CREATE TABLE DataGrid (
     f74 TEXT, f75 TEXT, f76 TEXT, f77 TEXT, f78 TEXT, f79 TEXT, f80 TEXT, f81 TEXT, f82 TEXT,
     f83 TEXT, f84 TEXT, f85 TEXT, f86 TEXT, f87 TEXT, f88 TEXT, f89 TEXT, f90 TEXT, f91 TEXT,
     f92 TEXT, f93 TEXT, f94 TEXT, f95 TEXT, f96 TEXT, f97 TEXT, f98 TEXT, f99 TEXT
+);
+
+-- The SHA-256 of the seed rows of the shipped library tables the database holds (one row): the
+-- saves write the database's library, which Prestep holds to the program folder's copy of the
+-- shipped one, so a program whose shipped rows differ reloads them.
+CREATE TABLE ShippedLibrary (
+    Digest TEXT
 );
 
 -- Ordered views of the library catalogues; the library browsers add and delete rows through

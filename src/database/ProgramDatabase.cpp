@@ -5,6 +5,7 @@
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +13,16 @@
 
 namespace {
 
-// The tables whose rows come with the program: an upgrade replaces them with the shipped rows.
-// Every other seeded table holds the user's rows and is seeded only when it is created.
+// The tables whose rows come with the program: an upgrade replaces them with the shipped rows,
+// and so does a program whose shipped rows differ from those the database holds. Every other
+// seeded table holds the user's rows and is seeded only when it is created.
 const QStringList ShippedTables = {QStringLiteral("POINTER"),  QStringLiteral("NUC_CLAS"),
                                    QStringLiteral("NUC_SIZE"), QStringLiteral("AGRIDATA"),
                                    QStringLiteral("AGRISRC"),  QStringLiteral("SRCCOUNT"),
                                    QStringLiteral("YEAR"),     QStringLiteral("popDirs")};
+
+// The table that holds the digest of the shipped rows the database was last loaded with.
+const QString DigestTable = QStringLiteral("ShippedLibrary");
 
 [[noreturn]] void fail(const QString& what) {
     throw RuntimeError(ErrNo::PathFileAccess, what);
@@ -164,6 +169,41 @@ void seedTable(DbConnection& db, const QString& table) {
     if (!resource.isEmpty()) loadSeed(db, resource);
 }
 
+// The SHA-256 of the shipped tables' seed files, in hex.
+QString shippedDigest() {
+    static const QString digest = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& table : ShippedTables) {
+            QFile seed(seedResource(table));
+            if (!seed.open(QIODevice::ReadOnly))
+                fail(QStringLiteral("The seed rows of ") + table + QStringLiteral(" are missing"));
+            hash.addData(table.toUtf8());
+            hash.addData(seed.readAll());
+        }
+        return QString::fromLatin1(hash.result().toHex());
+    }();
+    return digest;
+}
+
+QString storedDigest(DbConnection& db) {
+    return db.select(QStringLiteral("SELECT Digest FROM ") + quotedIdentifier(DigestTable))
+        .rows.value(0)
+        .value(0)
+        .toString();
+}
+
+// Replaces the shipped tables' rows with the program's and records their digest.
+void reloadShippedTables(DbConnection& db) {
+    for (const QString& table : ShippedTables) {
+        db.execute(QStringLiteral("DELETE FROM ") + quotedIdentifier(table));
+        seedTable(db, table);
+    }
+    db.execute(QStringLiteral("DELETE FROM ") + quotedIdentifier(DigestTable));
+    db.execute(QStringLiteral("INSERT INTO ") + quotedIdentifier(DigestTable) +
+                   QStringLiteral(" (Digest) VALUES (?)"),
+               {shippedDigest()});
+}
+
 int storedVersion(DbConnection& db) {
     return db.select(QStringLiteral("PRAGMA user_version")).rows.value(0).value(0).toInt();
 }
@@ -190,6 +230,9 @@ void build(const QString& path) {
             const SchemaObject object = schemaObject(statement);
             if (object.kind == u"TABLE") seedTable(db, object.name);
         }
+        db.execute(QStringLiteral("INSERT INTO ") + quotedIdentifier(DigestTable) +
+                       QStringLiteral(" (Digest) VALUES (?)"),
+                   {shippedDigest()});
     });
 }
 
@@ -218,10 +261,7 @@ void upgrade(DbConnection& db) {
             db.execute(statement); // the version stamp
         }
     }
-    for (const QString& table : ShippedTables) {
-        db.execute(QStringLiteral("DELETE FROM ") + quotedIdentifier(table));
-        seedTable(db, table);
-    }
+    reloadShippedTables(db);
 }
 
 } // namespace
@@ -249,7 +289,13 @@ void createProgramDatabase(const QString& dbPath) {
 
 void upgradeProgramDatabase(DbConnection& db) {
     const int version = storedVersion(db);
-    if (version == programSchemaVersion()) return;
+    if (version == programSchemaVersion()) {
+        // Datasets are saved with the database's library and run against the program folder's
+        // copy of the shipped one: the two never part.
+        if (storedDigest(db) != shippedDigest())
+            inTransaction(db, [&] { reloadShippedTables(db); });
+        return;
+    }
     if (version > programSchemaVersion())
         throw RuntimeError(ErrNo::Engine,
                            QStringLiteral("The program database was written by a newer version "

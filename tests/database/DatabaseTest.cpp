@@ -119,6 +119,29 @@ TEST_F(DatabaseUpgradeTest, ADatabaseOfANewerVersionIsRefusedUnchanged) {
     EXPECT_EQ(bytes(), before);
 }
 
+// A database of this version loaded with other shipped rows, as a build whose shipped library
+// changed without a new version found it: the saves would write the old library, which Prestep,
+// holding them to the program folder's copy of the new one, refuses, however often they are
+// saved again. The shipped rows are reloaded, the user's rows kept, and then left alone.
+TEST_F(DatabaseUpgradeTest, OtherShippedRowsOfThisVersionAreReloaded) {
+    db.execute(QStringLiteral("PRAGMA user_version = %1").arg(programSchemaVersion()));
+    db.execute("CREATE TABLE DataGrid (f1 TEXT)");
+    const QString loaded = value("SELECT Digest FROM ShippedLibrary").toString();
+    EXPECT_EQ(loaded.size(), 64);
+    db.execute("UPDATE ShippedLibrary SET Digest = 'rows of an earlier build'");
+    db.execute("INSERT INTO NUC_SIZE (NUCLIDE, CFORM, SIZE, FMS) VALUES ('Xx-1', 'Gas', '0', 'G')");
+
+    DE opened(DataDir);
+    opened.POINTER();
+    ASSERT_TRUE(opened.rsPOINTER.find("NUCLIDE", "Cs-137"));
+    EXPECT_DOUBLE_EQ(opened.rsPOINTER.value("lamda").toDouble(), 6.2908734393E-05);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM NUC_SIZE WHERE NUCLIDE = 'Xx-1'").toInt(), 0);
+    EXPECT_EQ(value("SELECT Prefix FROM DATASET WHERE Dataset = 'Mine'"), "MINE");
+    EXPECT_EQ(value("SELECT COMMENT FROM PLIST WHERE FILENAME = 'SITE9'"), "my site");
+    EXPECT_EQ(value("SELECT Digest FROM ShippedLibrary"), loaded);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ShippedLibrary").toInt(), 1);
+}
+
 TEST(DatabaseCsvTest, ReadsQuotedFieldsAndEitherLineEnd) {
     const struct {
         const char* text;
