@@ -286,10 +286,12 @@ private:
         const double step = BuildUpGrid::stepDays(d_.decayStep);
         if ((d_.hasChainSection || d_.radonOnly()) &&
             !(step >= BuildUpGrid::SmallestStep && step <= BuildUpGrid::LargestStep))
-            add(file() + QStringLiteral(": the time step of the build-up (after --DecayStep--) "
-                                        "is \"%1\", not a number of days from %2 to %3.")
-                             .arg(Trim(d_.decayStep), CStr(BuildUpGrid::SmallestStep),
-                                  CStr(BuildUpGrid::LargestStep)));
+            add(file() +
+                QStringLiteral(": the time step of the build-up (after --DecayStep--) is \"%1\", "
+                               "not a number of days from %2 to %3.")
+                    .arg(Trim(d_.decayStep), CStr(BuildUpGrid::SmallestStep),
+                         CStr(BuildUpGrid::LargestStep)) +
+                inEditor("Nuclide Data", QStringLiteral("box \"Time Step Days\"")));
     }
 
     // The shares of each food eaten home-grown, from the area and imported, each in the box of

@@ -1,6 +1,7 @@
 #include "decay/DecayData.h"
 #include "models/ChainNodeChecks.h"
 #include "models/CoefficientTables.h"
+#include "models/FileAtName.h"
 #include "models/InputChecks.h"
 #include "models/NuclideLibrary.h"
 #include "models/PrepareInput.h"
@@ -18,25 +19,24 @@ namespace models {
 
 namespace {
 
-bool isFile(const QString& path) {
-    return QFileInfo(path).isFile();
-}
-
-// A file of the program folder, or the copy `name` the execute step made there of the user's
-// file `userFile` (with where the dataset names it): read with `reader` when there, a problem
-// when missing; nothing when reading it found problems.
+// The copy `name` the execute step made in the program folder of the user's file `userFile`
+// (with where the dataset names it): read with `reader` when there, a problem when missing or
+// no file; nothing when reading it found problems.
 template <class T, class Reader>
 std::optional<T> siteFile(const ProgramRun& run, const char* name, const QString& what,
-                          Reader reader, QStringList& problems, const QString& userFile = {}) {
+                          Reader reader, QStringList& problems, const QString& userFile) {
     const QString path = run.inFolder(QLatin1String(name));
-    if (!isFile(path)) {
-        problems << (userFile.isEmpty()
-                         ? what + QStringLiteral(" ") + QLatin1String(name) +
-                               QStringLiteral(" is missing from the program folder.")
-                         : what + QStringLiteral(" ") + userFile +
-                               QStringLiteral(" is missing: the program folder holds no copy of "
+    const FileAtName at = fileAtName(path);
+    if (!at.isFile()) {
+        problems << what + QLatin1Char(' ') + userFile +
+                        (at.isMissing()
+                             ? QStringLiteral(" is missing: the program folder holds no copy of "
                                               "it as ") +
-                               QLatin1String(name) + QLatin1Char('.'));
+                                   QLatin1String(name) + QLatin1Char('.')
+                             : QStringLiteral(" cannot be read from its copy ") +
+                                   QLatin1String(name) +
+                                   QStringLiteral(" in the program folder: ") + at.why +
+                                   QLatin1Char('.'));
         return std::nullopt;
     }
     const qsizetype before = problems.size();
@@ -58,9 +58,10 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
     return run.run([&]() -> QStringList {
         QStringList problems;
         const QString inputPath = run.inFolder(QStringLiteral("Input.Dat"));
-        if (!isFile(inputPath))
-            return {QStringLiteral("The model input Input.Dat is missing from the program "
-                                   "folder.")};
+        if (const QString problem =
+                programFolderFileProblem(inputPath, QStringLiteral("The model input Input.Dat"));
+            !problem.isEmpty())
+            return {problem};
         const InputDat input = readInputDat(inputPath, problems, datasetFile);
         const bool inputRead = problems.isEmpty();
         run.setHeading(ReportHeading::of(input));
@@ -86,21 +87,19 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
                     return readPopulationInput(path, found, input.populationFile());
                 },
                 problems, lineOf(input.populationFile(), 4));
-        const auto decay = siteFile<DecayData>(
-            run, "DecayData.csv", QStringLiteral("The decay data"),
-            [](const QString& path, QStringList& found) {
-                try {
-                    const DecayData read = DecayData::read(path);
-                    refuseEmptyTable(read.isEmpty(), QStringLiteral("The decay data"),
-                                     QStringLiteral("DecayData.csv"), found);
-                    return read;
-                } catch (const RuntimeError& e) {
-                    found << QStringLiteral("The decay data cannot be read: ") + e.description() +
-                                 QLatin1Char('.');
-                    return DecayData();
-                }
-            },
-            problems);
+        std::optional<DecayData> decay;
+        const QString decayData = QStringLiteral("The decay data");
+        if (!refuseAbsentTable(folder, "DecayData.csv", decayData, problems)) {
+            try {
+                DecayData read = DecayData::read(run.inFolder(QStringLiteral("DecayData.csv")));
+                if (!refuseEmptyTable(read.isEmpty(), decayData, QStringLiteral("DecayData.csv"),
+                                      problems))
+                    decay = std::move(read);
+            } catch (const RuntimeError& e) {
+                problems << decayData + QStringLiteral(" cannot be read: ") + e.description() +
+                                QLatin1Char('.');
+            }
+        }
         const CoefficientTables coefficients = CoefficientTables::read(folder, problems);
         const NuclideLibrary library = NuclideLibrary::read(folder, problems);
         std::optional<ExpectedChainSection> expected;

@@ -1,18 +1,21 @@
 #include "models/ProgramFolderTables.h"
 
+#include "models/FileAtName.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
-
-#include <QFileInfo>
 
 namespace models {
 
 namespace {
 
-// The build assembles the program folder, refreshing the program's own files and keeping the
-// user's (datasets, wind and population files, libraries).
-const QLatin1String Restore(" Restore it: building the program again (scripts/run) puts the "
-                            "shipped table back and keeps your datasets and files.");
+// The mend a user of the program folder can follow: the tables ship with the program, and its
+// distribution (a program folder as it was installed) holds them whole.
+QString restore(const QString& file) {
+    return QStringLiteral(" Restore it: copy %1 from the TORIX-PC distribution of this version (a "
+                          "program folder as it was installed) into the program folder, "
+                          "replacing the copy there.")
+        .arg(file);
+}
 
 } // namespace
 
@@ -21,25 +24,31 @@ bool refuseEmptyTable(bool empty, const QString& what, const QString& file, QStr
     problems << QStringLiteral("%1 %2 holds its header line and no row: the program folder's "
                                "copy is damaged.")
                         .arg(what, file) +
-                    Restore;
+                    restore(file);
+    return true;
+}
+
+bool refuseAbsentTable(const QString& folder, const char* name, const QString& what,
+                       QStringList& problems) {
+    const QString file = QLatin1String(name);
+    const QString problem =
+        programFolderFileProblem(rt::resolveCase(folder + file), what + QLatin1Char(' ') + file);
+    if (problem.isEmpty()) return false;
+    problems << problem + restore(file);
     return true;
 }
 
 QList<CsvTableRow> readProgramFolderTable(const QString& folder, const char* name,
                                           const QString& what, const QList<CsvColumn>& columns,
                                           QStringList& problems) {
+    if (refuseAbsentTable(folder, name, what, problems)) return {};
     const QString path = rt::resolveCase(folder + QLatin1String(name));
     const QString table = what + QLatin1Char(' ');
-    if (!QFileInfo(path).isFile()) {
-        problems << table + QLatin1String(name) +
-                        QStringLiteral(" is missing from the program folder.") + Restore;
-        return {};
-    }
     QStringList found;
     try {
         const QList<CsvTableRow> read = readCsvTable(path, columns, found);
         for (const QString& problem : std::as_const(found))
-            problems << table + problem + QLatin1Char('.') + Restore;
+            problems << table + problem + QLatin1Char('.') + restore(QLatin1String(name));
         if (found.isEmpty()) refuseEmptyTable(read.isEmpty(), what, QLatin1String(name), problems);
         return read;
     } catch (const RuntimeError& e) {

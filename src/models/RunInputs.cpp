@@ -1,17 +1,17 @@
 #include "models/RunInputs.h"
 
+#include "models/FileAtName.h"
 #include "models/HandOnChecks.h"
 #include "models/ProgramRun.h"
-
-#include <QFileInfo>
 
 namespace models {
 
 std::optional<PreparedInput> preparedInputOf(ProgramRun& run, QStringList& problems) {
     const QString inputPath = run.inFolder(QStringLiteral("Input.Dat"));
-    if (!QFileInfo(inputPath).isFile()) {
-        problems << QStringLiteral("The model input Input.Dat is missing from the program "
-                                   "folder.");
+    if (const QString problem =
+            programFolderFileProblem(inputPath, QStringLiteral("The model input Input.Dat"));
+        !problem.isEmpty()) {
+        problems << problem;
         return std::nullopt;
     }
     std::optional<PreparedInput> prepared = readPreparedInput(

@@ -1,5 +1,6 @@
 #include "models/StampedFile.h"
 
+#include "models/FileAtName.h"
 #include "runtime/PathCase.h"
 #include "runtime/ReadingFile.h"
 #include "runtime/ReplacingFile.h"
@@ -79,9 +80,13 @@ std::optional<RunStamp> readStamped(const QString& path, const StampedKind& kind
     // Only a regular file: a fifo at its name is never waited on.
     rt::ReadingFile file(rt::resolveCase(path));
     if (!file.open()) {
-        problems << QStringLiteral("%1 (%2) cannot be found: the program before this one did "
-                                   "not complete.")
-                        .arg(QLatin1String(kind.what), name);
+        // A fifo, a folder or a file that cannot be read is no missing one.
+        problems << (fileAtName(file.fileName()).isMissing()
+                         ? QStringLiteral("%1 (%2) cannot be found: the program before this one "
+                                          "did not complete.")
+                               .arg(QLatin1String(kind.what), name)
+                         : QStringLiteral("%1 (%2) cannot be read: %3.")
+                               .arg(QLatin1String(kind.what), name, file.errorString()));
         return std::nullopt;
     }
     // Mapped: the reader asks the stream for its end at every item, which a file answers with

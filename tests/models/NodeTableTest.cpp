@@ -96,15 +96,18 @@ TEST_F(NodeTableTest, CoefficientTablesThatAreMissingOrDamagedAreProblems) {
     inhalation.close();
     QStringList problems;
     const CoefficientTables tables = CoefficientTables::read(ProgDir, problems);
-    const QString restore = " Restore it: building the program again (scripts/run) puts the "
-                            "shipped table back and keeps your datasets and files.";
+    const auto restore = [](const QString& table) {
+        return " Restore it: copy " + table +
+               " from the TORIX-PC distribution of this version (a program folder as it was "
+               "installed) into the program folder, replacing the copy there.";
+    };
     EXPECT_EQ(problems,
               QStringList({"The dose coefficient table ExternalDoseCoefficients.csv is missing "
                            "from the program folder." +
-                               restore,
+                               restore("ExternalDoseCoefficients.csv"),
                            "The dose coefficient table InhalationCoefficients.csv line 275: "
                            "E_INH_Sv_per_Bq is \"not a number\", not a number." +
-                               restore}));
+                               restore("InhalationCoefficients.csv")}));
     EXPECT_DOUBLE_EQ(tables.inhalation("cs-137", "m")->dosePerIntake, 9.7e-9);
     EXPECT_EQ(tables.inhalation("Cs-137", "G"), nullptr);
 }

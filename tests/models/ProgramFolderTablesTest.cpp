@@ -8,9 +8,12 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace models;
 
@@ -52,6 +55,13 @@ Edit append(const QString& row) {
     return [=](QStringList& lines) { lines << row; };
 }
 
+// The mend of a table of the program folder: a user of the program folder has its distribution.
+QString restore(const QString& table) {
+    return " Restore it: copy " + table +
+           " from the TORIX-PC distribution of this version (a program folder as it was "
+           "installed) into the program folder, replacing the copy there.";
+}
+
 constexpr const char* External = "ExternalDoseCoefficients.csv";
 constexpr const char* Inhalation = "InhalationCoefficients.csv";
 constexpr const char* Decay = "DecayData.csv";
@@ -64,8 +74,6 @@ TEST_F(ProgramFolderTablesTest, DamagedTablesAreRefusedNamingFileAndLine) {
     const QString inh = "The dose coefficient table InhalationCoefficients.csv ";
     const QString lib = "The nuclide library NuclideLibrary.csv ";
     // The tables the program folder ships give the mend with each damage the reader finds.
-    const QString restore = " Restore it: building the program again (scripts/run) puts the "
-                            "shipped table back and keeps your datasets and files.";
     const struct {
         const char* what;
         const char* table;
@@ -135,14 +143,20 @@ TEST_F(ProgramFolderTablesTest, DamagedTablesAreRefusedNamingFileAndLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         edit(c.table, c.edit);
-        EXPECT_EQ(problems(), QStringList(c.problem + (c.table == Decay ? "" : restore)));
+        EXPECT_EQ(problems(), QStringList(c.problem + (c.table == Decay ? "" : restore(c.table))));
         for (int t = 0; t < int(std::size(tables)); ++t)
             writeLines(ProgDir + tables[t], shipped[t]);
     }
     QFile::remove(ProgDir + Classes);
     EXPECT_EQ(problems(), QStringList("The nuclide library NuclideClasses.csv is missing from the "
                                       "program folder." +
-                                      restore));
+                                      restore(Classes)));
+    // What stands at a table's name is named: it is no table that is missing.
+    ASSERT_TRUE(QDir().mkdir(ProgDir + Classes));
+    EXPECT_EQ(problems(),
+              QStringList("The nuclide library NuclideClasses.csv cannot be read: it is "
+                          "a folder." +
+                          restore(Classes)));
 }
 
 // Columns are found by their names, in any order and letter case; further columns, blank lines
@@ -169,39 +183,65 @@ TEST_F(ProgramFolderTablesTest, ColumnsAreFoundByName) {
 
 // Prestep names the damaged table and runs nothing: a table cut to its header as well, whose
 // run went on without every value of the table; empty decay data is named as such, not as a
-// chain section that does not follow from its nuclide blocks.
+// chain section that does not follow from its nuclide blocks; a fifo or a folder at a table's
+// name is named for what it is, not as a table that is missing.
 TEST_F(ProgramFolderTablesTest, PrestepRefusesADamagedTable) {
     const Edit header = [](QStringList& l) { l = l.mid(0, 1); };
-    const QString mend = " holds its header line and no row: the program folder's copy is "
-                         "damaged. Restore it: building the program again (scripts/run) puts the "
-                         "shipped table back and keeps your datasets and files.";
+    const QString damaged = " holds its header line and no row: the program folder's copy is "
+                            "damaged.";
+    using Damage = std::function<void()>;
+    const auto edited = [](const char* table, const Edit& change) {
+        return [=] { edit(table, change); };
+    };
+    // The table taken away, and a fifo or a folder put at its name.
+    const auto gone = [](const char* table) { return [=] { QFile::remove(ProgDir + table); }; };
+    const Damage fifoAtDecay = [] {
+        QFile::remove(ProgDir + Decay);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(ProgDir + Decay).constData(), 0666), 0);
+    };
+    const Damage folderAtExternal = [] {
+        QFile::remove(ProgDir + External);
+        ASSERT_TRUE(QDir().mkdir(ProgDir + External));
+    };
     const struct {
         const char* table;
-        Edit edit;
+        Damage damage;
         QString problem;
     } cases[] = {
-        {External, replace(47, "7.850E-18", "7.850E-18,0"),
+        {External, edited(External, replace(47, "7.850E-18", "7.850E-18,0")),
          "The dose coefficient table ExternalDoseCoefficients.csv line 47: the row holds 4 "
-         "fields where the header names 3. Restore it: building the program again (scripts/run) "
-         "puts the shipped table back and keeps your datasets and files."},
-        {Decay, replace(94, "U-238,Th-234,1", "U-238,1"),
+         "fields where the header names 3." +
+             restore(External)},
+        {Decay, edited(Decay, replace(94, "U-238,Th-234,1", "U-238,1")),
          "The decay data cannot be read: DecayData.csv line 94: the row holds 2 fields where "
          "the header names 3."},
-        {External, header, "The dose coefficient table ExternalDoseCoefficients.csv" + mend},
-        {Inhalation, header, "The dose coefficient table InhalationCoefficients.csv" + mend},
-        {Decay, header, "The decay data DecayData.csv" + mend},
+        {External, edited(External, header),
+         "The dose coefficient table ExternalDoseCoefficients.csv" + damaged + restore(External)},
+        {Inhalation, edited(Inhalation, header),
+         "The dose coefficient table InhalationCoefficients.csv" + damaged + restore(Inhalation)},
+        {Decay, edited(Decay, header), "The decay data DecayData.csv" + damaged + restore(Decay)},
+        {Decay, gone(Decay),
+         "The decay data DecayData.csv is missing from the program folder." + restore(Decay)},
+        {Decay, fifoAtDecay,
+         "The decay data DecayData.csv cannot be read: it is a fifo." + restore(Decay)},
+        {External, folderAtExternal,
+         "The dose coefficient table ExternalDoseCoefficients.csv cannot be read: it is a "
+         "folder." +
+             restore(External)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem.toStdString());
         const QStringList shipped = rt::readLines(ProgDir + c.table);
         putSample();
-        edit(c.table, c.edit);
+        c.damage();
 
         EXPECT_EQ(runPrestep(ProgDir), 1);
         EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil"),
                   QStringList({"Prestep could not complete the run:", c.problem}));
         EXPECT_FALSE(QFile::exists(ProgDir + PreparedInputFile));
         EXPECT_EQ(outputs(), QStringList({"TORIX.SYN"}));
+        QDir(ProgDir + c.table).removeRecursively();
+        QFile::remove(ProgDir + c.table);
         writeLines(ProgDir + c.table, shipped);
     }
 }

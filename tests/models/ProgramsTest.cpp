@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace models;
 
@@ -238,7 +239,8 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
              t.putSample([](QStringList& l) { l[l.indexOf("--DecayStep--1")] = "--DecayStep--"; });
          },
          {"TORIX.dat: the time step of the build-up (after --DecayStep--) is \"\", not a number "
-          "of days from 1E-290 to 1E+290."}},
+          "of days from 1E-290 to 1E+290. Mend it in the editor: Nuclide Data tab, box \"Time "
+          "Step Days\"."}},
         // A digit typed into the field pushes its exponent out: " 3.5000e-0" reads as 3.5 Sv/Bq.
         {"a dose coefficient shifted by one column",
          [](const ComputationProgramsTest& t) {
@@ -625,9 +627,53 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     const WatchedFifo prepared(ProgDir + "Prepared.bin");
     EXPECT_EQ(run("Plumex"), 1);
     EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
-              "The prepared input of Prestep (Prepared.bin) cannot be found: the program before "
-              "this one did not complete.");
+              "The prepared input of Prestep (Prepared.bin) cannot be read: it is a fifo.");
     EXPECT_EQ(prepared.readersLetGo(), 0);
+}
+
+// A fifo, a folder or a device at the name of an input or hand-on file is named for what it
+// is: the file is not missing, nor did the program before fail to complete.
+TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
+    enum Stand { Fifo, Folder, Device };
+    const struct {
+        const char* program;
+        const char* file;
+        Stand stand;
+        QString problem;
+    } cases[] = {
+        {"Prestep", "Input.Dat", Folder,
+         "The model input Input.Dat cannot be read: it is a folder."},
+        {"Prestep", "INPUT.WND", Fifo,
+         "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy INPUT.WND in "
+         "the program folder: it is a fifo."},
+        {"Prestep", "INPUT.POP", Device,
+         "The population file of the population run RURALPOP.POP (TORIX.dat line 4) cannot be "
+         "read from its copy INPUT.POP in the program folder: it is a device."},
+        {"Plumex", "Input.Dat", Fifo, "The model input Input.Dat cannot be read: it is a fifo."},
+        {"Plumex", "Prepared.bin", Folder,
+         "The prepared input of Prestep (Prepared.bin) cannot be read: it is a folder."},
+        {"Summex", "Dispersion.bin", Device,
+         "The dispersion tables of Plumex (Dispersion.bin) cannot be read: it is a device."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + ", " + c.file);
+        startAfresh();
+        putSample();
+        ASSERT_EQ(run("Prestep"), 0);
+        ASSERT_EQ(run("Plumex"), 0);
+        const QString path = ProgDir + c.file;
+        QFile::remove(path);
+        std::optional<WatchedFifo> fifo;
+        if (c.stand == Fifo) fifo.emplace(path);
+        if (c.stand == Folder) ASSERT_TRUE(QDir().mkdir(path));
+        if (c.stand == Device) ASSERT_TRUE(QFile::link("/dev/null", path));
+        EXPECT_EQ(run(c.program), 1);
+        EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1), c.problem);
+        if (fifo) EXPECT_EQ(fifo->readersLetGo(), 0);
+        fifo.reset();
+        if (c.stand == Folder) QDir().rmdir(path);
+        QFile::remove(path);
+    }
 }
 
 // The wind file's columns count where the wind blows from: a wind only from the north carries
