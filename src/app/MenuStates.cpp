@@ -9,14 +9,14 @@ namespace {
 struct ItemRow {
     const char* item;
     // One character per state, in the order DatasetOpen, Idle, BackToDataset, DialogUp,
-    // PreviewUp:
-    // '1' switches the item on, '0' off, '-' leaves it as it is.
+    // PreviewUp: '1' switches the item on, '0' off.
     const char* switches;
 };
 
-// Back at the open dataset after a cancelled Save As, the commands that would replace the open
-// dataset (New, Open, Execute, Create, Maintenance, Exit) are off as while the dataset is open;
-// the file tools stay as the idle state left them.
+// Back at the open dataset after a cancelled Save As, Exit and the file tools are on; the
+// commands that go through the dataset chooser or the naming dialog (New, Open, Execute, Create,
+// Maintenance) stay off as while the dataset is open, so that no other dataset's choice can give
+// the open editor its identity.
 // clang-format off
 constexpr std::array<ItemRow, 19> Items{{
     {"NewDataOpt",        "01000"},
@@ -30,14 +30,14 @@ constexpr std::array<ItemRow, 19> Items{{
     {"MaintOpt",          "01000"},
     {"ConvertOpt",        "01000"},
     {"CreateOpt",         "01000"},
-    {"ExitOpt",           "01000"},
+    {"ExitOpt",           "01100"},
     {"ExecOpt",           "01000"},
-    {"ScanPopOPt",        "01-00"},
-    {"PopEdOpt",          "01-00"},
-    {"PFLOPt",            "01-00"},
-    {"ScanOpt",           "01-00"},
-    {"MetDataOpt",        "01-00"},
-    {"STAROpt",           "01-00"},
+    {"ScanPopOPt",        "01100"},
+    {"PopEdOpt",          "01100"},
+    {"PFLOPt",            "01100"},
+    {"ScanOpt",           "01100"},
+    {"MetDataOpt",        "01100"},
+    {"STAROpt",           "01100"},
 }};
 // clang-format on
 
@@ -56,9 +56,7 @@ const QStringList& governedItems() {
 std::optional<bool> switchFor(MenuState state, const QString& item) {
     for (const ItemRow& row : Items) {
         if (item != QLatin1String(row.item)) continue;
-        const char s = row.switches[static_cast<int>(state)];
-        if (s == '-') return std::nullopt;
-        return s == '1';
+        return row.switches[static_cast<int>(state)] == '1';
     }
     return std::nullopt;
 }

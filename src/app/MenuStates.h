@@ -11,7 +11,8 @@
 enum class MenuState {
     DatasetOpen,   // a dataset is open in the editor (ResetMenu1)
     Idle,          // nothing is open (ResetMenu2); the items' design-time states
-    BackToDataset, // back to the open dataset after a cancelled Save As (ResetMenu3)
+    BackToDataset, // back to the open dataset after a cancelled Save As (ResetMenu3): its
+                   // items, Exit and the file tools
     DialogUp,      // a dialog is up that must be finished or cancelled first (ResetMenu4)
     PreviewUp,     // the result preview is up: as DialogUp, with Print Setup on for its printer
                    // (ResetMenuPreview)
@@ -24,7 +25,7 @@ namespace MenuStates {
 // switched.
 const QStringList& governedItems();
 
-// Whether `state` switches `item` on or off; nothing when it leaves the item as it is.
+// Whether `state` switches `item` on or off; nothing for an item the states do not govern.
 std::optional<bool> switchFor(MenuState state, const QString& item);
 
 struct ToolbarButton {

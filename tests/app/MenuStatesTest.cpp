@@ -19,11 +19,14 @@ const QStringList IdleButtons = {"Button_Exit",       "Button_New",          "Bu
                                  "Button_Help"};
 const QStringList OpenItems = {"CloseDataOpt", "SaveDataOpt", "menuSaveAndClose", "SaveAsOpt"};
 const QStringList OpenButtons = {"Button_Save", "Button_Close", "Button_Help"};
-const QStringList BackItems =
-    OpenItems + QStringList{"ScanPopOPt", "PopEdOpt", "PFLOPt", "ScanOpt", "MetDataOpt", "STAROpt"};
-const QStringList BackButtons = {"Button_Save",    "Button_Close",  "Button_PopScan",
-                                 "Button_PopEdit", "Button_PopLib", "Button_WindScan",
-                                 "Button_WindLib", "Button_STAR",   "Button_Help"};
+// Back at the open dataset after a cancelled Save As: Exit and the file tools are on too, while
+// New, Open, Execute, Create and Maintenance, which go through the chooser or the naming dialog,
+// stay off.
+const QStringList BackItems = OpenItems + QStringList{"ExitOpt", "ScanPopOPt", "PopEdOpt", "PFLOPt",
+                                                      "ScanOpt", "MetDataOpt", "STAROpt"};
+const QStringList BackButtons = {
+    "Button_Exit",   "Button_Save",     "Button_Close",   "Button_PopScan", "Button_PopEdit",
+    "Button_PopLib", "Button_WindScan", "Button_WindLib", "Button_STAR",    "Button_Help"};
 const QStringList DialogButtons = {"Button_Help"};
 
 struct Transition {
@@ -81,7 +84,7 @@ const Transition Transitions[] = {
          t.form().ResetMenu4();
          t.form().ResetMenu3();
      },
-     OpenItems, OpenButtons},
+     BackItems, BackButtons},
     {"CloseDatasetNo", [](MainFormTest& t) { closeAnswering(t, MsgResult::No, true); }, IdleItems,
      IdleButtons},
     {"CloseDatasetYesSaved", [](MainFormTest& t) { closeAnswering(t, MsgResult::Yes, true); },
@@ -124,7 +127,7 @@ const Transition Transitions[] = {
          t.form().SaveAsOpt_Click();
          t.form().registry().find<NewdataForm>()->CancelBut->click();
      },
-     OpenItems, OpenButtons},
+     BackItems, BackButtons},
     {"CommandsThatKeepTheState",
      [](MainFormTest& t) {
          t.openDataset();

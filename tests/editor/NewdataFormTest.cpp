@@ -348,7 +348,10 @@ TEST_F(SaveAsTest, RefusedEntriesThenCancelKeepTheIdentity) {
     EXPECT_TRUE(editor->savedFiles.isEmpty());
     EXPECT_EQ(catalogueRows().size(), 2);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(enabledItems(), OpenItems);
+    // Back at the open dataset, Exit and the file tools are on too.
+    const QStringList back = OpenItems + QStringList{"ExitOpt", "ScanPopOPt", "PopEdOpt", "PFLOPt",
+                                                     "ScanOpt", "MetDataOpt", "STAROpt"};
+    EXPECT_EQ(enabledItems(), back);
 }
 
 } // namespace
