@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 struct BuildUpGrid;
@@ -40,6 +41,7 @@ public:
 
     void append(const Entry& entry);
     int size() const { return int(entries_.size()); }
+    const Entry& entry(int position) const { return entries_[std::size_t(position)]; }
     // Keeps the first `inPlace` entries, so that every child of a node starts from its path.
     void RevertCollection(int inPlace);
 

@@ -1,5 +1,6 @@
 #include "models/DispersionComputation.h"
 #include "models/PreparedInput.h"
+#include "models/ReleaseOrigins.h"
 #include "models/Reports.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -43,7 +44,7 @@ void sourceTables(ResultFile& f, const PreparedInput& p, const DispersionTables&
             f.keepTogether(about);
             continue;
         }
-        const DepletedTables& tables = t.depleted[t.groupTables[g]];
+        const DepletedTables& tables = *t.of(group);
         f.sectorDistanceTable(
             valuesOf(
                 QStringLiteral("Source %1, group %2: chi/Q depleted (s/m3)").arg(i + 1).arg(g + 1),
@@ -55,49 +56,34 @@ void sourceTables(ResultFile& f, const PreparedInput& p, const DispersionTables&
     }
 }
 
-void weightedTotals(ResultFile& f, const PreparedInput& p, const DispersionTables& t) {
-    const int distances = int(t.distances.size());
-    SectorTable chi = SectorTable::zero(distances), deposition = SectorTable::zero(distances);
-    double weights = 0;
-    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
-        const DepletedTables& node = t.ofNode(j);
-        for (int i = 0; i < p.sourceCount(); ++i) {
-            const double r = p.nodes.nodes[j].release[size_t(i)];
-            if (r <= 0) continue;
-            weights += r;
-            for (size_t v = 0; v < chi.values.size(); ++v) {
-                chi.values[v] += r * node.chi[i].values[v];
-                deposition.values[v] += r * node.deposition[i].values[v];
-            }
-        }
-    }
+void weightedTotals(ResultFile& f, const PreparedInput& p, const ReleaseOrigins& origins,
+                    const DispersionTables& t) {
+    const ReleaseWeighted w = releaseWeighted(p, origins, t);
     QStringList lead =
         QStringList{QStringLiteral("RELEASE-WEIGHTED TOTAL OF ALL SOURCES AND NODES")} +
         wrapped(QStringLiteral("chi/Q and D/Q of every node and source, depleted and with decay "
-                               "in transit, weighted by the releases (Ci/y) of the node from the "
-                               "source."),
+                               "and growth in transit, weighted by the releases (Ci/y) of the node "
+                               "from the source, each part of a node's release by its origin with "
+                               "its own transit, as the air concentrations take them."),
                 ResultFile::Width);
-    if (weights <= 0) {
+    if (w.releases <= 0) {
         f.keepTogether(lead << QStringLiteral("No node has a release: there is no "
                                               "release-weighted total."));
         return;
     }
-    for (size_t v = 0; v < chi.values.size(); ++v) {
-        chi.values[v] /= weights;
-        deposition.values[v] /= weights;
-    }
     lead << labelled(QStringLiteral("Releases in all"),
-                     Format(weights, "0.000E+00") + QStringLiteral(" Ci/y"))
+                     Format(w.releases, "0.000E+00") + QStringLiteral(" Ci/y"))
          << QString();
     f.sectorDistanceTable(
-        valuesOf(QStringLiteral("Release-weighted chi/Q (s/m3)"), t.distances, chi), lead);
+        valuesOf(QStringLiteral("Release-weighted chi/Q (s/m3)"), t.distances, w.chi), lead);
     f.sectorDistanceTable(
-        valuesOf(QStringLiteral("Release-weighted D/Q (1/m2)"), t.distances, deposition));
+        valuesOf(QStringLiteral("Release-weighted D/Q (1/m2)"), t.distances, w.deposition));
 }
 
 } // namespace
 
-ResultFile chiReport(const PreparedInput& p, const DispersionTables& t) {
+ResultFile chiReport(const PreparedInput& p, const ReleaseOrigins& origins,
+                     const DispersionTables& t) {
     ResultFile f(ReportHeading::of(p.input), QStringLiteral("CHI/Q TABLES"));
     f.paragraph(QStringLiteral(
         "Sector-average Gaussian plume (as in Regulatory Guide 1.111 (1977)) with Briggs' "
@@ -109,7 +95,7 @@ ResultFile chiReport(const PreparedInput& p, const DispersionTables& t) {
     f.line();
     for (int i = 0; i < p.sourceCount(); ++i)
         sourceTables(f, p, t, i);
-    weightedTotals(f, p, t);
+    weightedTotals(f, p, origins, t);
     return f;
 }
 

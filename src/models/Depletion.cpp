@@ -94,8 +94,14 @@ std::vector<double> verticalIntegrals(int k, const PlumeRise& rise, double lid,
 }
 
 double Depletion::factor(double u, double x, double verticalIntegral) const {
+    const double removed = removal(u, x, verticalIntegral);
+    return transit.plain() ? removed : removed * transit.factor(x / u);
+}
+
+double Depletion::removal(double u, double x, double verticalIntegral) const {
+    const double decay = transit.plain() ? transit.decayConstant() : 0;
     return std::exp(-std::sqrt(2 / std::numbers::pi) * depositionVelocity / u * verticalIntegral -
-                    (scavenging + decayConstant) * x / u);
+                    (scavenging + decay) * x / u);
 }
 
 } // namespace models

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "models/Transit.h"
+
 #include <QList>
 
 #include <vector>
 
 // What the plume loses on its way to a distance x: dry deposition (source depletion),
-// washout, and decay in transit, each as the fraction left at x.
+// washout, and decay in transit (with growth in flight, Transit.h), each as the fraction left
+// at x.
 namespace models {
 
 struct PlumeRise;
@@ -23,16 +26,19 @@ constexpr double IntegralAccuracy = 1e-6;
 std::vector<double> verticalIntegrals(int stabilityClass, const PlumeRise& rise, double lid,
                                       const QList<double>& distances);
 
-// What the plume loses on its way depends on these three values only.
+// What the plume loses on its way depends on these values only.
 struct Depletion {
     double depositionVelocity = 0; // v_d, m/s
     double scavenging = 0;         // Lambda, 1/s
-    double decayConstant = 0;      // lambda, 1/s, decay in transit
+    Transit transit = Transit::decay(0);
 
     // The fraction of the release still airborne at x (m) for wind speed u (m/s), the vertical
     // integral to x given: dry exp(-sqrt(2/pi) (v_d/u) integral of V), times wet
-    // exp(-Lambda x/u), times decay exp(-lambda x/u).
+    // exp(-Lambda x/u), times the transit's factor at x/u.
     double factor(double u, double x, double verticalIntegral) const;
+    // The same without what the transit grows or decays, unless it is plain decay, which it
+    // takes in: factor() is this times the transit's factor at x/u where that is not plain.
+    double removal(double u, double x, double verticalIntegral) const;
 
     bool operator==(const Depletion&) const = default;
 };

@@ -13,8 +13,16 @@ template <class A> void fields(A& a, Is<SectorTable> auto& t) {
     a& t.distances& t.values;
 }
 
+template <class A> void fields(A& a, Is<Transit::Path> auto& p) {
+    a& p.fraction& p.decayConstants;
+}
+
+template <class A> void fields(A& a, Is<Transit> auto& t) {
+    a& t.paths& t.startSeconds;
+}
+
 template <class A> void fields(A& a, Is<Depletion> auto& d) {
-    a& d.depositionVelocity& d.scavenging& d.decayConstant;
+    a& d.depositionVelocity& d.scavenging& d.transit;
 }
 
 template <class A> void fields(A& a, Is<DepletedTables> auto& t) {
@@ -22,12 +30,18 @@ template <class A> void fields(A& a, Is<DepletedTables> auto& t) {
 }
 
 template <class A> void fields(A& a, Is<DispersionTables> auto& t) {
-    a& t.distances& t.undepleted& t.depleted& t.nodeTables& t.groupTables;
+    a& t.distances& t.undepleted& t.depleted;
+}
+
+const DepletedTables* DispersionTables::of(const Depletion& depletion) const {
+    for (const DepletedTables& tables : depleted)
+        if (tables.depletion == depletion) return &tables;
+    return nullptr;
 }
 
 namespace {
 
-const StampedKind Kind{"TORIX dispersion tables", 3, "The dispersion tables of Plumex", "Plumex"};
+const StampedKind Kind{"TORIX dispersion tables", 4, "The dispersion tables of Plumex", "Plumex"};
 
 } // namespace
 

@@ -38,16 +38,14 @@ struct DepletedTables {
 struct DispersionTables {
     QList<double> distances;       // m
     QList<SectorTable> undepleted; // chi/Q without depletion, by source
-    // Every depletion the run needs, each once: that of every node (its deposition velocity,
-    // scavenging and transit decay), that of each part of a node's release that decays in
-    // transit apart (ReleaseOrigins.h), and that of every deposition group without decay, which
-    // the chi/Q file shows.
+    // Every depletion the run needs, each once (requiredDepletions, DispersionComputation.h):
+    // that of each part of every node's release with its transit (ReleaseOrigins.h), and that of
+    // every deposition group without decay, which the chi/Q file shows.
     QList<DepletedTables> depleted;
-    QList<int> nodeTables;  // node -> index into depleted
-    QList<int> groupTables; // deposition group -> index into depleted (decay constant 0)
 
     int sourceCount() const { return int(undepleted.size()); }
-    const DepletedTables& ofNode(int node) const { return depleted[nodeTables[node]]; }
+    // The tables of a depletion; none where the run did not need it.
+    const DepletedTables* of(const Depletion& depletion) const;
 };
 
 // The file in the program folder.

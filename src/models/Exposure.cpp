@@ -1,5 +1,6 @@
 #include "models/Exposure.h"
 
+#include "models/DispersionComputation.h"
 #include "models/Doses.h"
 #include "models/FoodChain.h"
 #include "models/GroundBuildUp.h"
@@ -73,17 +74,19 @@ struct Foods {
 class Computation {
 public:
     Computation(const PreparedInput& p, const DispersionTables& t, const ReleaseOrigins& origins)
-        : p_(p), t_(t), cells_(size_t(SectorCount * p.distances.size())),
+        : p_(p), cells_(size_t(SectorCount * p.distances.size())),
           weights_(areaWeights(p.annulusBounds)), ground_(groundBuildUp(p)) {
         const QList<Node>& nodes = p.nodes.nodes;
-        const QList<QList<double>> transits = origins.transitDecayConstants();
         for (int j = 0; j < nodes.size(); ++j) {
             radonInRun_ = radonInRun_ || isRadon222(nodes[j].name);
             inhalationInRadon_ << origins.inhalationInRadon(j);
-            QHash<double, const DepletedTables*>& tables = tables_.emplace_back();
-            tables.insert(nodes[j].transitDecayConstant, &t.ofNode(j));
-            for (double transit : transits[j])
-                if (!tables.contains(transit)) tables.insert(transit, &depletedBy(j, transit));
+            QHash<int, const DepletedTables*>& tables = tables_.emplace_back();
+            for (int transit : origins.transitsOf(j)) {
+                const DepletedTables* found = t.of(depletionOf(p, j, origins.transits()[transit]));
+                if (!found)
+                    throw std::logic_error("the dispersion tables lack a transit of a node");
+                tables.insert(transit, found);
+            }
         }
     }
 
@@ -96,13 +99,12 @@ public:
     Concentrations fromSource(int j, int i, const NodeReleases& r) const {
         const QList<ReleasePart>& parts = r[j][size_t(i)];
         Concentrations c{Values(cells_), Values(cells_), Values(cells_), std::nullopt};
-        const bool partlyInRadon =
-            isShortLivedRadonProgeny(p_.nodes.nodes[j].name) &&
-            std::any_of(parts.begin(), parts.end(),
-                        [](const ReleasePart& x) { return x.apartFromRadon < x.release; });
+        const bool partlyInRadon = isShortLivedRadonProgeny(p_.nodes.nodes[j].name) &&
+                                   std::any_of(parts.begin(), parts.end(),
+                                               [](const ReleasePart& x) { return x.throughRadon; });
         if (partlyInRadon) c.breathed.emplace(cells_);
         for (const ReleasePart& part : parts) {
-            const DepletedTables& tables = *tables_[j].value(part.transitDecayConstant);
+            const DepletedTables& tables = *tables_[j].value(part.transit);
             const double rate = part.release * BqPerCi / SecondsPerYear; // Bq/s
             const Values& chi = tables.chi[i].values;
             const Values& deposition = tables.deposition[i].values;
@@ -110,17 +112,16 @@ public:
                 c.air[cell] += rate * chi[cell];
                 c.deposition[cell] += rate * deposition[cell];
             }
-            if (!partlyInRadon) continue;
-            const double breathed = part.apartFromRadon * BqPerCi / SecondsPerYear;
+            if (!partlyInRadon || part.throughRadon) continue;
             for (size_t cell = 0; cell < cells_; ++cell)
-                (*c.breathed)[cell] += breathed * chi[cell];
+                (*c.breathed)[cell] += rate * chi[cell];
         }
         for (const GroundTerm& term : ground_[j])
             for (const ReleasePart& part : r[term.ancestor][size_t(i)]) {
                 const double scale = part.release * BqPerCi * term.factor;
                 if (scale == 0) continue;
                 const Values& perRelease =
-                    tables_[term.ancestor].value(part.transitDecayConstant)->deposition[i].values;
+                    tables_[term.ancestor].value(part.transit)->deposition[i].values;
                 for (size_t cell = 0; cell < cells_; ++cell)
                     c.ground[cell] += scale * perRelease[cell];
             }
@@ -144,11 +145,9 @@ public:
                 for (const ReleasePart& w : whole[node][i]) {
                     const auto part = std::find_if(
                         r[node][i].begin(), r[node][i].end(), [&](const ReleasePart& x) {
-                            return x.transitDecayConstant == w.transitDecayConstant;
+                            return x.transit == w.transit && x.throughRadon == w.throughRadon;
                         });
-                    const bool found = part != r[node][i].end();
-                    compare(found ? part->release : 0, w.release);
-                    compare(found ? part->apartFromRadon : 0, w.apartFromRadon);
+                    compare(part != r[node][i].end() ? part->release : 0, w.release);
                 }
         };
         compareNode(j);
@@ -297,24 +296,14 @@ public:
     int distances() const { return int(p_.distances.size()); }
 
 private:
-    // The tables of node j's release that decays in transit at `transit` (Plumex computes them).
-    const DepletedTables& depletedBy(int j, double transit) const {
-        const Node& n = p_.nodes.nodes[j];
-        const Depletion depletion{n.depositionVelocity, n.scavenging, transit};
-        for (const DepletedTables& tables : t_.depleted)
-            if (tables.depletion == depletion) return tables;
-        throw std::logic_error("the dispersion tables lack a decay in transit of a node");
-    }
-
     const PreparedInput& p_;
-    const DispersionTables& t_;
     const size_t cells_;
     const Values weights_;
     const QList<QList<GroundTerm>> ground_;
     bool radonInRun_ = false;
     QList<bool> inhalationInRadon_;
-    // By node: the tables of each transit decay constant of its releases.
-    QList<QHash<double, const DepletedTables*>> tables_;
+    // By node: the tables of each transit of its parts (ReleaseOrigins::transits()).
+    QList<QHash<int, const DepletedTables*>> tables_;
 };
 
 SectorTable tableOf(Values values, int distances) {
@@ -401,7 +390,7 @@ void computeReleased(Exposure& e, const Computation& computation, const Prepared
 } // namespace
 
 Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
-    const ReleaseOrigins origins(p.nodes.nodes, p.input.shortDecaySeconds.value_or(0));
+    const ReleaseOrigins origins = releaseOriginsOf(p);
     const Computation computation(p, t, origins);
     const int distances = computation.distances();
     Exposure e;

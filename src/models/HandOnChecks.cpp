@@ -1,8 +1,10 @@
 #include "models/HandOnChecks.h"
 
+#include "models/DispersionComputation.h"
 #include "models/DispersionTables.h"
 #include "models/InputChecks.h"
 #include "models/PreparedInput.h"
+#include "models/ReleaseOrigins.h"
 #include "models/Units.h"
 #include "runtime/Numbers.h"
 
@@ -254,24 +256,20 @@ QStringList checkDispersionTables(const DispersionTables& t, const PreparedInput
     if (t.distances != p.distances)
         out.add(QStringLiteral("its distances differ from those of the prepared input"));
     tables(QStringLiteral("chi/Q"), t.undepleted, false, p, out);
+    // Summex finds each part's tables by its depletion: they must be those the prepared input
+    // gives, every one and no other.
+    QList<Depletion> depletions;
+    for (const DepletedTables& d : t.depleted)
+        depletions << d.depletion;
+    if (depletions != requiredDepletions(p, releaseOriginsOf(p)))
+        out.add(QStringLiteral("its depletions (deposition, scavenging and transit) are not those "
+                               "that the nodes of the prepared input and their origins need"));
     for (int g = 0; g < t.depleted.size(); ++g) {
         const DepletedTables& d = t.depleted[g];
         const QString of = QStringLiteral(" of depletion %1").arg(g + 1);
-        out.value(QStringLiteral("deposition velocity") + of, d.depletion.depositionVelocity, 0,
-                  2 * MaxDepositionVelocity);
-        out.value(QStringLiteral("scavenging coefficient") + of, d.depletion.scavenging, 0,
-                  MaxScavenging, QStringLiteral("1/s"));
-        perDay(QStringLiteral("decay constant") + of, d.depletion.decayConstant, out);
         tables(QStringLiteral("depleted chi/Q") + of, d.chi, false, p, out);
         tables(QStringLiteral("D/Q") + of, d.deposition, true, p, out);
     }
-    out.size(QStringLiteral("depletions by node"), t.nodeTables.size(), p.nodes.nodes.size());
-    for (int j = 0; j < t.nodeTables.size(); ++j)
-        out.index(QStringLiteral("depletion of node %1").arg(j + 1), t.nodeTables[j],
-                  t.depleted.size());
-    for (int g = 0; g < t.groupTables.size(); ++g)
-        out.index(QStringLiteral("depletion of deposition group %1").arg(g + 1), t.groupTables[g],
-                  t.depleted.size());
     return out.take("The dispersion tables of Plumex (Dispersion.bin)", "Plumex");
 }
 

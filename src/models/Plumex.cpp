@@ -1,6 +1,7 @@
 #include "models/DispersionComputation.h"
 #include "models/ProgramRun.h"
 #include "models/Programs.h"
+#include "models/ReleaseOrigins.h"
 #include "models/Reports.h"
 #include "models/RunInputs.h"
 
@@ -15,9 +16,10 @@ int runPlumex(const QString& folder) {
         QStringList problems;
         const std::optional<PreparedInput> prepared = preparedInputOf(run, problems);
         if (!prepared) return problems;
-        const DispersionTables tables = computeDispersion(*prepared);
+        const ReleaseOrigins origins = releaseOriginsOf(*prepared);
+        const DispersionTables tables = computeDispersion(*prepared, origins);
         if (prepared->input.chiTable)
-            run.write(chiReport(*prepared, tables), QStringLiteral(".CHI"));
+            run.write(chiReport(*prepared, origins, tables), QStringLiteral(".CHI"));
         const QString handedOn = folder + QLatin1String(DispersionTablesFile);
         writeDispersionTables(handedOn, prepared->stamp, tables);
         run.written(handedOn);

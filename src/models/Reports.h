@@ -8,6 +8,7 @@ namespace models {
 struct PreparedInput;
 struct DispersionTables;
 struct Exposure;
+class ReleaseOrigins;
 
 // ".GEN": every input the run used, the node table, the dose coefficients found, the defaults
 // with their sources, the scope and the warnings.
@@ -18,8 +19,10 @@ ResultFile generalReport(const PreparedInput& prepared);
 ResultFile weatherReport(const PreparedInput& prepared);
 
 // ".CHI": per source chi/Q undepleted, and depleted with D/Q per deposition group; then the
-// totals weighted by the releases, with decay in transit.
-ResultFile chiReport(const PreparedInput& prepared, const DispersionTables& tables);
+// totals weighted by the parts of the releases (`origins`, the prepared input's), each with its
+// decay and growth in transit.
+ResultFile chiReport(const PreparedInput& prepared, const ReleaseOrigins& origins,
+                     const DispersionTables& tables);
 
 // ".SYN": one page: the person's place, total dose and risk, or the collective dose and the
 // highest-dose inhabited cell; the dose by pathway; the nuclides that give 90 % of it; the risk

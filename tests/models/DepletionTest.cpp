@@ -11,19 +11,29 @@ using namespace models;
 namespace {
 
 // The fraction left airborne, hand-calculated: dry exp(-sqrt(2/pi) v_d/u I), wet
-// exp(-Lambda x/u), decay exp(-lambda x/u), and all three together their product.
+// exp(-Lambda x/u), decay exp(-lambda x/u), and all three together their product; a daughter
+// formed from its parent in the 500 s before it left the stack goes on growing in flight, as
+// (e^(-l1 t) - e^(-l2 t)) at t = 500 s + x/u over the same at 500 s.
 TEST(DepletionTest, FactorsOfDryWetAndDecay) {
+    const Transit growth{{{1, {1e-5, 1e-3}}}, 500};
     const struct {
         const char* what;
         Depletion depletion;
         double u, x, integral;
         double expected;
     } cases[] = {
-        {"dry", {0.01, 0, 0}, 2, 1000, 100, 0.67102943},   // exp(-0.39894228)
-        {"wet", {0, 1e-4, 0}, 2, 1000, 100, 0.95122942},   // exp(-0.05)
-        {"decay", {0, 0, 1e-3}, 4, 2000, 100, 0.60653066}, // exp(-0.5)
-        {"all three", {0.01, 1e-4, 2.5e-4}, 2, 1000, 100, 0.67102943 * 0.95122942 * 0.88249690},
-        {"none", {0, 0, 0}, 2, 1000, 100, 1},
+        {"dry", {0.01, 0}, 2, 1000, 100, 0.67102943},                      // exp(-0.39894228)
+        {"wet", {0, 1e-4}, 2, 1000, 100, 0.95122942},                      // exp(-0.05)
+        {"decay", {0, 0, Transit::decay(1e-3)}, 4, 2000, 100, 0.60653066}, // exp(-0.5)
+        {"all three",
+         {0.01, 1e-4, Transit::decay(2.5e-4)},
+         2,
+         1000,
+         100,
+         0.67102943 * 0.95122942 * 0.88249690},
+        {"none", {0, 0}, 2, 1000, 100, 1},
+        {"growth", {0, 0, growth}, 2, 1000, 100, 1.60154314},
+        {"growth and dry", {0.01, 0, growth}, 2, 1000, 100, 1.60154314 * 0.67102943},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.depletion.factor(c.u, c.x, c.integral), c.expected, 1e-8) << c.what;

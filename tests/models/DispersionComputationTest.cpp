@@ -18,9 +18,9 @@ TEST(DispersionComputationTest, DepositionAndWhatStaysAirborneAddUpToTheRelease)
     const QList<double> distances = ModelCase::logSpaced(10, 50000, 600);
     const Node node = ModelCase::node("Cs-137", 0.01, 2e-4);
     const PreparedInput p = ModelCase::prepared(weather, distances, {node});
-    const DispersionTables t = computeDispersion(p);
+    const DispersionTables t = ModelCase::dispersion(p);
 
-    const SectorTable& deposition = t.ofNode(0).deposition[0];
+    const SectorTable& deposition = ModelCase::own(t, p, 0).deposition[0];
     double deposited = 0;
     for (int n = 0; n < distances.size(); ++n) {
         const double inner = p.annulusBounds[n], outer = p.annulusBounds[n + 1];
@@ -29,7 +29,7 @@ TEST(DispersionComputationTest, DepositionAndWhatStaysAirborneAddUpToTheRelease)
             deposited += deposition.at(s, n) * sectorArea;
     }
     const double edge = p.annulusBounds.last();
-    const Depletion depletion{node.depositionVelocity, node.scavenging, 0};
+    const Depletion depletion{node.depositionVelocity, node.scavenging};
     double airborne = 0;
     for (size_t c = 0; c < SectorCount; ++c)
         for (size_t k = 0; k < ClassCount; ++k) {
@@ -51,13 +51,13 @@ TEST(DispersionComputationTest, ASectorWhoseWindNeverBlowsGetsNothing) {
         f = 0;
     const PreparedInput p =
         ModelCase::prepared(weather, {500, 2000, 8000}, {ModelCase::node("Cs-137", 0.01, 2e-4)});
-    const DispersionTables t = computeDispersion(p);
+    const DispersionTables t = ModelCase::dispersion(p);
     for (int s = 0; s < SectorCount; ++s)
         for (int n = 0; n < 3; ++n) {
             const bool east_ = s == east;
             EXPECT_EQ(t.undepleted[0].at(s, n) == 0, east_) << s;
-            EXPECT_EQ(t.ofNode(0).chi[0].at(s, n) == 0, east_) << s;
-            EXPECT_EQ(t.ofNode(0).deposition[0].at(s, n) == 0, east_) << s;
+            EXPECT_EQ(ModelCase::own(t, p, 0).chi[0].at(s, n) == 0, east_) << s;
+            EXPECT_EQ(ModelCase::own(t, p, 0).deposition[0].at(s, n) == 0, east_) << s;
         }
 }
 
@@ -72,18 +72,19 @@ TEST(DispersionComputationTest, TablesPerDepletionAndTheirDecayInTransit) {
         weather, {1000, 4000},
         {ModelCase::node("Cs-137", 0.01, 0), ModelCase::node("Cs-134", 0.01, 0),
          ModelCase::node("Ba-137m", 0.01, 0, lambda), ModelCase::node("Xe-133", 0, 0)});
-    const DispersionTables t = computeDispersion(p);
+    const DispersionTables t = ModelCase::dispersion(p);
 
-    EXPECT_EQ(t.nodeTables, QList<int>({0, 0, 1, 2}));
-    EXPECT_EQ(t.groupTables, QList<int>({0, 2}));
+    // Caesium's two alike, barium's with its decay, xenon's; the groups need no other.
+    EXPECT_EQ(t.depleted.size(), 3);
     const int south = 8;
     for (int n = 0; n < 2; ++n) {
         const double x = p.distances[n];
-        EXPECT_NEAR(t.ofNode(2).chi[0].at(south, n) / t.ofNode(0).chi[0].at(south, n),
+        EXPECT_NEAR(ModelCase::own(t, p, 2).chi[0].at(south, n) /
+                        ModelCase::own(t, p, 0).chi[0].at(south, n),
                     std::exp(-lambda * x / 5), 1e-12);
-        EXPECT_DOUBLE_EQ(t.ofNode(3).chi[0].at(south, n), t.undepleted[0].at(south, n));
-        EXPECT_EQ(t.ofNode(3).deposition[0].at(south, n), 0);
-        EXPECT_LT(t.ofNode(0).chi[0].at(south, n), t.undepleted[0].at(south, n));
+        EXPECT_DOUBLE_EQ(ModelCase::own(t, p, 3).chi[0].at(south, n), t.undepleted[0].at(south, n));
+        EXPECT_EQ(ModelCase::own(t, p, 3).deposition[0].at(south, n), 0);
+        EXPECT_LT(ModelCase::own(t, p, 0).chi[0].at(south, n), t.undepleted[0].at(south, n));
     }
 }
 

@@ -224,7 +224,7 @@ TEST(ExposureTest, RadonProgenyAndPathwaysWithoutAValue) {
 
 // A nuclide listed beside its parent with the identity of the parent's member is one node with
 // two origins: its own release decays in transit at its own constant and counts its own
-// inhalation; what radon-222 grows into it follows radon in transit and is held in radon's dose.
+// inhalation; what radon-222 grows into it has a transit of its own and is held in radon's dose.
 TEST(ExposureTest, AMergedNodeKeepsEachOriginsPart) {
     const double radonPerDay = 0.181286041731, poloniumPerDay = 321.978045163;
     Node radon = caesium(), polonium = caesium();
@@ -241,8 +241,7 @@ TEST(ExposureTest, AMergedNodeKeepsEachOriginsPart) {
     radon.release[0] = shortTimeFactor(std::vector{radonPerDay}, {}, 500);
     HandCase hand({radon, polonium});
     // Polonium's own decay in transit takes away a third of its own release.
-    DepletedTables& ownDecay = hand.t.depleted.emplace_back(hand.t.depleted[0]);
-    ownDecay.depletion = {polonium.depositionVelocity, 0, polonium.decayConstant};
+    DepletedTables& ownDecay = hand.tablesOf(1, Transit::decay(polonium.decayConstant));
     for (SectorTable* table : {&ownDecay.chi[0], &ownDecay.deposition[0]})
         for (double& v : table->values)
             v *= 2.0 / 3;

@@ -2,6 +2,7 @@
 #include "decay/DecayData.h"
 #include "frame/Global.h"
 #include "models/CoefficientTables.h"
+#include "models/DispersionComputation.h"
 #include "models/DispersionTables.h"
 #include "models/Exposure.h"
 #include "models/ModelFolder.h"
@@ -191,6 +192,8 @@ TEST_F(GroundBuildUpTest, TheGroundAgreesWithTheBuildUpLineTimesDOverQ) {
     QStringList compared;
     for (int j = 0; j < nodes.size(); ++j) {
         const auto& lines = nodes[j].buildUp;
+        // These members live too long to decay in flight: the D/Q of their deposition group.
+        const DepletedTables& group = *run->tables.of(depletionOf(p, j, Transit::decay(0)));
         if (!longLivedAndDepositing(j) ||
             std::all_of(lines.begin(), lines.end(), [](double a) { return a == 0; }))
             continue;
@@ -199,8 +202,7 @@ TEST_F(GroundBuildUpTest, TheGroundAgreesWithTheBuildUpLineTimesDOverQ) {
             for (int k = 0; k < p.distances.size(); ++k) {
                 double line = 0;
                 for (int i = 0; i < p.sourceCount(); ++i)
-                    line += nodes[j].buildUp[size_t(i)] * BqPerCi *
-                            run->tables.ofNode(j).deposition[i].at(s, k);
+                    line += nodes[j].buildUp[size_t(i)] * BqPerCi * group.deposition[i].at(s, k);
                 EXPECT_NEAR(e.nodes[j].ground.at(s, k), line, 1e-2 * line)
                     << nodes[j].name.toStdString() << " in cell " << s << " " << k;
             }

@@ -1,8 +1,11 @@
 #include "models/HandCase.h"
 
 #include "models/Annuli.h"
+#include "models/DispersionComputation.h"
+#include "models/ReleaseOrigins.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace models;
 
@@ -39,15 +42,19 @@ HandCase::HandCase(const QList<Node>& nodes) {
         lines.surfaceRemoval = 0.02 / DaysPerYear;
     }
     t.distances = p.distances;
-    DepletedTables& d = t.depleted.emplace_back();
-    d.chi << SectorTable::zero(2);
-    d.deposition << SectorTable::zero(2);
+    SectorTable chi = SectorTable::zero(2), deposition = SectorTable::zero(2);
     for (int s = 0; s < SectorCount; ++s)
         for (int k = 0; k < 2; ++k) {
-            d.chi[0].at(s, k) = ChiOverQ * shape(s, k);
-            d.deposition[0].at(s, k) = DOverQ * shape(s, k);
+            chi.at(s, k) = ChiOverQ * shape(s, k);
+            deposition.at(s, k) = DOverQ * shape(s, k);
         }
-    t.undepleted = d.chi;
-    for (int j = 0; j < nodes.size(); ++j)
-        t.nodeTables << 0;
+    t.undepleted << chi;
+    for (const Depletion& depletion : requiredDepletions(p, releaseOriginsOf(p)))
+        t.depleted << DepletedTables{depletion, {chi}, {deposition}};
+}
+
+DepletedTables& HandCase::tablesOf(int j, const Transit& transit) {
+    for (DepletedTables& tables : t.depleted)
+        if (tables.depletion == depletionOf(p, j, transit)) return tables;
+    throw std::logic_error("no such tables");
 }

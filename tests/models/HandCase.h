@@ -10,7 +10,8 @@
 // Summex's input made by hand: one source, distances 500 and 1500 m (annuli 0-1000 and
 // 1000-2000 m, a quarter and three quarters of the area), chi/Q 1E-06 x (1 + s) / (k + 1) s/m3
 // and D/Q 1E-08 x the same per m2 in sector s at distance k, humidity 8 g/m3, food all
-// home-grown, a build-up time of 10 years, a short decay time of 500 s.
+// home-grown, a build-up time of 10 years, a short decay time of 500 s; the same tables for
+// every depletion the nodes need, without decay or growth in transit.
 struct HandCase {
     static constexpr double ChiOverQ = 1e-6, DOverQ = 1e-8;
     static constexpr double Rate = models::BqPerCi / models::SecondsPerYear; // Bq/s of 1 Ci/y
@@ -23,6 +24,10 @@ struct HandCase {
     explicit HandCase(const QList<models::Node>& nodes);
 
     models::Exposure run() const { return models::computeExposure(p, t); }
+
+    // The tables of node j's part that takes `transit`: every part has the same ones until a
+    // test changes them.
+    models::DepletedTables& tablesOf(int j, const models::Transit& transit);
 
     models::PreparedInput p;
     models::DispersionTables t;

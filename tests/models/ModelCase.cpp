@@ -1,6 +1,8 @@
 #include "models/ModelCase.h"
 
 #include "models/Annuli.h"
+#include "models/DispersionComputation.h"
+#include "models/ReleaseOrigins.h"
 
 #include <cmath>
 
@@ -40,6 +42,14 @@ Node ModelCase::node(const QString& name, double depositionVelocity, double scav
     n.scavenging = scavenging;
     n.decayConstant = n.transitDecayConstant = transitDecay;
     return n;
+}
+
+DispersionTables ModelCase::dispersion(const PreparedInput& p) {
+    return computeDispersion(p, releaseOriginsOf(p));
+}
+
+const DepletedTables& ModelCase::own(const DispersionTables& t, const PreparedInput& p, int j) {
+    return *t.of(depletionOf(p, j, Transit::decay(p.nodes.nodes[j].decayConstant)));
 }
 
 Weather ModelCase::evenWeather() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/DispersionTables.h"
 #include "models/PreparedInput.h"
 
 #include <QList>
@@ -20,6 +21,12 @@ struct ModelCase {
     // 1 Ci/y.
     static models::Node node(const QString& name, double depositionVelocity, double scavenging,
                              double transitDecay = 0);
+
+    // Plumex's tables of the case.
+    static models::DispersionTables dispersion(const models::PreparedInput& p);
+    // The tables of node j's own release, which decays at its own constant in transit.
+    static const models::DepletedTables& own(const models::DispersionTables& t,
+                                             const models::PreparedInput& p, int j);
 
     // Every direction and class equally often, speeds from 1 to 4 m/s.
     static models::Weather evenWeather();

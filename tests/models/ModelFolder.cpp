@@ -55,8 +55,13 @@ void ModelFolderTest::putSample(const Edit& edit) const {
 
 std::optional<ModelFolderTest::HandedOn> ModelFolderTest::runSampleToSummex() const {
     putSample();
+    return runToSummex();
+}
+
+std::optional<ModelFolderTest::HandedOn> ModelFolderTest::runToSummex() const {
     if (models::runPrestep(ProgDir) != 0 || models::runPlumex(ProgDir) != 0) {
-        ADD_FAILURE() << "the sample was refused";
+        ADD_FAILURE() << "the input was refused: "
+                      << rt::readLines(ProgDir + "Error.Fil").join('\n').toStdString();
         return std::nullopt;
     }
     QStringList problems;

@@ -34,6 +34,8 @@ public:
         models::DispersionTables tables;
     };
     std::optional<HandedOn> runSampleToSummex() const;
+    // The same of the input files in place.
+    std::optional<HandedOn> runToSummex() const;
 
     // Prestep's node table of `input`, a dataset with its chain section: the save's expansion by
     // the program folder's decay data and nuclide library, the coefficient tables; what these

@@ -510,12 +510,14 @@ TEST_F(ComputationProgramsTest, AHandOnFileThatDoesNotMatchWhatItsWriterWroteIsR
          [&] { editTables([](DispersionTables& t) { t.undepleted[0].at(0, 0) = 1e300; }); },
          tablesCannot + "its chi/Q of source 1 at sector N, distance 1 is 1E+300, not a number "
                         "from 0 to 10000 s/m3."},
-        {"a decay constant of 1E+300 per second", "Summex",
+        {"a transit other than the node's", "Summex",
          [&] {
-             editTables([](DispersionTables& t) { t.depleted[0].depletion.decayConstant = 1e300; });
+             editTables([](DispersionTables& t) {
+                 t.depleted[0].depletion.transit.paths[0].decayConstants[0] = 1e300;
+             });
          },
-         tablesCannot + "its decay constant of depletion 1 is 8.64E+304, not a number from 0 to "
-                        "1E+12 1/d."},
+         tablesCannot + "its depletions (deposition, scavenging and transit) are not those that "
+                        "the nodes of the prepared input and their origins need."},
         {"an infinite D/Q", "Summex",
          [&] {
              editTables([](DispersionTables& t) {
@@ -697,7 +699,7 @@ TEST_F(ComputationProgramsTest, AWindOnlyFromTheNorthReachesOnlyTheSouthSector) 
         for (int s = 0; s < 16; ++s)
             for (int n = 0; n < tables->distances.size(); ++n) {
                 EXPECT_EQ(tables->undepleted[i].at(s, n) > 0, s == south) << i << " " << s;
-                EXPECT_EQ(tables->ofNode(0).deposition[i].at(s, n) > 0, s == south);
+                EXPECT_EQ(tables->depleted[0].deposition[i].at(s, n) > 0, s == south);
             }
 }
 
