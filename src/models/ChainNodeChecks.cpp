@@ -249,10 +249,8 @@ private:
         } catch (const RuntimeError&) {
             return; // a build-up time beyond its bounds, refused with them
         }
-        QList<double> lambdas;
-        for (const NuclideLines& n : given())
-            lambdas << n.decayConstant.value_or(0);
-        const ExpectedActivities e = expectedActivities(expected_, lambdas, d_, seconds, grid);
+        const ExpectedActivities e = expectedActivities(
+            expected_, savedDecayConstants(expected_, library_), d_, seconds, grid);
         for (int k = 0; k < given().size() && problems_.size() < MostReported; ++k) {
             const NuclideLines& n = given()[k];
             const struct {

@@ -27,10 +27,10 @@ std::optional<ExpectedChainSection> expectedChainSectionOf(const InputDat& input
 // (a member's the library's defaults); the coefficients and decay constant of the nuclide block
 // a node stands for, a member's those the program folder's library gives, to the printed
 // digits; and its activities after the short decay time and at the end of the build-up, by
-// source, as the save computes them from the blocks' releases, to the printed digits. The first
-// few disagreements, each naming the node's line and the line it follows from, with the mend.
-// Of an input with or without a chain section (radon-222 alone), a nuclide block of which the
-// save makes no node, its size being no number.
+// source, as the save computes them from the blocks' releases and the library's decay
+// constants, to the printed digits. The first few disagreements, each naming the node's line and
+// the line it follows from, with the mend. Of an input with or without a chain section (radon-222
+// alone), a nuclide block of which the save makes no node, its size being no number.
 QStringList checkChainNodes(const InputDat& input, const ExpectedChainSection& expected,
                             const NuclideLibrary& library);
 

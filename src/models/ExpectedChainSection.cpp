@@ -273,6 +273,16 @@ ExpectedActivities expectedActivities(const ExpectedChainSection& section,
     return e;
 }
 
+QList<double> savedDecayConstants(const ExpectedChainSection& section,
+                                  const NuclideLibrary& library) {
+    QList<double> lambdas;
+    for (const ExpectedNode& n : section.nodes) {
+        const LibraryNuclide* row = library.nuclide(n.identity.name);
+        lambdas << (row ? row->decayConstant.value_or(0) : 0);
+    }
+    return lambdas;
+}
+
 BuildUpGrid buildUpGridOf(const InputDat& input) {
     return BuildUpGrid::of(BuildUpGrid::buildUpDays(CStr(input.buildUpYears.value_or(0))),
                            BuildUpGrid::stepDays(input.decayStep));

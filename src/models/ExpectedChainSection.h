@@ -86,6 +86,12 @@ ExpectedActivities expectedActivities(const ExpectedChainSection& section,
                                       const QList<double>& lambdasPerDay, const InputDat& input,
                                       double shortSeconds, const BuildUpGrid& grid);
 
+// The decay constants (per day) with which the save computes the activities of `section`'s nodes:
+// the program folder's library's, whole (the save prints four digits of them), 0 for a node the
+// library lacks.
+QList<double> savedDecayConstants(const ExpectedChainSection& section,
+                                  const NuclideLibrary& library);
+
 // The grid of the build-up the save computes the chain section over: the dataset's build-up
 // time at the time step of its tag line. Throws RuntimeError for a build-up time beyond its
 // bounds.

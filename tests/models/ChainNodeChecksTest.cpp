@@ -153,6 +153,20 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
           "the program folder's nuclide library gives 3.300E-04: the chain section's members "
           "do not carry the library's values. Open the dataset in the editor and save it: the "
           "save writes each member's values from the library."}},
+        {"a member's decay constant and release line edited: the save's value is the library's",
+         sample,
+         [](QStringList& l) {
+             setField(l[125], 7, "5.000E-02");
+             setField(l[122], 1, "5.000E-08");
+         },
+         {"TORIX.dat line 126: chain node 13 (Th-234) has the decay constant 5.000E-02, where "
+          "the program folder's nuclide library gives 2.876E-02: the chain section's members "
+          "do not carry the library's values. Open the dataset in the editor and save it: the "
+          "save writes each member's values from the library.",
+          "TORIX.dat line 123: chain node 13 (Th-234) has 5.000E-08 as its activity after the "
+          "short decay time from source 1, where the save computes 3.961E-08 from the releases "
+          "of nuclide block U-238 (line 41)" +
+              Mend}},
         {"a member's node left out",
          sample,
          [](QStringList& l) {
