@@ -13,10 +13,15 @@ namespace models {
 struct InputDat;
 class NuclideLibrary;
 
+// The length limit of the chains as the tag lines of a checked input give it, as the editor reads
+// them: limited, to 5, where a tag is missing; none, with the problem and its mend, where a tag
+// holds what the save cannot have written.
+std::optional<ChainLimit> chainLimitOf(const InputDat& input, QStringList& problems);
+
 // The chain section the save writes for a checked input's nuclide blocks (ExpectedChainSection.h)
-// with the chain settings of its tag lines, as the editor reads them (limited, to 5, where a
-// tag is missing), and the members' defaults of the program folder's nuclide library; none,
-// with the problem and its mend, where a tag holds what the save cannot have written.
+// within the limit of chainLimitOf, with the chains that the limit cuts, and the members'
+// defaults of the program folder's nuclide library; none, with the problem, where chainLimitOf
+// gives none.
 std::optional<ExpectedChainSection> expectedChainSectionOf(const InputDat& input,
                                                            const DecayData& decay,
                                                            const NuclideLibrary& library,

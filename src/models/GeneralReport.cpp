@@ -24,6 +24,22 @@ QString yesNo(bool yes) {
     return yes ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
+// The settings with which the save expands and builds up the chains, as the dataset's tag lines
+// give them.
+QString chainSettings(const InputDat& d) {
+    QStringList problems; // none: Prestep has refused tags the save cannot write
+    const std::optional<ChainLimit> limit = chainLimitOf(d, problems);
+    QString text = QStringLiteral("time step %1 d").arg(Trim(d.decayStep));
+    if (!limit) return text;
+    return text + (limit->extends
+                       ? QStringLiteral("; chains limited to %1, the nuclide included (%2 more "
+                                        "below a listed nuclide met as a member)")
+                             .arg(nodesText(limit->limit))
+                             .arg(limit->length)
+                       : QStringLiteral("; chain length not limited (%1 at most)")
+                             .arg(nodesText(limit->limit)));
+}
+
 void runSection(ResultFile& f, const InputDat& d) {
     f.heading({QStringLiteral("RUN")});
     f.lines(labelled(QStringLiteral("Run type"), d.populationRun
@@ -33,6 +49,7 @@ void runSection(ResultFile& f, const InputDat& d) {
                      orBlank(d.buildUpYears, QStringLiteral("0.0###"), QStringLiteral(" years"))));
     f.lines(labelled(QStringLiteral("Short decay time"),
                      orBlank(d.shortDecaySeconds, QStringLiteral("0.0###"), QStringLiteral(" s"))));
+    f.lines(labelled(QStringLiteral("Decay chains"), chainSettings(d)));
     f.lines(labelled(QStringLiteral("Output choices"),
                      QStringLiteral("organ dose summaries %1, dose and risk factors %2, "
                                     "concentration tables %3, chi/Q tables %4")

@@ -41,8 +41,9 @@ QString withoutRows(const char* table, const QString& consequence, const QString
         .arg(QLatin1String(table), consequence, nuclides.join(QStringLiteral(", ")));
 }
 
-QStringList warningsOf(const PreparedInput& p) {
+QStringList warningsOf(const PreparedInput& p, const ExpectedChainSection& expected) {
     QStringList warnings;
+    if (const QString cut = cutChainsWarning(expected); !cut.isEmpty()) warnings << cut;
     QStringList outside;
     for (double x : p.distances)
         if (x < SigmaZFittedFrom || x > SigmaZFittedTo) outside << CStr(x);
@@ -131,7 +132,7 @@ PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
     p.annulusBounds = population ? ringBounds(population->ringRadii) : midpointBounds(p.distances);
     p.nodes = nodeTableOf(input, expected, coefficients);
     p.plumes = plumesOf(input, p.weather);
-    p.warnings = warningsOf(p);
+    p.warnings = warningsOf(p, expected);
     return p;
 }
 
