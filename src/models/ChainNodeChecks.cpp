@@ -50,34 +50,6 @@ bool agrees(const Value& printed, const ExpectedActivity& e) {
     return std::abs(e.value - p) <= halfUnit(p) + e.tolerance;
 }
 
-// The length limit as the tag lines give it, as the editor reads them: limited, to 5, where a
-// tag is missing.
-std::optional<ChainLimit> chainLimitOf(const InputDat& d, QStringList& problems) {
-    const QString file = d.datasetFile();
-    const std::optional<int> limited =
-        d.limitChildren ? wholeNumberOf(Trim(*d.limitChildren), 0, 1) : 1;
-    if (!limited) {
-        problems << file +
-                        QStringLiteral(": the chain-length switch (after --LimitChildren--) is "
-                                       "\"%1\", not 1 or 0")
-                            .arg(Trim(*d.limitChildren)) +
-                        DoesNotFollow;
-        return std::nullopt;
-    }
-    if (*limited == 0) return ChainLimit{UnlimitedLength, false, 0};
-    const QString text = d.chainLength ? Trim(*d.chainLength) : QStringLiteral("5");
-    const std::optional<int> length = wholeNumberOf(text, 1, 32767);
-    if (!length) {
-        problems << file +
-                        QStringLiteral(": the chain-length limit (after --Children--) is \"%1\", "
-                                       "not a whole number from 1 to 32767")
-                            .arg(text) +
-                        DoesNotFollow;
-        return std::nullopt;
-    }
-    return ChainLimit{*length, true, *length};
-}
-
 class NodeChecks {
 public:
     NodeChecks(const InputDat& input, const ExpectedChainSection& expected,
@@ -249,10 +221,8 @@ private:
         } catch (const RuntimeError&) {
             return; // a build-up time beyond its bounds, refused with them
         }
-        QList<double> lambdas;
-        for (const NuclideLines& n : given())
-            lambdas << n.decayConstant.value_or(0);
-        const ExpectedActivities e = expectedActivities(expected_, lambdas, d_, seconds, grid);
+        const ExpectedActivities e = expectedActivities(
+            expected_, savedDecayConstants(expected_, library_), d_, seconds, grid);
         for (int k = 0; k < given().size() && problems_.size() < MostReported; ++k) {
             const NuclideLines& n = given()[k];
             const struct {
@@ -288,13 +258,41 @@ private:
 
 } // namespace
 
+std::optional<ChainLimit> chainLimitOf(const InputDat& d, QStringList& problems) {
+    const QString file = d.datasetFile();
+    const std::optional<int> limited =
+        d.limitChildren ? wholeNumberOf(Trim(*d.limitChildren), 0, 1) : 1;
+    if (!limited) {
+        problems << file +
+                        QStringLiteral(": the chain-length switch (after --LimitChildren--) is "
+                                       "\"%1\", not 1 or 0")
+                            .arg(Trim(*d.limitChildren)) +
+                        DoesNotFollow;
+        return std::nullopt;
+    }
+    if (*limited == 0) return ChainLimit{UnlimitedLength, false, 0};
+    const QString text = d.chainLength ? Trim(*d.chainLength) : QStringLiteral("5");
+    const std::optional<int> length = wholeNumberOf(text, 1, 32767);
+    if (!length) {
+        problems << file +
+                        QStringLiteral(": the chain-length limit (after --Children--) is \"%1\", "
+                                       "not a whole number from 1 to 32767")
+                            .arg(text) +
+                        DoesNotFollow;
+        return std::nullopt;
+    }
+    return ChainLimit{*length, true, *length};
+}
+
 std::optional<ExpectedChainSection> expectedChainSectionOf(const InputDat& input,
                                                            const DecayData& decay,
                                                            const NuclideLibrary& library,
                                                            QStringList& problems) {
     const std::optional<ChainLimit> limit = chainLimitOf(input, problems);
     if (!limit) return std::nullopt;
-    return expectedChainSection(input, decay, *limit, library);
+    ExpectedChainSection section = expectedChainSection(input, decay, *limit, library);
+    section.cut = cutChains(section, expectedChainSection(input, decay, wholeChains(), library));
+    return section;
 }
 
 QStringList checkChainNodes(const InputDat& input, const ExpectedChainSection& expected,

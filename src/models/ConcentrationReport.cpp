@@ -1,4 +1,5 @@
 #include "models/GroundBuildUp.h"
+#include "models/NodeNames.h"
 #include "models/PreparedInput.h"
 #include "models/ReportedDoses.h"
 #include "models/Reports.h"
@@ -12,26 +13,28 @@ namespace models {
 namespace {
 
 void nodeTables(ResultFile& f, const PreparedInput& p, const Exposure& e, int j) {
-    const Node& n = p.nodes.nodes[j];
+    const QList<Node>& nodes = p.nodes.nodes;
+    const Node& n = nodes[j];
     const NodeExposure& x = e.nodes[j];
-    const QStringList lead{QStringLiteral("NODE %1 OF %2: %3 (type %4, %5)")
+    const QString tag = nodeTag(nodes, j);
+    const QStringList lead{QStringLiteral("NODE %1 OF %2: %3 %4")
                                .arg(j + 1)
-                               .arg(p.nodes.nodes.size())
-                               .arg(n.name, n.type, n.chemicalForm),
+                               .arg(nodes.size())
+                               .arg(n.name, identityText(n)),
                            QString()};
-    f.sectorDistanceTable(valuesOf(n.name + QStringLiteral(": air (Bq/m3)"), p.distances, x.air),
+    f.sectorDistanceTable(valuesOf(tag + QStringLiteral(": air (Bq/m3)"), p.distances, x.air),
                           lead);
     if (!deposits(n)) {
         f.keepTogether({QStringLiteral("  %1 does not deposit: its deposition and ground "
                                        "concentration are 0.")
-                            .arg(n.name),
+                            .arg(tag),
                         QString()});
         return;
     }
     f.sectorDistanceTable(
-        valuesOf(n.name + QStringLiteral(": deposition (Bq/(m2 s))"), p.distances, x.deposition));
+        valuesOf(tag + QStringLiteral(": deposition (Bq/(m2 s))"), p.distances, x.deposition));
     f.sectorDistanceTable(
-        valuesOf(n.name + QStringLiteral(": ground (Bq/m2)"), p.distances, x.ground));
+        valuesOf(tag + QStringLiteral(": ground (Bq/m2)"), p.distances, x.ground));
 }
 
 void foods(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
@@ -54,12 +57,12 @@ void foods(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
     QList<QStringList> rows;
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         const NodeExposure& x = e.nodes[j];
-        QString row = padRight(QStringLiteral("  ") + p.nodes.nodes[j].name, 10);
+        QString row = rowLabel(p.nodes.nodes[j].name);
         for (const auto& food : x.food)
             row += food ? sci(food->at(e.place.sector, e.place.distance)) : padLeft(none, 10);
         for (int k = 0; k < FoodCount; ++k)
             row += x.food[size_t(k)] ? sci(x.areaMean[size_t(k)]) : padLeft(none, 10);
-        rows << QStringList{row};
+        rows << (QStringList{row} << identityLines(p.nodes.nodes, j));
     }
     f.table(head, rows);
 }

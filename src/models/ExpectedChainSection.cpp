@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace rt;
@@ -237,7 +238,81 @@ ExpectedChainSection expectedChainSection(const InputDat& input, const DecayData
         if (!row) return NodeIdentity{name, {}, {}, 0, false};
         return NodeIdentity{name, row->defaultForm, row->defaultType, row->defaultSize};
     };
-    return Expansion(input, decay, limit, defaults).run();
+    ExpectedChainSection section = Expansion(input, decay, limit, defaults).run();
+    section.limit = limit;
+    return section;
+}
+
+QString nodesText(int count) {
+    return count == 1 ? QStringLiteral("1 node") : QStringLiteral("%1 nodes").arg(count);
+}
+
+ChainLimit wholeChains() {
+    return ChainLimit{std::numeric_limits<int>::max(), false, 0};
+}
+
+QList<CutChain> cutChains(const ExpectedChainSection& limited, const ExpectedChainSection& whole) {
+    QList<NodeIdentity> held;
+    for (const ExpectedNode& n : limited.nodes)
+        held << n.identity;
+    QList<QList<int>> children(whole.nodes.size());
+    for (const DecayGraph::Link& link : whole.links)
+        children[link.parent] << link.child;
+    QList<CutChain> cut;
+    for (int root = 0; root < limited.nodes.size(); ++root) {
+        if (limited.nodes[root].firstParent >= 0) continue;
+        const NodeIdentity& identity = limited.nodes[root].identity;
+        const auto at = std::find_if(whole.nodes.begin(), whole.nodes.end(),
+                                     [&](const ExpectedNode& n) { return n.identity == identity; });
+        if (at == whole.nodes.end()) continue;
+        std::vector<bool> below(size_t(whole.nodes.size()), false);
+        const std::function<void(int)> mark = [&](int j) {
+            for (int child : children[j])
+                if (!below[size_t(child)]) {
+                    below[size_t(child)] = true;
+                    mark(child);
+                }
+        };
+        mark(int(at - whole.nodes.begin()));
+        CutChain chain{root, {}};
+        for (int j = 0; j < whole.nodes.size(); ++j)
+            if (below[size_t(j)] && !held.contains(whole.nodes[j].identity))
+                chain.leftOut << whole.nodes[j].identity;
+        if (!chain.leftOut.isEmpty()) cut << chain;
+    }
+    return cut;
+}
+
+QString cutChainsWarning(const ExpectedChainSection& section) {
+    if (section.cut.isEmpty()) return {};
+    QList<NodeIdentity> named;
+    for (const ExpectedNode& n : section.nodes)
+        named << n.identity;
+    for (const CutChain& chain : section.cut)
+        for (const NodeIdentity& member : chain.leftOut)
+            if (!named.contains(member)) named << member;
+    const auto name = [&](const NodeIdentity& identity) {
+        const auto same = std::count_if(named.begin(), named.end(), [&](const NodeIdentity& n) {
+            return n.name == identity.name;
+        });
+        return same > 1 ? identity.shown() : identity.name;
+    };
+    QStringList chains;
+    for (const CutChain& chain : section.cut) {
+        QStringList members;
+        for (const NodeIdentity& member : chain.leftOut)
+            members << name(member);
+        chains << name(section.nodes[chain.root].identity) + QStringLiteral(": ") +
+                      members.join(QStringLiteral(", "));
+    }
+    return QStringLiteral("The chain-length limit of %1 leaves out these members of the decay "
+                          "chains, so the run holds none of their doses: %2.%3")
+        .arg(nodesText(section.limit.limit), chains.join(QStringLiteral("; ")),
+             section.limit.extends
+                 ? QStringLiteral(" To follow the chains whole, untick \"Set Length\" on the "
+                                  "editor's Nuclide Data tab, or raise the length, and save "
+                                  "the dataset.")
+                 : QString());
 }
 
 ExpectedActivities expectedActivities(const ExpectedChainSection& section,
@@ -271,6 +346,16 @@ ExpectedActivities expectedActivities(const ExpectedChainSection& section,
     e.shortTime = expected(&Walked::shortTime, &Walked::shortLinks);
     e.buildUp = expected(&Walked::buildUp, &Walked::buildUpLinks);
     return e;
+}
+
+QList<double> savedDecayConstants(const ExpectedChainSection& section,
+                                  const NuclideLibrary& library) {
+    QList<double> lambdas;
+    for (const ExpectedNode& n : section.nodes) {
+        const LibraryNuclide* row = library.nuclide(n.identity.name);
+        lambdas << (row ? row->decayConstant.value_or(0) : 0);
+    }
+    return lambdas;
 }
 
 BuildUpGrid buildUpGridOf(const InputDat& input) {

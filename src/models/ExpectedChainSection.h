@@ -50,15 +50,40 @@ struct ExpectedNode {
     int firstParent = -1; // the node it is written below (index in the section); -1 for a root
 };
 
+// A chain that the length limit cuts: its first node (index in the section) and the members
+// that the whole chain holds below it and the section lacks, in the save's order.
+struct CutChain {
+    int root = 0;
+    QList<NodeIdentity> leftOut;
+};
+
 struct ExpectedChainSection {
     QList<ExpectedNode> nodes; // in the order the save writes them
     QList<DecayGraph::Link> links;
+    ChainLimit limit; // the limit it was expanded within
+    // The chains the limit cuts, where they were looked for (expectedChainSectionOf).
+    QList<CutChain> cut;
 };
 
 // The nodes the save writes for `input`'s nuclide blocks, expanded by `decay` within `limit`,
 // each member with the library's default size, type and chemical form.
 ExpectedChainSection expectedChainSection(const InputDat& input, const DecayData& decay,
                                           const ChainLimit& limit, const NuclideLibrary& library);
+
+// A count of nodes in words: "1 node", "5 nodes".
+QString nodesText(int count);
+
+// The limit within which an expansion holds every chain whole.
+ChainLimit wholeChains();
+
+// The chains of `limited` that its limit cuts: each chain's members in `whole`, the same nuclide
+// blocks expanded within wholeChains(), that `limited` does not hold.
+QList<CutChain> cutChains(const ExpectedChainSection& limited, const ExpectedChainSection& whole);
+
+// What the cut chains of `section` leave out, as the warnings say it, each node named as its
+// lines give it and with its type, size and chemical form where another node of the run or
+// another member left out has its name; empty where the limit cuts no chain.
+QString cutChainsWarning(const ExpectedChainSection& section);
 
 // Whether node `k` of the chain section (of `given`) is the expected node `k`.
 bool sameIdentity(const ExpectedChainSection& expected, const QList<NuclideLines>& given, int k);
@@ -85,6 +110,12 @@ struct ExpectedActivities {
 ExpectedActivities expectedActivities(const ExpectedChainSection& section,
                                       const QList<double>& lambdasPerDay, const InputDat& input,
                                       double shortSeconds, const BuildUpGrid& grid);
+
+// The decay constants (per day) with which the save computes the activities of `section`'s nodes:
+// the program folder's library's, whole (the save prints four digits of them), 0 for a node the
+// library lacks.
+QList<double> savedDecayConstants(const ExpectedChainSection& section,
+                                  const NuclideLibrary& library);
 
 // The grid of the build-up the save computes the chain section over: the dataset's build-up
 // time at the time step of its tag line. Throws RuntimeError for a build-up time beyond its

@@ -1,4 +1,5 @@
 #include "models/Doses.h"
+#include "models/NodeNames.h"
 #include "models/PreparedInput.h"
 #include "models/ReportedDoses.h"
 #include "models/Reports.h"
@@ -12,19 +13,6 @@ using namespace rt;
 namespace models {
 
 namespace {
-
-// What tells node j from another node of its name, two nuclide blocks of one nuclide: its type,
-// size and chemical form, on a line under its row; nothing where its name is its own.
-QStringList apart(const QList<Node>& nodes, int j) {
-    const Node& n = nodes[j];
-    if (std::count_if(nodes.begin(), nodes.end(), [&](const Node& m) { return m.name == n.name; }) <
-        2)
-        return {};
-    const std::optional<double> size = ToNumber(n.size);
-    return wrapped(QStringLiteral("    (type %1, size %2, %3)")
-                       .arg(n.type, size ? CStr(*size) : n.size, n.chemicalForm),
-                   ResultFile::Width, 5);
-}
 
 void coefficients(ResultFile& f, const PreparedInput& p, const Exposure& e) {
     const QString none = QStringLiteral("no value");
@@ -55,7 +43,7 @@ void coefficients(ResultFile& f, const PreparedInput& p, const Exposure& e) {
                           ? specific.repeated(4)
                           : sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
                                 sci(n.milkFactor, none) + sci(n.meatFactor, none))}
-                 << apart(nodes, j));
+                 << identityLines(nodes, j));
     }
     f.table(head, rows);
     QStringList notes;
@@ -93,7 +81,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             QStringList from;
             for (int a = 0; a < e.released.size(); ++a)
                 if (a != j && e.released[a] && e.released[a]->nodes.contains(j))
-                    from << nodes[a].name;
+                    from << nodeName(nodes, a);
             QStringList text =
                 wrapped(from.isEmpty() ? QStringLiteral("no release reaches this member")
                                        : QStringLiteral("no release of its own; in the %1 of %2")
@@ -104,7 +92,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             for (int k = 0; k < text.size(); ++k)
                 text[k].prepend(k == 0 ? row + QStringLiteral("  ")
                                        : QString(12, QLatin1Char(' ')));
-            rows << (text << apart(nodes, j));
+            rows << (text << identityLines(nodes, j));
             continue;
         }
         double total = 0;
@@ -119,7 +107,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             total += perCurie;
             row += sci(perCurie);
         }
-        rows << (QStringList{row + sci(total) + sci(riskOf(total))} << apart(nodes, j));
+        rows << (QStringList{row + sci(total) + sci(riskOf(total))} << identityLines(nodes, j));
     }
     f.table({title, {}, {heads}}, rows);
     f.line();

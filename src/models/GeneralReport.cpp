@@ -1,5 +1,7 @@
+#include "models/ChainNodeChecks.h"
 #include "models/Defaults.h"
 #include "models/GroundBuildUp.h"
+#include "models/NodeNames.h"
 #include "models/Pathways.h"
 #include "models/PreparedInput.h"
 #include "models/ReportedDoses.h"
@@ -22,6 +24,22 @@ QString yesNo(bool yes) {
     return yes ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
+// The settings with which the save expands and builds up the chains, as the dataset's tag lines
+// give them.
+QString chainSettings(const InputDat& d) {
+    QStringList problems; // none: Prestep has refused tags the save cannot write
+    const std::optional<ChainLimit> limit = chainLimitOf(d, problems);
+    QString text = QStringLiteral("time step %1 d").arg(Trim(d.decayStep));
+    if (!limit) return text;
+    return text + (limit->extends
+                       ? QStringLiteral("; chains limited to %1, the nuclide included (%2 more "
+                                        "below a listed nuclide met as a member)")
+                             .arg(nodesText(limit->limit))
+                             .arg(limit->length)
+                       : QStringLiteral("; chain length not limited (%1 at most)")
+                             .arg(nodesText(limit->limit)));
+}
+
 void runSection(ResultFile& f, const InputDat& d) {
     f.heading({QStringLiteral("RUN")});
     f.lines(labelled(QStringLiteral("Run type"), d.populationRun
@@ -31,6 +49,7 @@ void runSection(ResultFile& f, const InputDat& d) {
                      orBlank(d.buildUpYears, QStringLiteral("0.0###"), QStringLiteral(" years"))));
     f.lines(labelled(QStringLiteral("Short decay time"),
                      orBlank(d.shortDecaySeconds, QStringLiteral("0.0###"), QStringLiteral(" s"))));
+    f.lines(labelled(QStringLiteral("Decay chains"), chainSettings(d)));
     f.lines(labelled(QStringLiteral("Output choices"),
                      QStringLiteral("organ dose summaries %1, dose and risk factors %2, "
                                     "concentration tables %3, chi/Q tables %4")
@@ -158,7 +177,7 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         if (!n.parents.isEmpty()) {
             QStringList parents;
             for (const NodeParent& parent : n.parents)
-                parents << nodes[parent.node].name + QStringLiteral(" (") +
+                parents << nodeName(nodes, parent.node) + QStringLiteral(" (") +
                                Format(parent.fraction, "0.000E+00") + QLatin1Char(')');
             for (const QString& line :
                  wrapped(QStringLiteral("parents: ") + parents.join(QStringLiteral(", ")), 78, 9))
@@ -197,11 +216,11 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         for (int i = 1; i <= sources; ++i)
             heading += padLeft(QStringLiteral("Source %1").arg(i), 11);
         QList<QStringList> activities;
-        for (const Node& n : nodes) {
-            QString row = QStringLiteral("  ") + padRight(n.name, 9);
+        for (int j = 0; j < nodes.size(); ++j) {
+            QString row = QStringLiteral("  ") + padRight(nodes[j].name, 9);
             for (int i = 0; i < sources; ++i)
-                row += QLatin1Char(' ') + sci(value(n, i));
-            activities << QStringList{row};
+                row += QLatin1Char(' ') + sci(value(nodes[j], i));
+            activities << (QStringList{row} << identityLines(nodes, j));
         }
         f.table({caption, {}, {heading}}, activities);
         f.line();
@@ -222,15 +241,15 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
     QStringList off;
     for (int j = 0; j < nodes.size(); ++j) {
         if (!deposits(nodes[j])) {
-            off << nodes[j].name;
+            off << nodeName(nodes, j);
             continue;
         }
         const qsizetype k = constants.indexOf(removals[j]);
         if (k < 0) {
             constants << removals[j];
-            byConstant << QStringList{nodes[j].name};
+            byConstant << QStringList{nodeName(nodes, j)};
         } else {
-            byConstant[k] << nodes[j].name;
+            byConstant[k] << nodeName(nodes, j);
         }
     }
     f.heading({QStringLiteral("GROUND BUILD-UP")});
@@ -262,16 +281,19 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
 
 void coefficientSection(ResultFile& f, const PreparedInput& p) {
     const QString none = QStringLiteral("no value");
+    const QList<Node>& nodes = p.nodes.nodes;
     QList<QStringList> rows;
-    for (const Node& n : p.nodes.nodes) {
+    for (int j = 0; j < nodes.size(); ++j) {
+        const Node& n = nodes[j];
         const NodeCoefficients& c = n.coefficients;
         const QString from = !c.inhalation           ? QString()
                              : c.inhalationFromTable ? QStringLiteral(" table")
                                                      : QStringLiteral(" dataset");
-        rows << QStringList{QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 4) +
-                            sci(c.inhalation, none) + padRight(from, 11) + QStringLiteral("   ") +
-                            sci(c.airSubmersion, none) + QStringLiteral("       ") +
-                            sci(c.groundSurface, none)};
+        rows << (QStringList{QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 4) +
+                             sci(c.inhalation, none) + padRight(from, 11) + QStringLiteral("   ") +
+                             sci(c.airSubmersion, none) + QStringLiteral("       ") +
+                             sci(c.groundSurface, none)}
+                 << identityLines(nodes, j));
     }
     f.table({QStringLiteral("DOSE COEFFICIENTS (adult; program folder tables, else the dataset)"),
              {},
@@ -283,7 +305,8 @@ void coefficientSection(ResultFile& f, const PreparedInput& p) {
     f.line();
     rows.clear();
     bool specificActivity = false;
-    for (const Node& n : p.nodes.nodes) {
+    for (int j = 0; j < nodes.size(); ++j) {
+        const Node& n = nodes[j];
         // Tritium's and carbon-14's foods follow the specific activity of the air, whatever the
         // transfer factors.
         const bool bySpecific = bySpecificActivity(n);
@@ -291,10 +314,11 @@ void coefficientSection(ResultFile& f, const PreparedInput& p) {
         const auto transfer = [&](const std::optional<double>& value) {
             return bySpecific ? padLeft(QStringLiteral("sp. act."), 10) : sci(value, none);
         };
-        rows << QStringList{QStringLiteral("  ") + padRight(n.name, 9) +
-                            sci(n.ingestionFactor, none) + Space(8) + transfer(n.pastureFactor) +
-                            Space(3) + transfer(n.cropFactor) + Space(2) + transfer(n.milkFactor) +
-                            Space(2) + transfer(n.meatFactor)};
+        rows << (QStringList{QStringLiteral("  ") + padRight(n.name, 9) +
+                             sci(n.ingestionFactor, none) + Space(8) + transfer(n.pastureFactor) +
+                             Space(3) + transfer(n.cropFactor) + Space(2) + transfer(n.milkFactor) +
+                             Space(2) + transfer(n.meatFactor)}
+                 << identityLines(nodes, j));
     }
     f.table({QStringLiteral("INGESTION AND FOOD-CHAIN VALUES (the dataset's)"),
              {},

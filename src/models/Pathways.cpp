@@ -1,5 +1,6 @@
 #include "models/Pathways.h"
 
+#include "models/NodeNames.h"
 #include "models/NodeTable.h"
 #include "runtime/Numbers.h"
 
@@ -48,8 +49,13 @@ bool isRadon222(const QString& nuclide) {
 }
 
 bool isShortLivedRadonProgeny(const QString& nuclide) {
-    return named(nuclide, "Po-218") || named(nuclide, "Pb-214") || named(nuclide, "Bi-214") ||
-           named(nuclide, "Po-214");
+    return named(nuclide, "Po-218") || named(nuclide, "Pb-214") || named(nuclide, "At-218") ||
+           named(nuclide, "Bi-214") || named(nuclide, "Po-214");
+}
+
+bool foodsErrHigh(const Node& n) {
+    const auto form = [&](const char* name) { return named(n.chemicalForm, name); };
+    return (isTritium(n.name) && !form("HTO")) || (isCarbon14(n.name) && !form("CO2"));
 }
 
 QStringList missingFor(const Node& n, Pathway p, bool inhalationInRadon) {
@@ -94,11 +100,14 @@ QStringList rootUptakeLeftOut(const Node& n) {
 }
 
 QStringList pathwayWarnings(const NodeTable& table) {
+    const QList<Node>& nodes = table.nodes;
     QStringList warnings, leftOut, notUsed;
-    for (const Node& n : table.nodes) {
+    for (int j = 0; j < nodes.size(); ++j) {
+        const Node& n = nodes[j];
+        const QString name = nodeName(nodes, j);
         const QStringList plants = rootUptakeLeftOut(n);
         if (!plants.isEmpty())
-            leftOut << QStringLiteral("%1 (%2)").arg(n.name, plants.join(QStringLiteral(", ")));
+            leftOut << QStringLiteral("%1 (%2)").arg(name, plants.join(QStringLiteral(", ")));
         if (!bySpecificActivity(n)) continue;
         QStringList factors;
         if (n.milkFactor.value_or(0) != 0)
@@ -106,7 +115,7 @@ QStringList pathwayWarnings(const NodeTable& table) {
         if (n.meatFactor.value_or(0) != 0)
             factors << QStringLiteral("F_f %1 d/kg").arg(rt::CStr(*n.meatFactor));
         if (!factors.isEmpty())
-            notUsed << QStringLiteral("%1 (%2)").arg(n.name, factors.join(QStringLiteral(", ")));
+            notUsed << QStringLiteral("%1 (%2)").arg(name, factors.join(QStringLiteral(", ")));
     }
     if (!leftOut.isEmpty())
         warnings << QStringLiteral("The nuclide library gives no soil-to-plant factor (B_vas, "
@@ -119,12 +128,13 @@ QStringList pathwayWarnings(const NodeTable& table) {
                                    "nuclides are not used: their milk and meat follow the "
                                    "specific activity of the animals' feed: %1.")
                         .arg(notUsed.join(QStringLiteral("; ")));
-    for (const Node& n : table.nodes)
-        if (isRadon222(n.name) && n.coefficients.inhalation.value_or(0) != 0)
+    for (int j = 0; j < nodes.size(); ++j)
+        if (const Node& n = nodes[j];
+            isRadon222(n.name) && n.coefficients.inhalation.value_or(0) != 0)
             warnings << QStringLiteral("%1's inhalation coefficient, %2 Sv/Bq, is not used: "
                                        "radon-222's dose is that of its working level, which "
                                        "holds its short-lived progeny's.")
-                            .arg(n.name, rt::CStr(*n.coefficients.inhalation));
+                            .arg(nodeName(nodes, j), rt::CStr(*n.coefficients.inhalation));
     return warnings;
 }
 

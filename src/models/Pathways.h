@@ -28,10 +28,14 @@ QString pathwayName(Pathway p);
 bool isTritium(const QString& nuclide);
 bool isCarbon14(const QString& nuclide);
 bool bySpecificActivity(const Node& node);
+// Tritium not in the form of tritiated water (HT) and carbon-14 not as carbon dioxide
+// (particulates): their foods, which the models take as tritiated water's and carbon dioxide's,
+// err high.
+bool foodsErrHigh(const Node& node);
 
 bool isRadon222(const QString& nuclide);
-// Po-218, Pb-214, Bi-214 and Po-214: radon-222's dose by its working level holds theirs by
-// inhalation where radon-222 forms them.
+// Po-218, Pb-214, At-218, Bi-214 and Po-214: radon-222's dose by its working level holds theirs
+// by inhalation where radon-222 forms them.
 bool isShortLivedRadonProgeny(const QString& nuclide);
 
 // The values the node lacks for the pathway's dose, as the dataset and the tables name them;

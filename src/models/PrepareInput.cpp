@@ -2,6 +2,8 @@
 
 #include "models/Annuli.h"
 #include "models/CoefficientTables.h"
+#include "models/ExpectedChainSection.h"
+#include "models/NodeNames.h"
 #include "models/Pathways.h"
 #include "models/ReleaseOrigins.h"
 #include "runtime/Numbers.h"
@@ -39,8 +41,9 @@ QString withoutRows(const char* table, const QString& consequence, const QString
         .arg(QLatin1String(table), consequence, nuclides.join(QStringLiteral(", ")));
 }
 
-QStringList warningsOf(const PreparedInput& p) {
+QStringList warningsOf(const PreparedInput& p, const ExpectedChainSection& expected) {
     QStringList warnings;
+    if (const QString cut = cutChainsWarning(expected); !cut.isEmpty()) warnings << cut;
     QStringList outside;
     for (double x : p.distances)
         if (x < SigmaZFittedFrom || x > SigmaZFittedTo) outside << CStr(x);
@@ -59,8 +62,9 @@ QStringList warningsOf(const PreparedInput& p) {
                         .arg(CStr(MinimumWindSpeed));
     const ReleaseOrigins origins(p.nodes.nodes, p.input.shortDecaySeconds.value_or(0));
     QStringList fromDataset, noExternal, noValue;
-    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
-        const Node& n = p.nodes.nodes[j];
+    const QList<Node>& nodes = p.nodes.nodes;
+    for (int j = 0; j < nodes.size(); ++j) {
+        const Node& n = nodes[j];
         // Radon-222 and the short-lived progeny it forms take no inhalation coefficient.
         const bool inRadon = origins.inhalationInRadon(j);
         const bool byRadon = isRadon222(n.name) || inRadon;
@@ -68,9 +72,12 @@ QStringList warningsOf(const PreparedInput& p) {
         const bool inertGas = n.type == QLatin1String("G") && n.coefficients.inhalation == 0.0;
         if (!n.coefficients.inhalationFromTable && n.coefficients.inhalation && !byRadon &&
             !inertGas)
-            fromDataset << QStringLiteral("%1 (type %2)").arg(n.name, n.type);
-        // The external coefficients come from their table alone, which its warning names.
-        if (!n.coefficients.airSubmersion) noExternal << n.name;
+            fromDataset << (nameRepeats(nodes, j)
+                                ? nodeName(nodes, j)
+                                : QStringLiteral("%1 (type %2)").arg(n.name, n.type));
+        // The external coefficients come from their table alone, which its warning names: a
+        // nuclide once, however many nodes it has.
+        if (!n.coefficients.airSubmersion && !noExternal.contains(n.name)) noExternal << n.name;
         QStringList values, pathways;
         for (Pathway pathway : Pathways) {
             if (pathway == Pathway::AirSubmersion || pathway == Pathway::GroundSurface) continue;
@@ -82,7 +89,7 @@ QStringList warningsOf(const PreparedInput& p) {
         }
         if (!values.isEmpty())
             noValue << QStringLiteral("%1 (%2: %3)")
-                           .arg(n.name, values.join(QStringLiteral(", ")),
+                           .arg(nodeName(nodes, j), values.join(QStringLiteral(", ")),
                                 pathways.join(QStringLiteral(", ")));
     }
     if (!noExternal.isEmpty())
@@ -125,7 +132,7 @@ PreparedInput prepareInput(const InputDat& input, const WindInput& wind,
     p.annulusBounds = population ? ringBounds(population->ringRadii) : midpointBounds(p.distances);
     p.nodes = nodeTableOf(input, expected, coefficients);
     p.plumes = plumesOf(input, p.weather);
-    p.warnings = warningsOf(p);
+    p.warnings = warningsOf(p, expected);
     return p;
 }
 

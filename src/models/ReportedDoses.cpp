@@ -1,6 +1,7 @@
 #include "models/ReportedDoses.h"
 
 #include "models/Defaults.h"
+#include "models/NodeNames.h"
 #include "models/PreparedInput.h"
 #include "models/ResultFile.h"
 #include "runtime/Numbers.h"
@@ -112,7 +113,7 @@ QStringList ReportedDoses::ninetyPercent() const {
     for (int j : order) {
         if (!(sum > 0) || reached >= 0.9 * sum) break;
         reached += byNode[j];
-        result << p_.nodes.nodes[j].name + QLatin1Char(' ') + shareText(byNode[j], sum);
+        result << nodeName(p_.nodes.nodes, j) + QLatin1Char(' ') + shareText(byNode[j], sum);
     }
     return result;
 }
@@ -124,7 +125,7 @@ QStringList ReportedDoses::notComputed() const {
         for (Pathway p : Pathways)
             if (!e_.nodes[j].dose[size_t(p)]) pathways << pathwayName(p);
         if (!pathways.isEmpty())
-            result << p_.nodes.nodes[j].name + QStringLiteral(": ") +
+            result << nodeName(p_.nodes.nodes, j) + QStringLiteral(": ") +
                           pathways.join(QStringLiteral(", "));
     }
     return result;

@@ -40,10 +40,11 @@ public:
     QString placeText() const;
     // How the place was chosen, in words.
     QString placeChoiceText() const;
-    // The nodes that give 90 % of the total, largest first, each with its share: "U-234
-    // 45.1 %".
+    // The nodes that give 90 % of the total, largest first, each named as nodeName does with
+    // its share: "U-234 45.1 %".
     QStringList ninetyPercent() const;
-    // Per node whose dose by some pathway was not computed: "Fr-223: vegetables, milk, meat".
+    // Per node whose dose by some pathway was not computed, named as nodeName does: "Fr-223:
+    // vegetables, milk, meat".
     QStringList notComputed() const;
     // What the texts of field() that stand in this run mean.
     QString fieldNotes() const;

@@ -1,4 +1,5 @@
 #include "models/Doses.h"
+#include "models/NodeNames.h"
 #include "models/PreparedInput.h"
 #include "models/ReportedDoses.h"
 #include "models/Reports.h"
@@ -26,7 +27,8 @@ void byNuclide(ResultFile& f, const PreparedInput& p, const Exposure& e, const R
         QString row = rowLabel(p.nodes.nodes[j].name);
         for (Pathway pathway : Pathways)
             row += r.field(j, pathway);
-        rows << QStringList{row + sci(r.ofNode(j)) + sci(riskOf(r.ofNode(j)))};
+        rows << (QStringList{row + sci(r.ofNode(j)) + sci(riskOf(r.ofNode(j)))}
+                 << identityLines(p.nodes.nodes, j));
     }
     QString total = rowLabel(QStringLiteral("Total"));
     for (Pathway pathway : Pathways)
@@ -68,11 +70,12 @@ void bySource(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
 void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         if (!isRadon222(p.nodes.nodes[j].name)) continue;
+        const QString name = nodeName(p.nodes.nodes, j);
         const SectorTable& air = e.nodes[j].air;
         if (std::all_of(air.values.begin(), air.values.end(), [](double v) { return v == 0; })) {
             f.paragraph(QStringLiteral("RADON-222 (%1): none is released or formed in the air in "
                                        "this run, so it has no working level and no dose.")
-                            .arg(p.nodes.nodes[j].name),
+                            .arg(name),
                         2);
             f.line();
             continue;
@@ -81,7 +84,7 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
         for (double& v : levels.values)
             v = workingLevel(v);
         const double there = air.at(e.place.sector, e.place.distance);
-        QStringList lead{QStringLiteral("RADON-222 (%1)").arg(p.nodes.nodes[j].name)};
+        QStringList lead{QStringLiteral("RADON-222 (%1)").arg(name)};
         lead << wrapped(
             QStringLiteral("  Outdoors, equilibrium factor 0.6 (UNSCEAR 2000 Report, annex B). "
                            "At the place (%1): %2 Bq/m3 = %3 pCi/L, working level %4 WL, dose "
@@ -94,7 +97,7 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
             ResultFile::Width, 2);
         lead << QString();
         f.sectorDistanceTable(
-            valuesOf(QStringLiteral("Working level of %1 (WL)").arg(p.nodes.nodes[j].name),
+            valuesOf(QStringLiteral("Working level of %1 (WL)").arg(nodeTag(p.nodes.nodes, j)),
                      p.distances, levels),
             lead);
     }

@@ -1,5 +1,6 @@
 #include "models/CoefficientTables.h"
 #include "models/Doses.h"
+#include "models/NodeNames.h"
 #include "models/Pathways.h"
 #include "models/PreparedInput.h"
 #include "models/ReportedDoses.h"
@@ -52,6 +53,34 @@ void place(ResultFile& f, const ReportedDoses& atPlace, bool populationRun) {
                    << labelled(QStringLiteral("Risk"), riskText(dose)) << QString());
 }
 
+// Where the total is read: the nodes whose foods the specific activity models take as tritiated
+// water's or carbon dioxide's though they are in another form, and are eaten.
+QString ingestionErrsHigh(const PreparedInput& p, const ReportedDoses& doses) {
+    const QList<Node>& nodes = p.nodes.nodes;
+    QStringList named, taken;
+    for (int j = 0; j < nodes.size(); ++j) {
+        const Node& n = nodes[j];
+        double eaten = 0;
+        for (Pathway w : {Pathway::Vegetables, Pathway::Milk, Pathway::Meat})
+            eaten += doses.of(j, w).value_or(0);
+        if (!foodsErrHigh(n) || !(eaten > 0)) continue;
+        // The form is what errs; a repeated name shows it already.
+        const QString text = nameRepeats(nodes, j) || n.chemicalForm.isEmpty()
+                                 ? nodeName(nodes, j)
+                                 : QStringLiteral("%1 (%2)").arg(n.name, n.chemicalForm);
+        if (!named.contains(text)) named << text;
+        const QString substance = isTritium(n.name) ? QStringLiteral("tritiated water")
+                                                    : QStringLiteral("carbon dioxide");
+        if (!taken.contains(substance)) taken << substance;
+    }
+    if (named.isEmpty()) return {};
+    return QStringLiteral("The ingestion dose errs high for %1: %2 foods are taken as those of "
+                          "%3 in the air.")
+        .arg(named.join(QStringLiteral(", ")),
+             named.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+             taken.join(QStringLiteral(" and ")));
+}
+
 // The dose by pathway: of the person, or collective and at the highest-dose inhabited cell.
 void byPathway(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& main,
                const ReportedDoses& atPlace) {
@@ -82,6 +111,8 @@ void byPathway(ResultFile& f, const PreparedInput& p, const Exposure& e, const R
         block << wrapped(QStringLiteral("  The doses of the pathways not computed for want of a "
                                         "value (see the warnings) are not in these totals."),
                          ResultFile::Width, 2);
+    if (const QString high = ingestionErrsHigh(p, main); !high.isEmpty())
+        block << wrapped(QStringLiteral("  ") + high, ResultFile::Width, 2);
     block << QString();
     f.keepTogether(block);
 }

@@ -5,6 +5,8 @@
 #include "models/InputDat.h"
 #include "models/ModelFolder.h"
 #include "models/NuclideLibrary.h"
+#include "models/Programs.h"
+#include "models/SavedRuns.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 #include "support/SavedDataset.h"
@@ -153,6 +155,20 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
           "the program folder's nuclide library gives 3.300E-04: the chain section's members "
           "do not carry the library's values. Open the dataset in the editor and save it: the "
           "save writes each member's values from the library."}},
+        {"a member's decay constant and release line edited: the save's value is the library's",
+         sample,
+         [](QStringList& l) {
+             setField(l[125], 7, "5.000E-02");
+             setField(l[122], 1, "5.000E-08");
+         },
+         {"TORIX.dat line 126: chain node 13 (Th-234) has the decay constant 5.000E-02, where "
+          "the program folder's nuclide library gives 2.876E-02: the chain section's members "
+          "do not carry the library's values. Open the dataset in the editor and save it: the "
+          "save writes each member's values from the library.",
+          "TORIX.dat line 123: chain node 13 (Th-234) has 5.000E-08 as its activity after the "
+          "short decay time from source 1, where the save computes 3.961E-08 from the releases "
+          "of nuclide block U-238 (line 41)" +
+              Mend}},
         {"a member's node left out",
          sample,
          [](QStringList& l) {
@@ -175,6 +191,35 @@ TEST_F(ChainNodeChecksTest, ANodeThatDoesNotFollowFromTheNuclideBlocksIsRefused)
         QStringList lines = c.lines;
         c.edit(lines);
         EXPECT_EQ(check(lines).join('\n').toStdString(), c.problems.join('\n').toStdString());
+    }
+}
+
+// A chain-length limit cuts the chains: the general data file states the chain settings and
+// names, chain by chain, the members that the limit leaves out, whose doses the run does not
+// hold (radon-222 alone with the limit 5 stops at Po-214); without the limit it names none.
+TEST_F(ChainNodeChecksTest, TheGeneralDataNamesTheMembersAChainLengthLimitLeavesOut) {
+    DatasetName = "Pair";
+    DatasetPrefix = "PAIR";
+    putWind();
+    for (const bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited to 5" : "not limited");
+        DatasetValues v = individualRun({released("Rn-222", "0.0", "G", "Gas")});
+        v.chkLimitNuclides = limited;
+        v.txtLength = "5";
+        putInput(savedDataset(v, ProgDir + "pair.dat"));
+        ASSERT_EQ(runPrestep(ProgDir), 0)
+            << rt::readLines(ProgDir + "Error.Fil").join('\n').toStdString();
+        const QString general = rt::readLines(OutputDir + "PAIR.GEN").join(' ').simplified();
+        EXPECT_EQ(general.contains("The chain-length limit of 5 nodes leaves out these members of "
+                                   "the decay chains, so the run holds none of their doses: "
+                                   "Rn-222: Pb-210, Bi-210, Po-210, Tl-206, Hg-206."),
+                  limited);
+        EXPECT_EQ(general.contains("leaves out"), limited);
+        EXPECT_TRUE(general.contains(limited ? "Decay chains time step 1 d; chains limited to 5 "
+                                               "nodes, the nuclide included"
+                                             : "Decay chains time step 1 d; chain length not "
+                                               "limited"))
+            << general.toStdString();
     }
 }
 

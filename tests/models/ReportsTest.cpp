@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace models;
 
@@ -142,6 +143,153 @@ TEST(ReportsTest, TheFactorsFileTellsTwoBlocksOfOneNuclideApart) {
     const QStringList table{"I-131    (type F, size 1, Particulate)", "Cs-137",
                             "I-131    (type V, size 0, Elemental)"};
     EXPECT_EQ(rows, table + table);
+}
+
+// Where nodes share a name (two blocks of one nuclide, a nuclide listed beside a member of its
+// name), every place that names one of them says what tells them apart, its type, size and
+// chemical form: beside the name, or on a line under a table's row; a name of its own stays bare.
+TEST(ReportsTest, NodesOfOneNameAreToldApartWhereverTheyAreNamed) {
+    const auto node = [](const char* name, const char* type, const char* size, const char* form,
+                         double halfLifeDays) {
+        Node n = HandCase::caesium();
+        n.name = name, n.type = type, n.size = size, n.chemicalForm = form;
+        n.decayConstant = std::log(2) / (halfLifeDays * SecondsPerDay);
+        return n;
+    };
+    Node iodineF = node("I-131", "F", "1.0", "Particulate", 8.02);
+    Node iodineV = node("I-131", "V", "0.0", "Elemental", 8.02);
+    iodineF.coefficients.inhalation = iodineV.coefficients.inhalation = 1e-3; // 90 % of the dose
+    const Node strontium = node("Sr-90", "F", "1.0", "Particulate", 28.79 * DaysPerYear);
+    Node yttriumM = node("Y-90", "M", "1.0", "Particulate", 2.67); // Sr-90's member
+    yttriumM.parents << NodeParent{2, 1};
+    yttriumM.listedRelease[0] = 0, yttriumM.release[0] = 1e-7;
+    yttriumM.milkFactor.reset();
+    Node yttriumS = node("Y-90", "S", "1.0", "Particulate", 2.67); // listed
+    yttriumM.cropFactor.reset(), yttriumS.cropFactor.reset();
+    Node xenon = node("Xe-131m", "G", "0.0", "Gas", 11.84); // both iodines' member
+    xenon.depositionVelocity = 0;
+    xenon.transitDecayConstant = xenon.decayConstant;
+    xenon.parents << NodeParent{0, 0.0118} << NodeParent{1, 0.0118};
+    xenon.listedRelease[0] = 0, xenon.release[0] = 1e-5;
+    const HandCase hand({iodineF, iodineV, strontium, yttriumM, yttriumS, xenon});
+    const Exposure e = hand.run();
+    const ResultFile general = generalReport(hand.p), synopsis = synopsisReport(hand.p, e),
+                     summary = summaryReport(hand.p, e), factors = factorsReport(hand.p, e),
+                     concentrations = concentrationReport(hand.p, e);
+    const QString f = "I-131 (type F, size 1, Particulate)",
+                  v = "I-131 (type V, size 0, Elemental)", m = "Y-90 (type M, size 1, Particulate)",
+                  s = "Y-90 (type S, size 1, Particulate)";
+
+    const QRegularExpression ninety(
+        QStringLiteral("OF THE DOSE %1 [0-9.]+ %, %2 [0-9.]+ % RISK")
+            .arg(QRegularExpression::escape(f), QRegularExpression::escape(v)));
+    EXPECT_TRUE(textOf(synopsis).contains(ninety)) << textOf(synopsis).toStdString();
+    const struct {
+        const char* file;
+        const ResultFile& result;
+        QString text;
+    } named[] = {
+        {".GEN", general, "parents: " + f + " (1.180E-02), " + v + " (1.180E-02)"},
+        {".GEN", general,
+         "their deposition on the plants is computed: " + m + " (crops); " + s + " (crops)."},
+        {".SYN", synopsis, m + " (crops); " + s + " (crops)."},
+        {".GEN", general, "/s: " + f + ", " + v + ", Sr-90, " + m + ", " + s},
+        {".SUM", summary, "not in the totals: " + m + ": milk."},
+        {".FAC", factors, "no release of its own; in the factors of " + f + ", " + v},
+        {".CON", concentrations, "NODE 4 OF 6: " + m + " Y-90 (node 4): air (Bq/m3)"},
+        {".CON", concentrations, "Y-90 (node 5): ground (Bq/m2)"},
+        {".CON", concentrations, "NODE 3 OF 6: Sr-90 (type F, size 1, Particulate) Sr-90: air"},
+    };
+    for (const auto& n : named)
+        EXPECT_TRUE(textOf(n.result).contains(n.text)) << n.file << ": " << n.text.toStdString();
+
+    // The rows of each table by node, with the line under a row where that tells it apart, up to
+    // the blank line that ends the table.
+    const auto rowsOf = [](const ResultFile& file, const char* title) {
+        const QStringList body = bodyOf(file);
+        QStringList rows;
+        auto k = std::find_if(body.begin(), body.end(),
+                              [&](const QString& line) { return line.startsWith(title); });
+        for (++k; k < body.end() && !(k->isEmpty() && !rows.isEmpty()); ++k) {
+            const QString name = k->mid(2).section(' ', 0, 0);
+            if (!QStringList{"I-131", "Sr-90", "Y-90", "Xe-131m"}.contains(name)) continue;
+            const bool apart = k + 1 < body.end() && (k + 1)->startsWith("    (");
+            rows << (apart ? name + ' ' + (k + 1)->trimmed() : name);
+        }
+        return rows;
+    };
+    const QStringList rows{f, v, "Sr-90", m, s, "Xe-131m"};
+    const struct {
+        const ResultFile& file;
+        const char* title;
+    } tables[] = {
+        {general, "RELEASES (Ci/y) AFTER THE SHORT DECAY TIME"},
+        {general, "THE CHAIN SECTION'S BUILD-UP ACTIVITY (Ci)"},
+        {general, "DOSE COEFFICIENTS (adult; program folder tables, else the dataset)"},
+        {general, "INGESTION AND FOOD-CHAIN VALUES (the dataset's)"},
+        {summary, "DOSE BY NUCLIDE AND PATHWAY AT THE PLACE (Sv/y)"},
+        {concentrations, "FOOD CONCENTRATIONS"},
+    };
+    for (const auto& t : tables)
+        EXPECT_EQ(rowsOf(t.file, t.title).join('|').toStdString(), rows.join('|').toStdString())
+            << t.title;
+}
+
+// Radon-222's dose by its working level holds the inhalation of At-218, the short-lived progeny
+// of Po-218's small branch, where radon forms it: no inhalation coefficient is wanted for it.
+TEST(ReportsTest, RadonsWorkingLevelHoldsAstatine218sInhalation) {
+    const auto member = [](const char* name, double perSecond, int parent, double fraction) {
+        Node n = HandCase::caesium();
+        n.name = name;
+        n.decayConstant = perSecond;
+        n.parents << NodeParent{parent, fraction};
+        n.listedRelease[0] = 0, n.release[0] = 1e-3;
+        n.coefficients.inhalation.reset();
+        return n;
+    };
+    Node radon = HandCase::caesium();
+    radon.name = "Rn-222";
+    radon.depositionVelocity = 0;
+    radon.decayConstant = 2.098e-6;
+    const HandCase hand(
+        {radon, member("Po-218", 3.727e-3, 0, 1), member("At-218", 4.622e-1, 1, 2e-4)});
+    const Exposure e = hand.run();
+    EXPECT_TRUE(e.nodes[2].inhalationInRadon);
+    const QString summary = textOf(summaryReport(hand.p, e));
+    EXPECT_TRUE(summary.contains("At-218 in Rn-222")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Every pathway of every node was computed."));
+}
+
+// The synopsis, where the total is read, says that the ingestion dose errs high for tritium not
+// in the form of tritiated water and carbon-14 not as carbon dioxide, whose foods the specific
+// activity models take as tritiated water's and carbon dioxide's; of the forms the models fit
+// it says nothing.
+TEST(ReportsTest, TheSynopsisSaysWhereTheFoodsOfTritiumAndCarbon14ErrHigh) {
+    const auto node = [](const char* name, const char* type, const char* form) {
+        Node n = HandCase::caesium();
+        n.name = name, n.type = type, n.chemicalForm = form;
+        return n;
+    };
+    const struct {
+        QList<Node> nodes;
+        QString note;
+    } cases[] = {
+        {{node("H-3", "G", "HT")},
+         "The ingestion dose errs high for H-3 (HT): its foods are taken as those of tritiated "
+         "water in the air."},
+        {{node("H-3", "G", "HT"), node("C-14", "F", "Particulate")},
+         "The ingestion dose errs high for H-3 (HT), C-14 (Particulate): their foods are taken as "
+         "those of tritiated water and carbon dioxide in the air."},
+        {{node("H-3", "V", "HTO"), node("C-14", "V", "CO2")}, {}},
+    };
+    for (const auto& c : cases) {
+        const HandCase hand(c.nodes);
+        const QString text = textOf(synopsisReport(hand.p, hand.run()));
+        if (c.note.isEmpty())
+            EXPECT_FALSE(text.contains("errs high")) << text.toStdString();
+        else
+            EXPECT_TRUE(text.contains(c.note)) << text.toStdString();
+    }
 }
 
 // Radon-222 with nothing in the air has no working-level table, one line instead.

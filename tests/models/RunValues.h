@@ -9,7 +9,7 @@
 // by value: every air, deposition and ground value of `.CON` and its food concentrations, the
 // tables of `.SUM` (by node and pathway, by source, the working levels and the total dose by
 // sector and distance) and the totals of `.SYN`. A node is named by its identity as `.CON`
-// heads its tables: "Y-90 (type S, Particulate)".
+// heads its tables: "Y-90 (type S, size 1, Particulate)".
 struct RunValues {
     struct Printed {
         QString text; // as printed: "1.234E-05", "n/a", "in Rn-222"

@@ -239,8 +239,9 @@ TEST_F(SuperpositionTest, RandomPairsOfLibraryNuclidesAddUp) {
 TEST_F(SuperpositionTest, RadonAloneShowsTheMembersOfItsChain) {
     const RunValues radon = run({released("Rn-222", "0.0", "G", "Gas")});
     EXPECT_EQ(radon.nodes.mid(0, 5).join(", ").toStdString(),
-              "Rn-222 (type G, Gas), Po-218 (type M, Particulate), Pb-214 (type M, Particulate), "
-              "Bi-214 (type M, Particulate), Po-214 (type M, Particulate)");
+              "Rn-222 (type G, size 0, Gas), Po-218 (type M, size 1, Particulate), Pb-214 (type "
+              "M, size 1, Particulate), Bi-214 (type M, size 1, Particulate), Po-214 (type M, "
+              "size 1, Particulate)");
     const QString general = rt::readLines(OutputDir + "PAIR.GEN").join(' ').simplified();
     EXPECT_TRUE(general.contains("the members with the values of the program folder's nuclide "
                                  "library (NuclideLibrary.csv, NuclideClasses.csv)"));
