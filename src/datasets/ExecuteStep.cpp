@@ -14,19 +14,24 @@
 #include "frame/RunLock.h"
 #include "frame/RunRecord.h"
 #include "runtime/Dates.h"
+#include "runtime/FileKind.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "runtime/WritePermission.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <iterator>
 #include <optional>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace rt;
 
@@ -59,9 +64,16 @@ bool isPopulationRun(const QStringList& lines) {
     return Mid(lineAt(lines, 13), 10, 1) == QLatin1String("1");
 }
 
+QString windFile(const QStringList& lines) {
+    return Trim(lineAt(lines, 3));
+}
+
+QString populationFile(const QStringList& lines) {
+    return Trim(lineAt(lines, 4));
+}
+
 // The problems of the dataset file that keep the programs from running, each followed by CR,
-// in the order of the lines they stand on. Copies the wind and population files into the
-// program folder as it goes.
+// in the order of the lines they stand on.
 QString problemsOf(const QStringList& lines) {
     QString problems;
     const auto add = [&](const QString& problem) { problems += problem + CR; };
@@ -72,23 +84,18 @@ QString problemsOf(const QStringList& lines) {
         add(QStringLiteral("Dataset file names prefix ") + filePrefix + QStringLiteral(", not ") +
             DatasetPrefix + QStringLiteral("; save the dataset first."));
 
-    // A site file the dataset names is copied into the program folder as the programs' input.
-    const auto siteFile = [&](const QString& path, const char* missing, const char* absent,
-                              const char* input) {
+    // A site file the dataset names, which the run copies into the program folder.
+    const auto siteFile = [&](const QString& path, const char* missing, const char* absent) {
         if (path.isEmpty())
             add(QLatin1String(missing));
         else if (!MhFileExists(path))
             add(QLatin1String(absent));
-        else
-            copyFileReplacing(path, ProgDir + QLatin1String(input));
     };
-    siteFile(Trim(lineAt(lines, 3)), "Wind File Missing", "Selected Wind File Does Not Exist",
-             "INPUT.WND");
-    const QString population = Trim(lineAt(lines, 4));
+    siteFile(windFile(lines), "Wind File Missing", "Selected Wind File Does Not Exist");
     if (Trim(Mid(lineAt(lines, 8), 29, 2)).isEmpty()) add(QStringLiteral("State File Missing"));
     if (isPopulationRun(lines))
-        siteFile(population, "Population File Missing", "Selected Pop File Does Not Exist",
-                 "INPUT.POP");
+        siteFile(populationFile(lines), "Population File Missing",
+                 "Selected Pop File Does Not Exist");
 
     // The source lines and the plume-grid line lie between the source count and the nuclides:
     // a count that is no count of sources places the nuclide count nowhere.
@@ -107,6 +114,14 @@ QString problemsOf(const QStringList& lines) {
     if (Val(lineAt(lines, SourceCountLine + skipped + 1)) == 0)
         add(QStringLiteral("No Nuclides Selected"));
     return problems;
+}
+
+// Copies the dataset's wind file, and for a population run its population file, into the program
+// folder as the programs' input.
+void copySiteFiles(const QStringList& lines) {
+    copyFileReplacing(windFile(lines), ProgDir + QStringLiteral("INPUT.WND"));
+    if (isPopulationRun(lines))
+        copyFileReplacing(populationFile(lines), ProgDir + QStringLiteral("INPUT.POP"));
 }
 
 // Line 1 with the run date in its last-run field, columns 31 to 54.
@@ -176,19 +191,17 @@ ProgramEnd runPrograms() {
     return {};
 }
 
-// What keeps the run from beginning: the reason, after the dataset's name, and the title.
+// What keeps the run from beginning: the reason, after the dataset's name, the title, and what
+// the user can do about it (empty when the reason says it).
 struct Refusal {
     QString why;
     QString title;
+    QString mend;
 };
 
 const QLatin1String RunInProgress("Run In Progress");
-
-// Why no new file can be made in the folder; empty when one can.
-QString whyNotWritable(const QString& folder) {
-    QTemporaryFile probe(resolveCase(folder) + QStringLiteral("/.torix-probe-XXXXXX"));
-    return probe.open() ? QString() : probe.errorString();
-}
+const QLatin1String FileNotWritable("File Not Writable");
+const QLatin1String ExecuteAgain(", then execute the dataset again.");
 
 // The folders the step and the programs write in take new files, as the programs could not even
 // say why they stopped.
@@ -198,32 +211,86 @@ std::optional<Refusal> folderRefusal() {
         const char* what;
     } folders[] = {{ProgDir, "program folder"}, {OutputDir, "output folder"}};
     for (const auto& f : folders) {
-        const QString why = whyNotWritable(f.folder);
+        const QString why = whyNoNewFile(resolveCase(f.folder));
         if (why.isEmpty()) continue;
         return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') +
                            f.folder + QStringLiteral(" cannot be written: ") + why +
                            QLatin1Char('.'),
-                       QStringLiteral("Folder Not Writable")};
+                       QStringLiteral("Folder Not Writable"),
+                       {}};
     }
     return std::nullopt;
 }
 
-// The dataset file takes the run-date stamp. The stamp's own writer is opened and dropped, so that
-// a folder that takes no new file beside it is found as well as a file or link it refuses.
+// The status of what lies at the name, not followed through a link; none when nothing does.
+std::optional<struct stat> statusAt(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+// The program folder's lock taken, or why it cannot be: another run holds it, or its file cannot
+// be used, which for a lock file the user may not write (another user's that keeps others out)
+// its owner can mend.
+std::optional<Refusal> lockRefusal(std::optional<RunLock>& lock) {
+    try {
+        lock.emplace(DatasetName, DatasetPrefix);
+    } catch (const RuntimeError& e) {
+        const std::optional<struct stat> file = statusAt(RunLock::path());
+        const bool closed = file && S_ISREG(file->st_mode) && !userMayWrite(*file);
+        return Refusal{QStringLiteral("The run lock ") + e.description() + QLatin1Char('.'),
+                       FileNotWritable,
+                       closed ? QStringLiteral("Its owner, ") + userName(file->st_uid) +
+                                    QStringLiteral(", may let every user of the program folder "
+                                                   "read and write it; then execute the dataset "
+                                                   "again.")
+                              : QString()};
+    }
+    if (!lock->held()) return Refusal{lock->refusal(), RunInProgress, {}};
+    return std::nullopt;
+}
+
+// The dataset file takes the run-date stamp, as its writer finds it, and the folder of the file
+// it replaces takes the writer's new file, in the words the writer would fail with; the user may
+// save it under another name.
 std::optional<Refusal> datasetRefusal() {
     const QString file = resolveCase(datasetFile());
-    ReplacingFile stamp(file, ReplacingFile::Link::Followed);
-    if (stamp.open()) return std::nullopt;
+    QString why = ReplacingFile::refusal(file, ReplacingFile::Link::Followed);
+    if (why.isEmpty()) {
+        const QString folder =
+            QFileInfo(ReplacingFile::replacedFile(file, ReplacingFile::Link::Followed))
+                .absolutePath();
+        if (const QString no = whyNoNewFile(folder); !no.isEmpty())
+            why = QStringLiteral("the folder ") + folder + QStringLiteral(" takes no new file: ") +
+                  no;
+    }
+    if (why.isEmpty()) return std::nullopt;
     return Refusal{QStringLiteral("The dataset file ") + file +
-                       QStringLiteral(" cannot be written: ") + stamp.errorString() +
-                       QLatin1Char('.'),
-                   QStringLiteral("Dataset Not Writable")};
+                       QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
+                   QStringLiteral("Dataset Not Writable"),
+                   QStringLiteral("Save it under another name with Save Dataset As.")};
+}
+
+// What the user can do about a file of the program's own that the run may not replace: one that
+// no one may write any user of the folder may remove, as every run writes it anew; one that a
+// folder with the sticky bit keeps for another user only that user can remove.
+QString ownFileMend(const QString& file) {
+    const std::optional<struct stat> status = statusAt(file);
+    if (!status || !(S_ISREG(status->st_mode) || S_ISLNK(status->st_mode))) return {};
+    if (S_ISREG(status->st_mode) && !anyoneMayWrite(*status))
+        return QStringLiteral("Every run writes this file anew: remove it, or give it write "
+                              "permission") +
+               ExecuteAgain;
+    if (status->st_uid == ::geteuid()) return {};
+    return QStringLiteral("Ask its owner, ") + userName(status->st_uid) +
+           QStringLiteral(", to remove it") + ExecuteAgain;
 }
 
 // Every other file the run writes, in the folders found to take new files, as its writer finds
 // it: the model's input files, the programs' error file, the run's record and the dataset's seven
 // results, which the run deletes or moves aside before the programs write them anew. Each is
-// replaced whole, a link at its name included, and refused as its writer would refuse it.
+// replaced whole, a link at its name included, and refused as its writer would refuse it. The
+// run record is read first, and refused as its reader would refuse it.
 std::optional<Refusal> runFileRefusal(const QStringList& lines) {
     const auto inProgDir = [](const char* name) {
         return resolveCase(ProgDir + QLatin1String(name));
@@ -240,39 +307,63 @@ std::optional<Refusal> runFileRefusal(const QStringList& lines) {
         if (why.isEmpty()) continue;
         return Refusal{QStringLiteral("The ") + QLatin1String(what) + QLatin1Char(' ') + file +
                            QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
-                       QStringLiteral("File Not Writable")};
+                       FileNotWritable, ownFileMend(file)};
+    }
+    if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty())
+        return Refusal{QStringLiteral("The run record ") + why + QLatin1Char('.'),
+                       QStringLiteral("File Not Readable"),
+                       {}};
+    return std::nullopt;
+}
+
+// The files the programs hand on to each other in the program folder, which each program removes
+// before it writes its own: a file or a link there goes, anything else would stop the program.
+std::optional<Refusal> handOnRefusal() {
+    const struct {
+        const char* name;
+        const char* what;
+    } files[] = {{"Prepared.bin", "prepared input"}, {"Dispersion.bin", "dispersion tables"}};
+    for (const auto& f : files) {
+        const QString file = resolveCase(ProgDir + QLatin1String(f.name));
+        const std::optional<struct stat> status = statusAt(file);
+        if (!status || S_ISREG(status->st_mode) || S_ISLNK(status->st_mode)) continue;
+        return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') + file +
+                           QStringLiteral(" cannot be written: it is ") +
+                           fileKind(status->st_mode) + QLatin1Char('.'),
+                       FileNotWritable,
+                       {}};
     }
     return std::nullopt;
 }
 
-// Tells the user that the run cannot begin, and why.
-void sayCannotExecute(const Refusal& refusal) {
-    prompter().beep();
-    prompter().msgBox(QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR + refusal.why,
-                      MsgButtons::OKOnly, MsgIcon::Exclamation, refusal.title);
+// Takes the program folder's run lock and reads the dataset file's lines when nothing stands in
+// the way of the run, checked in this order: the folders take new files, no other run holds the
+// folder and its lock file can be used, the run may write the dataset file and every other file
+// it writes, may read the run record, and its programs may replace the files they hand on.
+// Creates, writes and removes nothing but the lock file.
+std::optional<Refusal> runRefusal(std::optional<RunLock>& lock, QStringList& lines) {
+    if (std::optional<Refusal> folder = folderRefusal()) return folder;
+    if (std::optional<Refusal> locked = lockRefusal(lock)) return locked;
+    if (std::optional<Refusal> dataset = datasetRefusal()) return dataset;
+    lines = readLines(datasetFile());
+    if (std::optional<Refusal> file = runFileRefusal(lines)) return file;
+    return handOnRefusal();
 }
 
-// Takes the program folder's run lock and reads the dataset file's lines when the run may begin,
-// checked in this order: the folders take new files, no other run holds the folder, the run may
-// write the dataset file and every other file it writes, and no other instance runs the dataset.
-// A run of the dataset cut short is settled last, its record known to be one the run may write.
-// Otherwise says why, the lock let go first, and changes nothing.
-bool takeRun(std::optional<RunLock>& lock, QStringList& lines) {
-    const std::optional<Refusal> refusal = [&]() -> std::optional<Refusal> {
-        if (std::optional<Refusal> folder = folderRefusal()) return folder;
-        lock.emplace(DatasetName, DatasetPrefix);
-        if (!lock->held()) return Refusal{lock->refusal(), RunInProgress};
-        if (std::optional<Refusal> dataset = datasetRefusal()) return dataset;
-        lines = readLines(datasetFile());
-        if (std::optional<Refusal> file = runFileRefusal(lines)) return file;
-        if (settleUnfinishedRun(DatasetPrefix) == UnfinishedRun::Live)
-            return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress};
-        return std::nullopt;
-    }();
-    if (!refusal) return true;
+// Settles a run of the dataset that was cut short, once nothing else stands in the way; refused,
+// with nothing changed, while another instance of the program runs the dataset.
+std::optional<Refusal> settleRefusal() {
+    if (settleUnfinishedRun(DatasetPrefix) != UnfinishedRun::Live) return std::nullopt;
+    return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, {}};
+}
+
+// Tells the user that the run cannot begin, why and what to do, the lock let go first.
+void sayCannotExecute(std::optional<RunLock>& lock, const Refusal& refusal) {
     lock.reset();
-    sayCannotExecute(*refusal);
-    return false;
+    prompter().beep();
+    prompter().msgBox(QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR +
+                          refusal.why + (refusal.mend.isEmpty() ? QString() : CR + refusal.mend),
+                      MsgButtons::OKOnly, MsgIcon::Exclamation, refusal.title);
 }
 
 } // namespace
@@ -281,20 +372,23 @@ bool ExecProgs(bool deleteOldResults) {
     return handled("ExecProgs", Module, [&] {
         // Held from before the first file of the program folder is written until the run's
         // record is settled, and let go before every message: a failure unwinds past it before
-        // it is logged.
+        // it is logged. Every refusal comes before anything is written, copied or deleted.
         std::optional<RunLock> lock;
         QStringList lines;
-        if (!takeRun(lock, lines)) return false;
-        const QString problems = problemsOf(lines);
-        if (!problems.isEmpty()) {
-            lock.reset();
-            prompter().beep();
-            prompter().msgBox(
-                QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR +
-                    QStringLiteral("The Following Errors have been Found:") + CR + CR + problems,
-                MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Missing Values"));
+        std::optional<Refusal> refusal = runRefusal(lock, lines);
+        if (!refusal) {
+            if (const QString problems = problemsOf(lines); !problems.isEmpty())
+                refusal = Refusal{QStringLiteral("The Following Errors have been Found:") + CR +
+                                      CR + problems,
+                                  QStringLiteral("Missing Values"),
+                                  {}};
+        }
+        if (!refusal) refusal = settleRefusal();
+        if (refusal) {
+            sayCannotExecute(lock, *refusal);
             return false;
         }
+        copySiteFiles(lines);
 
         // What the preview shows now stays what it shows should the run fail.
         const ResultFiles::OneRun shownBefore =
@@ -309,9 +403,10 @@ bool ExecProgs(bool deleteOldResults) {
         stamped.commit();
 
         // The copy replaces the model input only when complete, and a dataset that is the
-        // model input itself (catalogued before such names were refused) stays as it is.
+        // model input itself (catalogued before such names were refused) stays as it is. An
+        // error file that cannot go ends the run: the programs' reports would be mistaken for it.
         copyFileReplacing(datasetFile(), ProgDir + QStringLiteral("Input.Dat"));
-        MhKillfiles(ProgDir + QStringLiteral("Error.Fil"));
+        deleteFiles(ProgDir + QStringLiteral("Error.Fil"));
 
         // The output folder holds one run's results at every end: the earlier run's stay aside
         // until this run has completed.
@@ -336,7 +431,10 @@ bool ExecuteChosenDataset() {
     if (!handled("ExecProgs", Module, [] {
             std::optional<RunLock> lock;
             QStringList lines;
-            return takeRun(lock, lines);
+            std::optional<Refusal> refusal = runRefusal(lock, lines);
+            if (!refusal) refusal = settleRefusal();
+            if (refusal) sayCannotExecute(lock, *refusal);
+            return !refusal;
         }))
         return false;
     bool deleteOldResults = true;
@@ -355,6 +453,16 @@ bool ExecuteChosenDataset() {
 
 bool LoadPreview(Controller& controller) {
     return handled("LoadPreview", Module, [&] {
+        // The run a record at the name stood for cannot be known while it cannot be read.
+        if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty()) {
+            prompter().beep();
+            prompter().msgBox(QStringLiteral("Can not Preview Dataset - ") + DatasetName + CR +
+                                  QStringLiteral("The run record ") + why + QLatin1Char('.'),
+                              MsgButtons::OKOnly, MsgIcon::Exclamation,
+                              QStringLiteral("File Not Readable"));
+            controller.ResetMenu2();
+            return false;
+        }
         settleUnfinishedRun(DatasetPrefix);
         if (ResultFiles::anyExists()) return controller.LoadPreviewForm() != nullptr;
         prompter().beep();

@@ -4,17 +4,21 @@ class Controller;
 
 // Running the open dataset (DatasetName, DatasetDir, DatasetPrefix) and previewing its results.
 
-// The execute step. Refuses to begin, saying which and why in one message and changing nothing,
-// when the program or output folder takes no new file, another instance of the program is running
-// a dataset in the program folder (the run lock, frame/RunLock.h, held until the run's record is
-// settled) or this dataset, or a file the run writes would be refused by its writer: the dataset
-// file, the model's input files, "Error.Fil", the run's record and the dataset's result files.
-// The lock is let go before every message. Settles a run of the dataset that was cut short
-// (RunResults). Checks the saved dataset file for what the computation programs cannot do without
-// and lists every problem in one "Missing Values" message; copies the wind file (and, for a
-// population run, the population file) into the program folder as "INPUT.WND" and "INPUT.POP" as
-// it goes. With no problem it stamps the run date into line 1 of the dataset file, copies the file
-// as "Input.Dat", deletes "Error.Fil" and, when `deleteOldResults`, the dataset's old results
+// The execute step. Refuses to begin, saying which and why in one message, with what the user
+// can do where the reason does not say it, and changing nothing, when the program or output
+// folder takes no new file, another instance of the program is running a dataset in the program
+// folder (the run lock, frame/RunLock.h, held until the run's record is settled) or this
+// dataset, the lock's file cannot be used, a file the run writes would be refused by its writer
+// (the dataset file, the model's input files, "Error.Fil", the run's record and the dataset's
+// result files), the run record could not be read, or something other than a file or a link
+// lies at the name of a file the programs hand on (Prepared.bin, Dispersion.bin), which each
+// program removes before it writes its own. Checks the saved dataset file for what the
+// computation programs cannot do without and lists every problem in one "Missing Values"
+// message. The checks create, write and remove nothing but the lock's file, and the lock is let
+// go before every message. Then settles a run of the dataset that was cut short (RunResults),
+// copies the wind file (and, for a population run, the population file) into the program folder
+// as "INPUT.WND" and "INPUT.POP", stamps the run date into line 1 of the dataset file, copies the
+// file as "Input.Dat", deletes "Error.Fil" and, when `deleteOldResults`, the dataset's old results
 // (otherwise they are kept aside until the run ends), and runs Prestep (told the dataset's file),
 // Plumex and Summex in turn in the program folder. A program that does not start, crashes, exits
 // with a code other than 0 or leaves "Error.Fil" is reported in a "Run Failed" message (and
@@ -32,6 +36,8 @@ bool ExecuteChosenDataset();
 
 // Settles a run of the dataset that was cut short, then opens the result preview when the
 // dataset has any of its seven result files and returns true; otherwise says so ("No Output
-// Files"), switches the menus to the idle state and returns false. A failure is logged as
-// "LoadPreview" in "Globals" and returns false.
+// Files"), switches the menus to the idle state and returns false. A run record that cannot be
+// read (no regular file at its name, or a link to none) is named with why ("File Not Readable"),
+// changing nothing, and the same follows. A failure is logged as "LoadPreview" in "Globals" and
+// returns false.
 bool LoadPreview(Controller& controller);

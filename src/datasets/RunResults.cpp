@@ -16,8 +16,6 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -92,8 +90,8 @@ void writeFile(const QString& path, const QByteArray& content) {
 }
 
 // Removes what programs killed while writing a result file of the dataset left beside it: this
-// user's plain files under the hidden names of the result files' replacing writes. The names
-// are the dataset's own result names, taken literally.
+// user's plain files under the hidden names of the result files' replacing writes that no writer
+// holds. The names are the dataset's own result names, taken literally.
 void removeLeftoverTemporaries(const QString& prefix) {
     QStringList names;
     for (const ResultFiles::Kind& kind : ResultFiles::kinds())
@@ -103,14 +101,9 @@ void removeLeftoverTemporaries(const QString& prefix) {
                                       QRegularExpression::CaseInsensitiveOption);
     const QDir folder(outputFolder());
     for (const QString& entry :
-         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        const QString path = folder.filePath(entry);
-        struct stat status {};
-        if (leftover.match(entry).hasMatch() &&
-            ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == ::geteuid())
-            QFile::remove(path);
-    }
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (leftover.match(entry).hasMatch())
+            rt::ReplacingFile::removeLeftover(folder.filePath(entry));
 }
 
 // A failure of the run decided: what it leaves in the output folder once settled.
@@ -222,24 +215,30 @@ RunResults::RunResults(bool deleteOld, const QDateTime& runTime,
     // Recorded before anything is moved, so that a run cut short anywhere can be settled.
     writeRunRecord(record_);
     reportRunStage(RunStage::Recorded);
+    // A file that cannot be deleted or moved aside fails the run before it starts, reported by
+    // the caller once it has let go of the program folder.
+    const auto fail = [&](const RuntimeError& error) {
+        try {
+            failed(error.description(), false, error.description());
+        } catch (const RuntimeError&) {
+            // The record stays unfinished and is settled on the next try.
+        }
+        throw error;
+    };
     if (deleteOld) {
-        MhKillfiles(OutputDir + DatasetPrefix + QStringLiteral(".*"));
+        try {
+            deleteFiles(OutputDir + DatasetPrefix + QStringLiteral(".*"));
+        } catch (const RuntimeError& e) {
+            fail(e);
+        }
         return;
     }
     for (int i = 0; i < ResultFiles::Count; ++i) {
         if (record_.kept[i].isEmpty()) continue;
         const QString hidden = outputFolder() + QLatin1Char('/') + record_.kept[i];
-        if (!renameNoReplace(keptFrom(record_.kept[i]), hidden)) {
-            const RuntimeError error =
-                accessError(keptFrom(record_.kept[i]) + QStringLiteral(" cannot be moved aside "
-                                                                       "for the run"));
-            try {
-                failed(error.description(), false, error.description());
-            } catch (const RuntimeError&) {
-                // The record stays unfinished and is settled on the next try.
-            }
-            throw error;
-        }
+        if (!renameNoReplace(keptFrom(record_.kept[i]), hidden))
+            fail(accessError(keptFrom(record_.kept[i]) +
+                             QStringLiteral(" cannot be moved aside for the run")));
         reportRunStage(RunStage::MovedAside);
     }
 }

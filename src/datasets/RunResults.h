@@ -19,8 +19,9 @@ public:
     // every file of the dataset's prefix, or else moves its result files aside, each to a hidden
     // name of its own in the output folder (a link is moved as the link), until the run ends.
     // `shownBefore`, what the preview showed before, stays what it shows when the run fails.
-    // Throws RuntimeError when the record cannot be written (nothing moved) or a file cannot be
-    // moved aside (every file then back, the run recorded as failed).
+    // Throws RuntimeError when the record cannot be written (nothing moved), or a file cannot be
+    // deleted or moved aside (every file moved then back, the run recorded as failed); a failure
+    // is never shown here, so that the caller can let go of the program folder first.
     RunResults(bool deleteOld, const QDateTime& runTime, const ResultFiles::OneRun& shownBefore);
     // A run that was not ended by completed() or failed() fails.
     ~RunResults();

@@ -28,3 +28,6 @@ bool MhFileExists(const QString& pathOrPattern);
 // from user text cannot widen what is deleted: a name holding "*" or "?" elsewhere that names
 // no file is an invalid call (logged).
 void MhKillfiles(const QString& pathOrPattern);
+
+// Deletes as MhKillfiles does, but leaves a failure (RuntimeError) to its caller.
+void deleteFiles(const QString& pathOrPattern);

@@ -2,6 +2,7 @@
 
 #include "frame/Global.h"
 #include "frame/RunRecord.h"
+#include "runtime/FileKind.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/WritePermission.h"
@@ -34,13 +35,9 @@ constexpr int HolderLookIntervalMs = 5;
 // lock when no run holds it; set on the file itself, whatever the umask.
 constexpr mode_t LockMode = 0666;
 
-QString lockPath() {
-    return QDir(rt::resolveCase(ProgDir)).filePath(QStringLiteral(".torix-run.lock"));
-}
-
 RuntimeError lockError(const char* what, const QString& why) {
     return RuntimeError(ErrNo::PathFileAccess,
-                        lockPath() + QLatin1String(what) + QStringLiteral(": ") + why);
+                        RunLock::path() + QLatin1String(what) + QStringLiteral(": ") + why);
 }
 
 // A file descriptor, closed at the end of its life unless released.
@@ -68,23 +65,41 @@ struct LockFile {
     bool readOnly = false;
 };
 
+// A name of the lock file that holds no regular file, named for what it holds.
+RuntimeError noLockFile(mode_t mode) {
+    return lockError(" cannot be opened", QStringLiteral("it is ") + rt::fileKind(mode));
+}
+
+// Refuses the lock file's name when what lies there, not followed through a link, is no regular
+// file: never opened, as opening a device or a socket may do more than open it.
+void refuseNoLockFile() {
+    struct stat named {};
+    if (::lstat(QFile::encodeName(RunLock::path()).constData(), &named) == 0 &&
+        !S_ISREG(named.st_mode))
+        throw noLockFile(named.st_mode);
+}
+
 // Opens the lock file, created when missing. Read and write, as the holder writes its name and the
 // refused reads it; a file of another user that this one may not write is opened for reading,
 // which is enough to lock it and to read its holder. Never through a link, and never handed to a
 // program started meanwhile, which could outlive the run and keep the lock. O_NONBLOCK keeps a
-// pipe planted at the name from stopping the open.
+// pipe planted at the name since it was looked at from stopping the open.
 LockFile openLockFile() {
-    const QByteArray path = QFile::encodeName(lockPath());
-    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    refuseNoLockFile();
+    const QByteArray path = QFile::encodeName(RunLock::path());
+    constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(path.constData(), O_RDWR | O_CREAT | Flags, LockMode);
     const int error = errno;
     const bool readOnly = fd < 0 && error == EACCES;
     if (readOnly) fd = ::open(path.constData(), O_RDONLY | Flags);
-    if (fd < 0) throw lockError(" cannot be opened", systemReason(error));
+    if (fd < 0) {
+        refuseNoLockFile();
+        throw lockError(" cannot be opened", systemReason(error));
+    }
     LockFile file{Descriptor(fd), readOnly};
     struct stat status {};
     if (::fstat(file.fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw lockError(" cannot be opened", QStringLiteral("not a plain file"));
+        throw noLockFile(status.st_mode);
     return file;
 }
 
@@ -94,7 +109,7 @@ std::optional<struct stat> lockedAtItsName(int fd) {
     struct stat locked {};
     struct stat named {};
     if (::fstat(fd, &locked) != 0 ||
-        ::lstat(QFile::encodeName(lockPath()).constData(), &named) != 0 ||
+        ::lstat(QFile::encodeName(RunLock::path()).constData(), &named) != 0 ||
         locked.st_dev != named.st_dev || locked.st_ino != named.st_ino)
         return std::nullopt;
     return locked;
@@ -111,7 +126,7 @@ bool writableInPlace(const LockFile& file, const struct stat& status) {
 // no longer the one at the name. The old file stays as it was, under any other name it has.
 // Returns the new file's descriptor.
 int replaceLockFile() {
-    const QByteArray path = QFile::encodeName(lockPath());
+    const QByteArray path = QFile::encodeName(RunLock::path());
     QByteArray hidden = path + ".XXXXXX";
     Descriptor fd(::mkostemp(hidden.data(), O_CLOEXEC));
     if (fd.get() < 0) throw lockError(" cannot be replaced", systemReason(errno));
@@ -169,6 +184,10 @@ std::optional<Holder> readHolder(int fd) {
 }
 
 } // namespace
+
+QString RunLock::path() {
+    return QDir(rt::resolveCase(ProgDir)).filePath(QStringLiteral(".torix-run.lock"));
+}
 
 RunLock::RunLock(const QString& dataset, const QString& prefix) {
     for (int look = 0;; ++look) {

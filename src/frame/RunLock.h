@@ -16,14 +16,18 @@
 class RunLock {
 public:
     // Takes the lock of the program folder (ProgDir) for the dataset of that title and prefix,
-    // without waiting: held() says whether it was taken. Throws RuntimeError when the lock file
-    // cannot be opened (a link or no plain file at its name included), locked or replaced.
+    // without waiting: held() says whether it was taken. Throws RuntimeError, naming the lock
+    // file and why, when it cannot be opened (a link or what else is no regular file at its name,
+    // named for what it is and never opened), locked or replaced.
     RunLock(const QString& dataset, const QString& prefix);
     ~RunLock();
     RunLock(const RunLock&) = delete;
     RunLock& operator=(const RunLock&) = delete;
 
     bool held() const { return fd_ >= 0; }
+
+    // The lock file of the program folder.
+    static QString path();
 
     // Lets go of the lock before the end of the object's life, as before a message that the user
     // may leave open.

@@ -225,6 +225,12 @@ std::optional<RunRecord> readRunRecord(const QString& prefix) {
     return record;
 }
 
+QString runRecordRefusal(const QString& prefix) {
+    const QString path = runRecordPath(prefix);
+    const QString why = rt::ReadingFile::refusal(path);
+    return why.isEmpty() ? QString() : readFailure(path, why).description();
+}
+
 void writeRunRecord(const RunRecord& record) {
     const QString path = runRecordPath(record.prefix);
     rt::ReplacingFile file(path);

@@ -82,6 +82,11 @@ QStringList runRecordPrefixes();
 // its name: the run it stood for cannot be known, and a fifo is never waited on.
 std::optional<RunRecord> readRunRecord(const QString& prefix);
 
+// Why readRunRecord would refuse the dataset's record, told without opening it: "<path> cannot be
+// read: it is a fifo" (or "it links to <file>, which is a fifo"); empty when a regular file or
+// nothing lies at its name.
+QString runRecordRefusal(const QString& prefix);
+
 // Replaces the record in one step and hands it to the disk, folder entry included, before it
 // returns. Throws RuntimeError when it cannot.
 void writeRunRecord(const RunRecord& record);

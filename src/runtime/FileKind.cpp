@@ -10,6 +10,7 @@ QString fileKind(mode_t mode) {
     if (S_ISFIFO(mode)) return QStringLiteral("a fifo");
     if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
     if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    if (S_ISLNK(mode)) return QStringLiteral("a symbolic link");
     return QStringLiteral("no regular file");
 }
 

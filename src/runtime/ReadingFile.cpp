@@ -3,6 +3,8 @@
 #include "runtime/FileKind.h"
 #include "runtime/RuntimeError.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,19 +12,51 @@
 
 namespace rt {
 
+namespace {
+
+// Why the name, whose file at the end of any links has the type in `mode`, is no file to read:
+// "it is a fifo", or for a link "it links to <file>, which is a fifo".
+QString noRegularFile(const QString& path, mode_t mode) {
+    struct stat named {};
+    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISLNK(named.st_mode)) {
+        const QString file = QFileInfo(path).canonicalFilePath();
+        if (!file.isEmpty())
+            return QStringLiteral("it links to ") + file + QStringLiteral(", which is ") +
+                   fileKind(mode);
+    }
+    return QStringLiteral("it is ") + fileKind(mode);
+}
+
+} // namespace
+
+QString ReadingFile::refusal(const QString& path) {
+    struct stat status {};
+    if (path.startsWith(QLatin1Char(':')) ||
+        ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    return noRegularFile(path, status.st_mode);
+}
+
 bool ReadingFile::open(OpenMode mode) {
     noRegularFile_ = false;
     // Compiled into the program: nothing can take their names.
     if (fileName().startsWith(QLatin1Char(':'))) return QFile::open(mode | ReadOnly);
     // Without waiting for a writer of a fifo; what the name holds is known only once it is open.
-    const int handle =
-        ::open(QFile::encodeName(fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0) return refuse(systemReason(errno));
+    const int handle = ::open(QFile::encodeName(fileName()).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat status {};
+    if (handle < 0) {
+        // A socket cannot be opened at all: it is named for what it is as well.
+        const int error = errno;
+        noRegularFile_ = ::stat(QFile::encodeName(fileName()).constData(), &status) == 0 &&
+                         !S_ISREG(status.st_mode);
+        return refuse(noRegularFile_ ? noRegularFile(fileName(), status.st_mode)
+                                     : systemReason(error));
+    }
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
         noRegularFile_ = true;
-        return refuse(QStringLiteral("it is ") + fileKind(status.st_mode));
+        return refuse(noRegularFile(fileName(), status.st_mode));
     }
     ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
     if (QFile::open(handle, mode | ReadOnly, AutoCloseHandle)) return true;

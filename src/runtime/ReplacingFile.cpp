@@ -14,9 +14,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace rt {
 
@@ -30,23 +32,25 @@ QString hiddenName(const QString& fileName) {
            QStringLiteral("%1").arg(random, 8, 16, QLatin1Char('0')) + HiddenEnd;
 }
 
-// Removes what killed writers of the file left: plain files of this user under the file's
-// hidden names, the fixed ".name.saving" of earlier versions among them. Links, folders and
-// other users' files are left alone.
+// Removes what killed writers of the file left: the hidden files of its writers that no writer
+// holds, the fixed ".name.saving" of earlier versions among them.
 void removeLeftovers(const QDir& folder, const QString& fileName) {
     const QRegularExpression leftover(QLatin1String("\\A\\.") +
                                       QRegularExpression::escape(fileName) +
                                       QLatin1String("\\.([0-9a-f]{8}\\.)?saving\\z"));
     const QStringList entries =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& entry : entries) {
-        const QString path = folder.filePath(entry);
-        struct stat status {};
-        if (!leftover.match(entry).hasMatch() ||
-            ::lstat(QFile::encodeName(path).constData(), &status) != 0)
-            continue;
-        if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) QFile::remove(path);
-    }
+    for (const QString& entry : entries)
+        if (leftover.match(entry).hasMatch()) ReplacingFile::removeLeftover(folder.filePath(entry));
+}
+
+// True while the open file is the one at `path`.
+bool isAt(int handle, const QString& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(handle, &opened) == 0 &&
+           ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // As many links as the system itself follows in one path.
@@ -112,23 +116,32 @@ Destination destination(const QString& requested, ReplacingFile::Link link) {
                                ? linkedFile(requested)
                                : Destination{requested, QString()};
     if (!to.refusal.isEmpty()) return to;
+    const QString folder = QFileInfo(to.file).absolutePath();
     struct stat status {};
     if (::lstat(QFile::encodeName(to.file).constData(), &status) != 0) {
         if (errno != ENOENT) return refused(systemReason(errno));
-        const QString folder = QFileInfo(to.file).absolutePath();
         if (!QFileInfo(folder).isDir())
             return refused(QStringLiteral("the folder ") + folder +
                            QStringLiteral(" does not exist"));
-        return to;
+    } else {
+        const QString subject = to.file == requested ? QStringLiteral("it")
+                                                     : QStringLiteral("it links to ") + to.file +
+                                                           QStringLiteral(", which");
+        // A link that is replaced goes whatever it names.
+        if (!S_ISLNK(status.st_mode) && !S_ISREG(status.st_mode))
+            return refused(subject + QStringLiteral(" is ") + fileKind(status.st_mode));
+        // A user's document is written as editors decide; the program's own files are the
+        // program's whoever wrote them last.
+        if (S_ISREG(status.st_mode) &&
+            !(link == ReplacingFile::Link::Followed ? userMayWrite(status)
+                                                    : anyoneMayWrite(status)))
+            return refused(subject + QStringLiteral(" is read-only"));
+        struct stat folderStatus {};
+        if (::stat(QFile::encodeName(folder).constData(), &folderStatus) == 0 &&
+            !userMayUnlink(status, folderStatus))
+            return refused(subject + QStringLiteral(" belongs to ") + userName(status.st_uid) +
+                           QStringLiteral(", and its folder lets only a file's owner replace it"));
     }
-    // A link that is replaced goes whatever it names.
-    if (S_ISLNK(status.st_mode)) return to;
-    const QString subject =
-        to.file == requested ? QStringLiteral("it")
-                             : QStringLiteral("it links to ") + to.file + QStringLiteral(", which");
-    if (!S_ISREG(status.st_mode))
-        return refused(subject + QStringLiteral(" is ") + fileKind(status.st_mode));
-    if (!userMayWrite(status)) return refused(subject + QStringLiteral(" is read-only"));
     return to;
 }
 
@@ -147,6 +160,20 @@ QString ReplacingFile::refusal(const QString& target, Link link) {
 
 QString ReplacingFile::replacedFile(const QString& target, Link link) {
     return destination(target, link).file;
+}
+
+bool ReplacingFile::removeLeftover(const QString& path) {
+    const int handle = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) return false;
+    struct stat status {};
+    // Locked only when no writer holds it, and removed only while it is still the file at its
+    // name, so that a writer that has just created it finds it gone and makes another.
+    const bool removed = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
+                         status.st_uid == ::geteuid() && ::flock(handle, LOCK_EX | LOCK_NB) == 0 &&
+                         isAt(handle, path) && ::unlink(QFile::encodeName(path).constData()) == 0;
+    ::close(handle);
+    return removed;
 }
 
 bool ReplacingFile::open() {
@@ -177,7 +204,23 @@ bool ReplacingFile::open() {
             return refuse(QStringLiteral("the folder ") + target.absolutePath() +
                           QStringLiteral(" takes no new file: ") + systemReason(error));
         }
+        // Locked for the writer's life, through a descriptor of its own that outlives the
+        // file's closing at commit(), so that another writer of the target never takes it for
+        // a killed writer's. One removed as a leftover before it was locked is given up.
         hidden_ = hidden;
+        lock_ = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+        if (lock_ < 0) {
+            const int error = errno;
+            ::close(handle);
+            discard();
+            return refuse(systemReason(error));
+        }
+        if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 || !isAt(handle, hidden)) {
+            ::close(handle);
+            hidden_.clear();
+            unlock();
+            continue;
+        }
         if (QFile::open(handle, QIODevice::WriteOnly, AutoCloseHandle)) return true;
         const QString why = errorString();
         ::close(handle);
@@ -209,6 +252,7 @@ bool ReplacingFile::commit() {
         discard();
         return refuse(why);
     }
+    unlock();
     // The rename reaches the disk too: a power cut could otherwise bring the old file back.
     if (const QString folderWhy = syncFolder(QFileInfo(target_).absolutePath());
         !folderWhy.isEmpty())
@@ -218,10 +262,16 @@ bool ReplacingFile::commit() {
     return true;
 }
 
+// Removed while it is still locked, so that no other writer's leftover removal can take it.
 void ReplacingFile::discard() {
     close();
     if (!hidden_.isEmpty()) QFile::remove(hidden_);
     hidden_.clear();
+    unlock();
+}
+
+void ReplacingFile::unlock() {
+    if (lock_ >= 0) ::close(std::exchange(lock_, -1));
 }
 
 bool ReplacingFile::refuse(const QString& why) {

@@ -9,16 +9,21 @@ namespace rt {
 // puts it in the target's place, in one rename, only at commit(): a write that fails, a writer
 // destroyed before commit and a process killed on the way all leave the target as it was. The
 // hidden file is created anew, never opened through a link or over anything already there, so
-// nothing planted in the folder can redirect the write. One writer at a time per target: opening
-// removes the hidden files a killed writer of the same target left, so they never pile up.
-// A file the user may not write (userMayWrite) is never replaced.
+// nothing planted in the folder can redirect the write. Writers of one target may overlap, the
+// last to commit winning: each holds a lock (flock) on its hidden file from its creation to its
+// end, and opening removes only the target's hidden files that no writer holds, a killed
+// writer's, so that they never pile up. A file the user may not write is never replaced: a user's
+// document as editors decide it (userMayWrite), a file of the program's own when no one may write
+// it (anyoneMayWrite); nor one that a folder with the sticky bit keeps for its owner.
 class ReplacingFile : public QFile {
 public:
     // What a target that is a symbolic link stands for.
     enum class Link {
         // The link itself is replaced by the new file, whatever it names; the file it named
         // stays as it was. The program's own files are written so: a link planted at their
-        // names can neither redirect nor stop a write.
+        // names can neither redirect nor stop a write, and a file that another user of the
+        // program folder wrote is replaced as this user's own, read-only only when no one may
+        // write it.
         Replaced,
         // The file it names, at the end of a chain of links, is replaced (created when missing),
         // the hidden file written beside that file: the link stays a link. The user's documents
@@ -32,11 +37,17 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Why open() would refuse `target` before it creates anything: a followed link that leads
-    // nowhere (a loop, more than 40 links, a folder that does not exist), a target that is a
-    // folder or no regular file, a folder that does not exist, or a file the user may not
-    // write. Empty when nothing stands in the way.
+    // Why open() would refuse `target` before it creates anything, told without creating or
+    // removing anything: a followed link that leads nowhere (a loop, more than 40 links, a
+    // folder that does not exist), a target that is a folder or no regular file, a file the user
+    // may not write or replace, or a folder that does not exist. Empty when nothing stands in the
+    // way.
     static QString refusal(const QString& target, Link link);
+
+    // Removes the hidden file at `path` that a killed writer left: this user's regular file that
+    // no writer holds. True when it was removed; a live writer's file, a link, a folder and
+    // another user's file stay.
+    static bool removeLeftover(const QString& path);
 
     // The file a write of `target` replaces: `target` itself, or, for a followed link, the file
     // at the end of its links; empty when open() would refuse it.
@@ -60,12 +71,14 @@ public:
 
 private:
     void discard();
+    void unlock();
     bool refuse(const QString& why);
 
     QString requested_;
     Link link_;
     QString target_; // the file replaced, once open: the requested one or the one a link names
     QString hidden_; // the file written, once open; a QFile opened on a handle has no name
+    int lock_ = -1;  // the hidden file's lock, held from its creation to the writer's end
     bool committed_ = false;
 };
 

@@ -1,6 +1,13 @@
 #include "runtime/WritePermission.h"
 
+#include "runtime/RuntimeError.h"
+
+#include <QFile>
+
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,10 +28,37 @@ bool inGroup(gid_t group) {
 
 bool userMayWrite(const struct stat& status) {
     const uid_t user = ::geteuid();
-    if (user == 0) return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    if (user == 0) return anyoneMayWrite(status);
     if (status.st_uid == user) return (status.st_mode & S_IWUSR) != 0;
     if (inGroup(status.st_gid)) return (status.st_mode & S_IWGRP) != 0;
     return (status.st_mode & S_IWOTH) != 0;
+}
+
+bool anyoneMayWrite(const struct stat& status) {
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool userMayUnlink(const struct stat& entry, const struct stat& folder) {
+    const uid_t user = ::geteuid();
+    return !(folder.st_mode & S_ISVTX) || user == 0 || entry.st_uid == user ||
+           folder.st_uid == user;
+}
+
+QString whyNoNewFile(const QString& folder) {
+    // The effective ids, as a file is created with them.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return {};
+    return systemReason(errno);
+}
+
+QString userName(uid_t user) {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QStringLiteral("user %1").arg(user);
 }
 
 } // namespace rt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <sys/stat.h>
 
 namespace rt {
@@ -7,7 +9,27 @@ namespace rt {
 // Whether the user may write a file of this status, by the rule editors keep: the write
 // permission of the user's class (the owner's for its owner, the group's for a member of its
 // group, else the others'). Root, whom permissions do not stop, may write a file only when any
-// class may: a file without a write permission bit is read-only for everyone.
+// class may: a file without a write permission bit is read-only for everyone. The rule of the
+// user's own documents.
 bool userMayWrite(const struct stat& status);
+
+// Whether a file of the program's own, which the program replaces whole in its folders, may be
+// replaced: unless no one may write it (no write permission bit at all). Whose it is does not
+// count: the users of one program folder replace each other's files there, as the folder's own
+// permissions allow.
+bool anyoneMayWrite(const struct stat& status);
+
+// Whether the user may remove, rename or replace the entry of status `entry` in the folder of
+// status `folder`: in a folder with the sticky bit (restricted deletion) only the entry's owner,
+// the folder's owner and root may.
+bool userMayUnlink(const struct stat& entry, const struct stat& folder);
+
+// Why no new file can be made in the folder, as the system says (its permissions, a folder that
+// is immutable or on a read-only file system); empty when one can. Asked without creating
+// anything.
+QString whyNoNewFile(const QString& folder);
+
+// The login name of the user of that id, "user <id>" when it has none.
+QString userName(uid_t user);
 
 } // namespace rt

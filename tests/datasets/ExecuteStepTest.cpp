@@ -1,6 +1,7 @@
 #include "datasets/ExecuteStep.h"
 #include "database/DE.h"
 #include "datasets/DatasetCatalogue.h"
+#include "datasets/RunResults.h"
 #include "datasets/SampleDataset.h"
 #include "datasets/TitleLine.h"
 #include "frame/BusyGuard.h"
@@ -11,7 +12,11 @@
 #include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReplacingFile.h"
 #include "runtime/TextFile.h"
+#include "runtime/WritePermission.h"
+#include "support/AnotherUser.h"
+#include "support/EntryChanges.h"
 #include "support/FileBytes.h"
 #include "support/GoldenDatasets.h"
 #include "support/LockProbingPrompter.h"
@@ -33,10 +38,15 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cstring>
 #include <map>
 #include <optional>
+#include <vector>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -217,6 +227,8 @@ TEST_F(ExecuteStepTest, RunsTheThreeProgramsOnTheStampedSample) {
     EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 }
 
+// The problems are listed before anything is copied, written or deleted, and the checks before
+// them make and remove no file, not even for a moment, but the run lock's.
 TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
     const QString heading = "Can not Execute Dataset - Sample\rThe Following Errors have been "
                             "Found:\r\r";
@@ -224,18 +236,17 @@ TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
         const char* what;
         std::function<void(QStringList&)> edit;
         QString problems;
-        bool windCopied;
     } cases[] = {
-        {"no wind file", [](QStringList& l) { l[2] = "  "; }, "Wind File Missing\r", false},
+        {"no wind file", [](QStringList& l) { l[2] = "  "; }, "Wind File Missing\r"},
         {"a wind file that is not there",
          [](QStringList& l) { l[2] = ProgDir + "WndFiles/GONE.WND"; },
-         "Selected Wind File Does Not Exist\r", false},
+         "Selected Wind File Does Not Exist\r"},
         {"a population run whose population file is not there",
          [](QStringList& l) {
              l[3] = ProgDir + "PopFiles/GONE.POP";
              l[12][9] = '1';
          },
-         "Selected Pop File Does Not Exist\r", true},
+         "Selected Pop File Does Not Exist\r"},
         {"several at once, in the order of the lines",
          [](QStringList& l) {
              l[2].clear();
@@ -243,21 +254,21 @@ TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
              l[3] = ProgDir + "PopFiles/GONE.POP";
              l[12][9] = '1';
          },
-         "Wind File Missing\rState File Missing\rSelected Pop File Does Not Exist\r", false},
+         "Wind File Missing\rState File Missing\rSelected Pop File Does Not Exist\r"},
         {"a population run without a population file",
          [](QStringList& l) {
              l[3].clear();
              l[12][9] = '1';
          },
-         "Population File Missing\r", true},
+         "Population File Missing\r"},
         {"no nuclide", [](QStringList& l) { l[22] = "         0         0         0"; },
-         "No Nuclides Selected\r", true},
+         "No Nuclides Selected\r"},
         {"the file of another prefix", [](QStringList& l) { l[1] = titleLine("Sample", "OTHER"); },
-         "Dataset file names prefix OTHER, not TORIX; save the dataset first.\r", true},
+         "Dataset file names prefix OTHER, not TORIX; save the dataset first.\r"},
         {"a source count beyond any whole number", [](QStringList& l) { l[18] = "      1E10"; },
-         "Source Count \"1E10\" Is Not 1 to 6 (Datasets/torix.dat line 19)\r", true},
+         "Source Count \"1E10\" Is Not 1 to 6 (Datasets/torix.dat line 19)\r"},
         {"no source", [](QStringList& l) { l[18] = "         0"; },
-         "Source Count \"0\" Is Not 1 to 6 (Datasets/torix.dat line 19)\r", true},
+         "Source Count \"0\" Is Not 1 to 6 (Datasets/torix.dat line 19)\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,8 +278,13 @@ TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
             writeFile(ProgDir + file, "earlier");
         writeFile(OutputDir + "TORIX.SYN", "earlier");
         prompter.requests.clear();
+        EntryChanges changes({ProgDir, OutputDir, DatasetsDir});
 
         EXPECT_FALSE(ExecProgs(true));
+
+        QStringList changed = changes.seen();
+        changed.removeIf([](const QString& path) { return path.endsWith("/.torix-run.lock"); });
+        EXPECT_EQ(changed, QStringList());
 
         ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 1u);
         const auto message = prompter.of(ScriptedPrompter::Kind::Message)[0];
@@ -277,9 +293,8 @@ TEST_F(ExecuteStepTest, MissingValuesAreListedAndNothingRuns) {
         EXPECT_EQ(message.icon, MsgIcon::Exclamation);
         EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Beep).size(), 1u);
         EXPECT_EQ(bytesOf(datasetFile()), dataset);
-        for (const char* file : {"Input.Dat", "Error.Fil", "INPUT.POP"})
+        for (const char* file : {"Input.Dat", "Error.Fil", "INPUT.WND", "INPUT.POP"})
             EXPECT_EQ(bytesOf(ProgDir + file), "earlier") << file;
-        EXPECT_EQ(bytesOf(ProgDir + "INPUT.WND") != "earlier", c.windCopied);
         EXPECT_EQ(entriesOf(OutputDir), QStringList({"TORIX.SYN"}));
         EXPECT_EQ(bytesOf(OutputDir + "TORIX.SYN"), "earlier");
     }
@@ -846,7 +861,10 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         ASSERT_EQ(messages.size(), 1u);
         const QString said = "Can not Execute Dataset - Sample\rThe dataset file " + file +
                              " cannot be written: " + c.why;
-        EXPECT_TRUE(frozen ? messages[0].text.startsWith(said) : messages[0].text == said + ".")
+        EXPECT_TRUE(messages[0].text.startsWith(said)) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.endsWith(
+            (frozen ? "." : c.why + ".") +
+            QString("\rSave it under another name with Save Dataset As.")))
             << messages[0].text.toStdString();
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
         EXPECT_EQ(bytesOf(file), dataset);
@@ -916,9 +934,10 @@ TEST_F(ExecuteStepTest, WhileAnotherRunHoldsTheProgramFolderExecuteChangesNothin
 }
 
 // Every file the run writes is checked before anything changes, and by the chooser before it asks
-// about the old results: a file its writer would refuse is named with why, the lock let go before
-// the message, and the dataset's stamp, its results and record, the model's inputs and Error.Fil
-// stay as they were.
+// about the old results: a file its writer would refuse, and anything but a file or a link where
+// the programs hand on their files, is named with why and with what to do where the reason does
+// not say it, the lock let go before the message, and the dataset's stamp, its results and record,
+// the model's inputs and Error.Fil stay as they were.
 TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
     chooseDataset("torix.dat", "Sample", "TORIX");
     writeFile(OutputDir + "TORIX.SUM", "earlier");
@@ -926,23 +945,29 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
     enum class Plant { ReadOnly, Folder, Fifo };
     const QString record = OutputDir + ".TORIX.run";
     const QString dataset = "Dataset Not Writable", file = "File Not Writable";
+    const QString saveAs = "Save it under another name with Save Dataset As.";
+    const QString remove = "Every run writes this file anew: remove it, or give it write "
+                           "permission, then execute the dataset again.";
     const struct {
         const char* what;
         QString path;
         Plant plant;
         const char* why;
         const QString& title;
+        QString mend;
     } cases[] = {
-        {"dataset file", datasetFile(), Plant::ReadOnly, "it is read-only", dataset},
-        {"wind input", ProgDir + "INPUT.WND", Plant::ReadOnly, "it is read-only", file},
-        {"model input", ProgDir + "Input.Dat", Plant::ReadOnly, "it is read-only", file},
-        {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file},
-        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file},
-        {"error file", ProgDir + "Error.Fil", Plant::ReadOnly, "it is read-only", file},
-        {"run record", record, Plant::ReadOnly, "it is read-only", file},
-        {"run record", record, Plant::Fifo, "it is a fifo", file},
-        {"result file", OutputDir + "TORIX.SUM", Plant::ReadOnly, "it is read-only", file},
-        {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file},
+        {"dataset file", datasetFile(), Plant::ReadOnly, "it is read-only", dataset, saveAs},
+        {"wind input", ProgDir + "INPUT.WND", Plant::ReadOnly, "it is read-only", file, remove},
+        {"model input", ProgDir + "Input.Dat", Plant::ReadOnly, "it is read-only", file, remove},
+        {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file, ""},
+        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file, ""},
+        {"error file", ProgDir + "Error.Fil", Plant::ReadOnly, "it is read-only", file, remove},
+        {"run record", record, Plant::ReadOnly, "it is read-only", file, remove},
+        {"run record", record, Plant::Fifo, "it is a fifo", file, ""},
+        {"result file", OutputDir + "TORIX.SUM", Plant::ReadOnly, "it is read-only", file, remove},
+        {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file, ""},
+        {"prepared input", ProgDir + "Prepared.bin", Plant::Folder, "it is a folder", file, ""},
+        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a fifo", file, ""},
     };
     const struct {
         const char* what;
@@ -974,7 +999,8 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
 
             const auto messages = probing.of(ScriptedPrompter::Kind::Message);
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\r" + said);
+            EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\r" + said +
+                                            (c.mend.isEmpty() ? "" : "\r" + c.mend));
             EXPECT_EQ(messages[0].title, c.title);
             EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
             EXPECT_EQ(runState(), before);
@@ -1011,6 +1037,246 @@ TEST_F(ExecuteStepTest, PrestepIsToldTheDatasetFileAsItLiesOnTheDisk) {
         ExecProgs(true); // the stand-in prepares nothing for Plumex
         EXPECT_EQ(rt::readLines(told), QStringList({c.argument}));
     }
+}
+
+// Something other than a regular file, made at a name (a device only where the user may make
+// one), or elsewhere with a link to it at the name.
+struct NoFile {
+    enum class Kind { Fifo, Folder, Socket, Device };
+    const char* what;
+    Kind kind;
+    bool linked;
+
+    // "a fifo", as refusals name it.
+    QString named() const {
+        const char* const names[] = {"a fifo", "a folder", "a socket", "a device"};
+        return names[int(kind)];
+    }
+
+    // Makes it at `path`, what a link leads to in `elsewhere`; the file a link leads to, the
+    // empty text when it is made at the path, and none when it cannot be made here.
+    std::optional<QString> make(const QString& path, const QString& elsewhere) const {
+        const QString at = linked ? elsewhere + "/thing" : path;
+        const QByteArray name = QFile::encodeName(at);
+        bool made = true;
+        switch (kind) {
+        case Kind::Fifo:
+            made = ::mkfifo(name.constData(), 0666) == 0;
+            break;
+        case Kind::Folder:
+            made = ::mkdir(name.constData(), 0755) == 0;
+            break;
+        case Kind::Socket: {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            if (size_t(name.size()) >= sizeof address.sun_path) return std::nullopt;
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            made =
+                fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            if (fd >= 0) ::close(fd);
+            break;
+        }
+        case Kind::Device:
+            if (linked)
+                return QFile::link("/dev/null", path) ? std::optional(QString("/dev/null"))
+                                                      : std::nullopt;
+            made = ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+            break;
+        }
+        if (!made) return std::nullopt;
+        if (!linked) return QString();
+        if (!QFile::link(at, path)) return std::nullopt;
+        return QFileInfo(at).canonicalFilePath();
+    }
+};
+
+const NoFile NoFiles[] = {
+    {"a fifo", NoFile::Kind::Fifo, false},
+    {"a folder", NoFile::Kind::Folder, false},
+    {"a socket", NoFile::Kind::Socket, false},
+    {"a device", NoFile::Kind::Device, false},
+    {"a link to a fifo", NoFile::Kind::Fifo, true},
+    {"a link to a folder", NoFile::Kind::Folder, true},
+    {"a link to a socket", NoFile::Kind::Socket, true},
+    {"a link to a device", NoFile::Kind::Device, true},
+};
+
+void removeAt(const QString& path) {
+    if (!QFile::remove(path)) QDir(path).removeRecursively();
+}
+
+// Whatever lies at the name of the program folder's run lock that is no regular file, a link
+// included, is named with what it is, by Execute and by the chooser's Execute before
+// it asks anything, and nothing changes: no lock is taken over it.
+TEST_F(ExecuteStepTest, WhatIsNoLockFileAtTheLocksNameIsNamedAndNothingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    const QString lock = RunLock::path();
+    QFile::remove(lock);
+    QTemporaryDir elsewhere;
+    for (const NoFile& kind : NoFiles) {
+        SCOPED_TRACE(kind.what);
+        const std::optional<QString> made = kind.make(lock, elsewhere.path());
+        if (!made) continue; // a device cannot be made by this user
+        const auto before = runState();
+        const auto lockBefore = contentOf(QFileInfo(lock));
+        for (const auto& execute : std::vector<std::function<bool()>>{
+                 [] { return ExecProgs(true); }, [] { return ExecuteChosenDataset(); }}) {
+            prompter.requests.clear();
+            EXPECT_FALSE(execute());
+            const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe run lock " + lock +
+                                            " cannot be opened: it is " +
+                                            (kind.linked ? "a symbolic link" : kind.named()) + ".");
+            EXPECT_EQ(messages[0].title, "File Not Writable");
+            EXPECT_EQ(runState(), before);
+            EXPECT_EQ(contentOf(QFileInfo(lock)), lockBefore);
+        }
+        removeAt(lock);
+        removeAt(elsewhere.path() + "/thing");
+    }
+}
+
+// Whatever lies at the name of the dataset's run record that is no regular file, directly or
+// through a link, leaves the run it stood for unknown: Execute names it with why, as its writer
+// or, for a link, its reader would refuse it, and Print Preview as its reader would, before
+// either changes or shows anything.
+TEST_F(ExecuteStepTest, WhatIsNoRunRecordAtTheRecordsNameIsNamedAndNothingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    const QString record = OutputDir + ".TORIX.run";
+    QTemporaryDir elsewhere;
+    for (const NoFile& kind : NoFiles) {
+        SCOPED_TRACE(kind.what);
+        ASSERT_TRUE(QFile::remove(record));
+        const std::optional<QString> made = kind.make(record, elsewhere.path());
+        if (!made) {
+            writeFile(record, "");
+            continue; // a device cannot be made by this user
+        }
+        const QString why = made->isEmpty() ? "it is " + kind.named()
+                                            : "it links to " + *made + ", which is " + kind.named();
+        const auto before = runState();
+        for (const auto& execute : std::vector<std::function<bool()>>{
+                 [] { return ExecProgs(false); }, [] { return ExecuteChosenDataset(); }}) {
+            prompter.requests.clear();
+            EXPECT_FALSE(execute());
+            const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text,
+                      "Can not Execute Dataset - Sample\rThe run record " + record +
+                          (kind.linked ? " cannot be read: " : " cannot be written: ") + why + ".");
+            EXPECT_EQ(messages[0].title, kind.linked ? "File Not Readable" : "File Not Writable");
+            EXPECT_EQ(runState(), before);
+        }
+        prompter.requests.clear();
+        form().ResetMenu4();
+        EXPECT_FALSE(LoadPreview(form()));
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Preview Dataset - Sample\rThe run record " + record +
+                                        " cannot be read: " + why + ".");
+        EXPECT_EQ(messages[0].title, "File Not Readable");
+        EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
+        EXPECT_EQ(runState(), before);
+        removeAt(record);
+        removeAt(elsewhere.path() + "/thing");
+        writeFile(record, "");
+    }
+}
+
+// A save of the dataset under way in another instance while it is executed keeps its hidden file
+// through the run's checks and stamp, and succeeds after them, the last to be written.
+TEST_F(ExecuteStepTest, ASaveUnderWayWhileTheDatasetIsExecutedSucceeds) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    rt::ReplacingFile save(datasetFile(), rt::ReplacingFile::Link::Followed);
+    ASSERT_TRUE(save.open()) << save.errorString().toStdString();
+    save.write("saved meanwhile\r\n");
+
+    EXPECT_TRUE(ExecProgs(true));
+
+    EXPECT_TRUE(QFileInfo::exists(save.hiddenPath()));
+    EXPECT_TRUE(save.commit()) << save.errorString().toStdString();
+    EXPECT_EQ(bytesOf(datasetFile()), "saved meanwhile\r\n");
+}
+
+// A second user of a program folder that both may write runs a dataset over the files the first
+// user's run left there: the model's inputs, the error file, the hand-on files, the run record
+// and the results are the program's, whoever wrote them last, and are replaced.
+TEST_F(ExecuteStepTest, ASecondUserOfASharedProgramFolderReplacesTheFilesOfTheFirst) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    ASSERT_TRUE(ExecProgs(true));
+    writeFile(ProgDir + "Error.Fil", "the first user's");
+    for (const char* file :
+         {"INPUT.WND", "Input.Dat", "Error.Fil", "Prepared.bin", "Dispersion.bin"})
+        AnotherUser::makeOthers(ProgDir + file, 0644);
+    for (const QFileInfo& file : QDir(OutputDir).entryInfoList(QDir::Files | QDir::Hidden))
+        AnotherUser::makeOthers(file.filePath(), 0644);
+    for (const QString& folder : {tempDir.path(), ProgDir, OutputDir, DatasetsDir})
+        AnotherUser::share(folder);
+    ::chmod(QFile::encodeName(datasetFile()).constData(), 0666); // the users' shared dataset
+    prompter.requests.clear();
+    prompter.answers = {MsgResult::Yes};
+    {
+        const AnotherUser second;
+        if (!second.isActive()) GTEST_SKIP() << "root cannot act as another user here";
+        EXPECT_TRUE(ExecuteChosenDataset());
+    }
+    EXPECT_EQ(prompter.messages().size(), 1u); // only the question about the old results
+    EXPECT_EQ(bytesOf(ProgDir + "Input.Dat"), bytesOf(datasetFile()));
+    EXPECT_EQ(bytesOf(ProgDir + "INPUT.WND"), bytesOf(WndFilesDir + "RURALWND.WND"));
+    EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
+    EXPECT_EQ(entriesOf(OutputDir).size(), 7);
+}
+
+// A lock file of another user that keeps the others out is named with the system's reason and
+// the user who can mend it, and nothing changes.
+TEST_F(ExecuteStepTest, AnotherUsersLockFileThatKeepsOthersOutIsNamedWithWhoCanMendIt) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    AnotherUser::makeOthers(RunLock::path(), 0600);
+    for (const QString& folder : {tempDir.path(), ProgDir, OutputDir, DatasetsDir})
+        AnotherUser::share(folder);
+    ::chmod(QFile::encodeName(datasetFile()).constData(), 0666);
+    const auto before = runState();
+    prompter.requests.clear();
+    {
+        const AnotherUser other;
+        if (!other.isActive()) GTEST_SKIP() << "root cannot act as another user here";
+        EXPECT_FALSE(ExecProgs(true));
+    }
+    const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "Can not Execute Dataset - Sample\rThe run lock " + RunLock::path() +
+                  " cannot be opened: " + QString::fromLocal8Bit(std::strerror(EACCES)) +
+                  ".\rIts owner, " + rt::userName(::getuid()) +
+                  ", may let every user of the program folder read and write "
+                  "it; then execute the dataset again.");
+    EXPECT_EQ(messages[0].title, "File Not Writable");
+    EXPECT_EQ(runState(), before);
+}
+
+// Old results that cannot be deleted once the run has begun end it, and the failure is shown only
+// after the run has let go of the program folder, as every message of the run is.
+TEST_F(ExecuteStepTest, AFailureToDeleteTheOldResultsIsShownWithTheLockLetGo) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    writeFile(OutputDir + "TORIX.SUM", "earlier");
+    std::optional<ReadOnlyFolder> frozen;
+    setRunStageObserver([&](RunStage stage) {
+        if (stage == RunStage::Recorded && !frozen) frozen.emplace(OutputDir);
+    });
+    LockProbingPrompter probing;
+
+    EXPECT_FALSE(ExecProgs(true));
+
+    setRunStageObserver({});
+    if (!frozen || !frozen->isActive()) GTEST_SKIP() << "the folder takes files whatever its mode";
+    EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
+    EXPECT_EQ(bytesOf(OutputDir + "TORIX.SUM"), "earlier");
+    EXPECT_EQ(entriesOf(OutputDir), QStringList({"TORIX.SUM"}));
 }
 
 } // namespace

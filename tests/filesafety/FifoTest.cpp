@@ -88,8 +88,8 @@ protected:
 };
 
 // A fifo at the run record's name leaves no run it could have stood for: Execute refuses before
-// it reads it, naming the record and what it is, Print Preview refuses with the log naming it,
-// and neither changes anything.
+// it reads it, and Print Preview before it reads it, each naming the record and what it is, and
+// neither changes anything.
 TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     put(OutputDir + "TORIX.GEN", "earlier\r\n");
     const QByteArray dataset = bytesOf(DatasetsDir + "torix.dat");
@@ -105,9 +105,11 @@ TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
               "Can not Execute Dataset - Sample Facility\rThe run record " + record() +
                   " cannot be written: it is a fifo.");
-    EXPECT_EQ(logged(), "");
     EXPECT_FALSE(LoadPreview(form()));
-    EXPECT_EQ(logged().count(refusal), 1);
+    ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 2u);
+    EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
+              "Can not Preview Dataset - Sample Facility\rThe run record " + refusal + ".");
+    EXPECT_EQ(logged(), "");
     EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
 
     EXPECT_EQ(watched.readersLetGo(), 0);

@@ -1,11 +1,18 @@
 #include "runtime/ReplacingFile.h"
+#include "support/AnotherUser.h"
 #include "support/FileBytes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +54,114 @@ TEST(ReplacingFileTest, TheHiddenFileHasTheTargetsPermissionsFromItsCreation) {
 
         EXPECT_EQ(bytesOf(target), "new\r\n");
         EXPECT_EQ(permissionsOf(target), c.permissions > 01 ? c.permissions : 0666 & ~umask);
+    }
+}
+
+// The hidden entries of the folder, in the order of their names.
+QStringList hiddenIn(const QString& folder) {
+    QStringList hidden = QDir(folder).entryList(QDir::Hidden | QDir::Files | QDir::System);
+    hidden = hidden.filter(QRegularExpression("\\A\\.[^.]"));
+    hidden.sort();
+    return hidden;
+}
+
+std::unique_ptr<rt::ReplacingFile> openWriter(const QString& target, const QByteArray& text) {
+    auto writer = std::make_unique<rt::ReplacingFile>(target);
+    EXPECT_TRUE(writer->open()) << writer->errorString().toStdString();
+    writer->write(text);
+    return writer;
+}
+
+// Two saves of one file at once, in either order of their ends, both succeed: the last to commit
+// wins, and neither takes the other's hidden file for a leftover, nor does a check of the file.
+TEST(ReplacingFileTest, TwoWritersOfOneFileAtOnceBothCommitTheLastWinning) {
+    for (const bool firstEndsFirst : {true, false}) {
+        SCOPED_TRACE(firstEndsFirst ? "the first ends first" : "the second ends first");
+        QTemporaryDir dir;
+        const QString target = dir.filePath("data.dat");
+        put(target, "old\r\n");
+        const auto first = openWriter(target, "first\r\n");
+        const auto second = openWriter(target, "second\r\n");
+        EXPECT_EQ(rt::ReplacingFile::refusal(target, rt::ReplacingFile::Link::Followed), "");
+        EXPECT_EQ(hiddenIn(dir.path()).size(), 2);
+
+        rt::ReplacingFile& last = firstEndsFirst ? *second : *first;
+        EXPECT_TRUE((firstEndsFirst ? *first : *second).commit());
+        EXPECT_TRUE(last.commit()) << last.errorString().toStdString();
+
+        EXPECT_EQ(bytesOf(target), firstEndsFirst ? "second\r\n" : "first\r\n");
+        EXPECT_EQ(hiddenIn(dir.path()), QStringList());
+    }
+}
+
+// What writers killed on the way left, files no writer holds any longer under either version's
+// hidden names, goes when the file is next written; a live writer's hidden file stays, and its
+// save succeeds.
+TEST(ReplacingFileTest, AKilledWritersLeftoverGoesALiveWritersStays) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("data.dat");
+    put(target, "old\r\n");
+    const auto live = openWriter(target, "live\r\n");
+    const QString liveFile = QFileInfo(live->hiddenPath()).fileName();
+    put(dir.filePath(".data.dat.0123abcd.saving"), "partial");
+    put(dir.filePath(".data.dat.saving"), "partial"); // an earlier version's
+    ASSERT_EQ(hiddenIn(dir.path()).size(), 3);
+
+    const auto next = openWriter(target, "next\r\n");
+    QStringList writers{liveFile, QFileInfo(next->hiddenPath()).fileName()};
+    writers.sort();
+    EXPECT_EQ(hiddenIn(dir.path()), writers);
+    EXPECT_TRUE(live->commit()) << live->errorString().toStdString();
+    EXPECT_TRUE(next->commit());
+    EXPECT_EQ(bytesOf(target), "next\r\n");
+    EXPECT_EQ(hiddenIn(dir.path()), QStringList());
+}
+
+// A file of the program's own that another user of a shared folder wrote is replaced; a user's
+// document of the same permissions is the other user's, and read-only. A file no one may write is
+// read-only either way, and one that a folder with the sticky bit keeps for another user is not
+// replaced.
+TEST(ReplacingFileTest, AnotherUsersFileIsReplacedWhenItIsTheProgramsOwn) {
+    using Link = rt::ReplacingFile::Link;
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool sticky;
+        QString replaced; // the refusal of a program's own file
+        QString followed; // of a user's document
+    } cases[] = {
+        {"another user's 0644", 0644, false, "", "it is read-only"},
+        {"another user's 0444", 0444, false, "it is read-only", "it is read-only"},
+        {"another user's 0666 in a sticky folder", 0666, true,
+         "it belongs to root, and its folder lets only a file's owner replace it",
+         "it belongs to root, and its folder lets only a file's owner replace it"},
+    };
+    for (const auto& c : cases) {
+        for (const Link link : {Link::Replaced, Link::Followed}) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (link == Link::Replaced ? ", replaced" : ", followed"));
+            if (c.sticky && ::getuid() != 0) continue; // no file of another owner can be made
+            const QString& refusal = link == Link::Replaced ? c.replaced : c.followed;
+            QTemporaryDir dir;
+            const QString target = dir.filePath("data.dat");
+            put(target, "old\r\n");
+            AnotherUser::makeOthers(target, c.mode);
+            AnotherUser::share(dir.path());
+            if (c.sticky) ::chmod(QFile::encodeName(dir.path()).constData(), 01777);
+            {
+                const AnotherUser other;
+                if (!other.isActive()) GTEST_SKIP() << "root cannot act as another user here";
+                EXPECT_EQ(rt::ReplacingFile::refusal(target, link), refusal);
+                rt::ReplacingFile writer(target, link);
+                if (writer.open()) {
+                    writer.write("new\r\n");
+                    EXPECT_TRUE(writer.commit()) << writer.errorString().toStdString();
+                } else {
+                    EXPECT_EQ(writer.errorString(), refusal);
+                }
+            }
+            EXPECT_EQ(bytesOf(target), refusal.isEmpty() ? "new\r\n" : "old\r\n");
+        }
     }
 }
 
