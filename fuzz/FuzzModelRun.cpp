@@ -43,8 +43,7 @@ bool sound(const models::PreparedInput& p) {
     if (!allSound(p.distances) || !allSound(p.annulusBounds)) return false;
     for (const models::Node& n : p.nodes.nodes)
         if (!allSound(n.release) || !allSound(n.buildUp) || !allSound(n.listedRelease) ||
-            !sound(n.decayConstant) || !sound(n.depositionVelocity) || !sound(n.scavenging) ||
-            !sound(n.transitDecayConstant))
+            !sound(n.decayConstant) || !sound(n.depositionVelocity) || !sound(n.scavenging))
             return false;
     for (const auto& source : p.plumes)
         for (const auto& column : source)

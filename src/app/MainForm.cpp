@@ -417,7 +417,9 @@ bool MainForm::populationEditorLetsGo() {
 
 void MainForm::ExitOpt_Click() {
     handled("ExitOpt_Click", Module, [&] {
-        if (!populationEditorLetsGo()) return;
+        // Exit is on beside an open dataset after a cancelled Save As: its edits are asked
+        // about as when the frame closes.
+        if (!populationEditorLetsGo() || (openEditor() && !closeDataset())) return;
         registry_.releaseAll();
         de_.reset();
         QCoreApplication::exit(0);

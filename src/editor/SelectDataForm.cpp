@@ -16,6 +16,7 @@
 #include "frame/RunLock.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/PathCase.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -279,25 +282,33 @@ void SelectDataForm::renameChosen(const CatalogueEntry& entry) {
     hide();
 }
 
-// Input.Dat is the model input of a run in the program folder: no copy while one holds it. The
-// lock is let go before any message, a failed copy's logged one included.
+// Input.Dat is the model input of a run in the program folder: no copy while one holds it, nor
+// while the lock's file cannot be used, which is named with why. The lock is let go before any
+// message, a failed copy's logged one included.
 void SelectDataForm::createInputFile(const CatalogueEntry& entry) {
     controller()->ResetMenu2();
-    QString running;
+    QString refusal, title;
     const bool copied = handled("OKBut_Click", Module, [&] {
-        const RunLock lock(entry.Dataset, entry.Prefix);
-        if (!lock.held()) {
-            running = lock.refusal();
+        std::optional<RunLock> lock;
+        try {
+            lock.emplace(entry.Dataset, entry.Prefix);
+        } catch (const RuntimeError& e) {
+            refusal = QStringLiteral("The run lock ") + e.description() + QLatin1Char('.');
+            title = QStringLiteral("File Not Writable");
+            return false;
+        }
+        if (!lock->held()) {
+            refusal = lock->refusal();
+            title = QStringLiteral("Run In Progress");
             return false;
         }
         copyFileReplacing(entry.file(), ProgDir + QStringLiteral("Input.Dat"));
         return true;
     });
     prompter().beep();
-    if (!running.isEmpty())
-        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + running,
-                          MsgButtons::OKOnly, MsgIcon::Exclamation,
-                          QStringLiteral("Run In Progress"));
+    if (!refusal.isEmpty())
+        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + refusal,
+                          MsgButtons::OKOnly, MsgIcon::Exclamation, title);
     else if (copied)
         prompter().msgBox(QStringLiteral("INPUT.DAT Has Been Created"), MsgButtons::OKOnly,
                           MsgIcon::Information, QStringLiteral("Finished"));

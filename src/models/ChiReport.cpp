@@ -1,4 +1,5 @@
 #include "models/DispersionComputation.h"
+#include "models/NodeNames.h"
 #include "models/PreparedInput.h"
 #include "models/ReleaseOrigins.h"
 #include "models/Reports.h"
@@ -18,10 +19,11 @@ QString groupWords(const Depletion& g) {
 
 QStringList membersOf(const PreparedInput& p, const Depletion& g) {
     QStringList names;
-    for (const Node& n : p.nodes.nodes)
-        if (n.depositionVelocity == g.depositionVelocity && n.scavenging == g.scavenging &&
-            !names.contains(n.name))
-            names << n.name;
+    const QList<Node>& nodes = p.nodes.nodes;
+    for (int j = 0; j < nodes.size(); ++j)
+        if (nodes[j].depositionVelocity == g.depositionVelocity &&
+            nodes[j].scavenging == g.scavenging)
+            names << nodeName(nodes, j);
     return names;
 }
 

@@ -1,6 +1,6 @@
 #include "models/FileAtName.h"
 
-#include "runtime/FileKind.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/RuntimeError.h"
 
 #include <QFile>
@@ -11,14 +11,16 @@
 namespace models {
 
 FileAtName fileAtName(const QString& path) {
+    // In the reader's words, a link named with the file it leads to.
+    if (const QString why = rt::ReadingFile::refusal(path); !why.isEmpty())
+        return {FileAtName::Found::Other, why};
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return {FileAtName::Found::Nothing, {}};
         return {FileAtName::Found::Other, systemReason(error)};
     }
-    if (S_ISREG(status.st_mode)) return {FileAtName::Found::RegularFile, {}};
-    return {FileAtName::Found::Other, QStringLiteral("it is ") + rt::fileKind(status.st_mode)};
+    return {FileAtName::Found::RegularFile, {}};
 }
 
 QString programFolderFileProblem(const QString& path, const QString& named) {

@@ -172,8 +172,7 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         QStringList block{QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 5) +
                           padRight(n.size, 6) + padRight(Left(n.chemicalForm, 15), 16) +
                           sci(n.decayConstant) + QStringLiteral("  ") + sci(n.depositionVelocity) +
-                          QStringLiteral("  ") + sci(n.scavenging) + QStringLiteral("   ") +
-                          sci(n.transitDecayConstant)};
+                          QStringLiteral("  ") + sci(n.scavenging)};
         if (!n.parents.isEmpty()) {
             QStringList parents;
             for (const NodeParent& parent : n.parents)
@@ -186,12 +185,17 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         rows << block;
     }
     QStringList about = wrapped(
-        QStringLiteral("  Transit: the decay in transit of what a node's parents grow into it, "
-                       "the node's own decay constant or the smallest of its parents' where one "
-                       "decays more slowly; what an ancestor grows into it through some of its "
-                       "parents only takes the smallest of theirs, and the node's own release its "
-                       "own constant. Parents: as the save's expansion of the nuclide blocks "
-                       "links the nodes."),
+        QStringLiteral("  In flight a node's own release decays at its own constant. What a "
+                       "releasing ancestor forms of it leaves the stack as its short-time line "
+                       "and goes on as the decay equations of the chain carry it over the travel "
+                       "time t = distance / wind speed, by a(%1 s + t) / a(%1 s): a is the "
+                       "node's activity per unit activity of the ancestor, the Bateman solution "
+                       "over every path from the ancestor with the branching fractions, %1 s "
+                       "the short decay time. So a member formed in the air goes on growing in "
+                       "flight, and one in equilibrium with a long-lived ancestor stays in it; "
+                       "its dry and wet depletion are the node's over the whole path. Parents: "
+                       "as the save's expansion of the nuclide blocks links the nodes.")
+            .arg(CStr(p.input.shortDecaySeconds.value_or(0))),
         ResultFile::Width, 2);
     if (!p.nodes.fromChainSection)
         about << wrapped(QStringLiteral("  The dataset holds radon-222 alone, for which the save "
@@ -207,7 +211,7 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
                           : QStringLiteral("nuclide blocks and the library's radon members")),
              about,
              {QStringLiteral("  Node     Type Size  Chemical form    Decay (1/s)  v_d (m/s) Lambda "
-                             "(1/s) Transit (1/s)")}},
+                             "(1/s)")}},
             rows);
     f.line();
 

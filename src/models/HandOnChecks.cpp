@@ -138,7 +138,6 @@ void nodes(const PreparedInput& p, Problems& out) {
                       listedMax, QStringLiteral("Ci/y"));
         }
         perDay(QStringLiteral("decay constant") + of, n.decayConstant, out);
-        perDay(QStringLiteral("transit decay constant") + of, n.transitDecayConstant, out);
         out.value(QStringLiteral("deposition velocity") + of, n.depositionVelocity, 0,
                   2 * MaxDepositionVelocity);
         out.value(QStringLiteral("scavenging coefficient") + of, n.scavenging, 0, MaxScavenging,

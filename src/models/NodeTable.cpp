@@ -25,7 +25,6 @@ Node nodeOf(const NuclideLines& lines, int sourceCount, const CoefficientTables&
     n.depositionVelocity =
         lines.depositionVelocity.value_or(0) + lines.gravitationalVelocity.value_or(0);
     n.scavenging = lines.scavenging.value_or(0);
-    n.transitDecayConstant = n.decayConstant;
     n.inhalationFactor = lines.inhalationFactor;
     n.ingestionFactor = lines.ingestionFactor;
     n.pastureFactor = lines.pastureFactor;
@@ -62,12 +61,8 @@ NodeTable nodeTableOf(const InputDat& input, const ExpectedChainSection& expecte
             for (int i = 0; i < sourceCount; ++i)
                 node.listedRelease[size_t(i)] += input.nuclides[b].releases[size_t(i)].value_or(0);
     }
-    for (const DecayGraph::Link& link : expected.links) {
-        Node& child = nodes[link.child];
-        child.parents << NodeParent{link.parent, link.fraction};
-        child.transitDecayConstant =
-            std::min(child.transitDecayConstant, nodes[link.parent].decayConstant);
-    }
+    for (const DecayGraph::Link& link : expected.links)
+        nodes[link.child].parents << NodeParent{link.parent, link.fraction};
     for (Node& node : nodes)
         std::sort(node.parents.begin(), node.parents.end(),
                   [](const NodeParent& a, const NodeParent& b) { return a.node < b.node; });

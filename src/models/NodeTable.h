@@ -42,11 +42,6 @@ struct Node {
     double decayConstant = 0;      // 1/s
     double depositionVelocity = 0; // VD + VG, m/s
     double scavenging = 0;         // 1/s
-    // Decay in transit of what its parents grow into it: the node's own constant or, when a
-    // parent decays more slowly, the smallest constant among its parents, which it then follows
-    // in transit. The part of an origin through some parents only and the node's own release
-    // decay at constants of their own (ReleaseOrigins.h).
-    double transitDecayConstant = 0; // 1/s
     // The nodes whose chain, as the save expands it, holds this node as a member.
     QList<NodeParent> parents;
     // The library's values the dose uses, as the dataset carries them: none where a field is

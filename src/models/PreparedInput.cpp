@@ -61,9 +61,8 @@ template <class A> void fields(A& a, Is<NodeCoefficients> auto& c) {
 
 template <class A> void fields(A& a, Is<Node> auto& n) {
     a& n.name& n.type& n.size& n.chemicalForm& n.release& n.buildUp& n.listedRelease& n
-        .decayConstant& n.depositionVelocity& n.scavenging& n.transitDecayConstant& n.parents& n
-        .inhalationFactor& n.ingestionFactor& n.pastureFactor& n.cropFactor& n.milkFactor& n
-        .meatFactor& n.coefficients;
+        .decayConstant& n.depositionVelocity& n.scavenging& n.parents& n.inhalationFactor& n
+        .ingestionFactor& n.pastureFactor& n.cropFactor& n.milkFactor& n.meatFactor& n.coefficients;
 }
 
 template <class A> void fields(A& a, Is<NodeTable> auto& t) {
@@ -81,7 +80,7 @@ template <class A> void fields(A& a, Is<PreparedInput> auto& p) {
 
 namespace {
 
-const StampedKind Kind{"TORIX prepared input", 4, "The prepared input of Prestep", "Prestep"};
+const StampedKind Kind{"TORIX prepared input", 5, "The prepared input of Prestep", "Prestep"};
 
 // Goes through the fields as the archives do, keeping the texts.
 class TextCollector {

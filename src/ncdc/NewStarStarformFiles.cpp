@@ -112,6 +112,7 @@ void NewStarStarform::RunButt_Click() {
             if (!nameAccepted(name, aborted)) return;
             const QString path = starnames::completed(name, Extension);
             NewStar.NwoFileName = path;
+            if (refusedAsProgramFile(path, aborted)) return;
             // A file the user keeps goes to the run window as it is.
             if (overwriteAllowed(path) && !written(path, settings(), aborted)) return;
         }

@@ -117,6 +117,9 @@ TEST_F(RegistryTest, EditorReferenceIsDroppedOnlyWhenTheDatasetCloses) {
         {"Save And Close, refused", &MainForm::menuSaveAndClose_Click, MsgResult::OK, false, false,
          1},
         {"Save", &MainForm::SaveDataOpt_Click, MsgResult::OK, true, false, 1},
+        // Exit is on beside an open dataset after a cancelled Save As.
+        {"Exit, Cancel", &MainForm::ExitOpt_Click, MsgResult::Cancel, true, false, 0},
+        {"Exit, Yes, refused", &MainForm::ExitOpt_Click, MsgResult::Yes, false, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +187,7 @@ TEST_F(RegistryTest, ClosingTheFrameAsksOnlyWhileADatasetIsOpen) {
 
 TEST_F(RegistryTest, ExitDropsEveryWindowAndTheDataAccessObjectWithoutAsking) {
     QPointer<FakeEditor> editor = openDataset();
+    editor->edited = false; // nothing to lose
     QPointer<HelpForm> help = form().LoadHelpForm();
     QPointer<dlgProgress> progress = form().LoadDlgProgress();
     QPointer<IntroForm> intro = form().registry().find<IntroForm>();

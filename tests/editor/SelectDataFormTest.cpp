@@ -201,6 +201,21 @@ TEST_F(SelectDataFormTest, CreateCopiesTheDatasetAsTheModelInputAndReportsAFaile
     EXPECT_FALSE(chooser->isVisible());
 }
 
+// A lock file that cannot be used (here a folder at its name) is named with why, and nothing is
+// copied or logged.
+TEST_F(SelectDataFormTest, CreateNamesALockFileThatCannotBeUsed) {
+    addDataset("Plant", "plant1", "c1", "c2", DatasetsDir, "plant one\r\n");
+    writeFile(ProgDir + "INPUT.DAT", "old input");
+    ASSERT_TRUE(QDir().mkpath(RunLock::path()));
+    choose("Create")->OKBut->click();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0], "INPUT.DAT Has Not Been Created\rThe run lock " +
+                                          RunLock::path() + " cannot be opened: it is a folder.");
+    EXPECT_EQ(prompter.requests.back().title, "File Not Writable");
+    EXPECT_EQ(readFile(ProgDir + "INPUT.DAT"), "old input");
+    EXPECT_FALSE(QFile::exists(ErrorLogPath()));
+}
+
 // Archive asks for the target and hands the dataset to the naming step label by label; Rename
 // hands it over at once. Both take the file from the chosen row, never upper-cased.
 TEST_F(SelectDataFormTest, ArchiveAndRenameHandTheChosenDatasetToTheNamingStep) {

@@ -230,10 +230,9 @@ TEST(ExposureTest, AMergedNodeKeepsEachOriginsPart) {
     Node radon = caesium(), polonium = caesium();
     radon.name = "Rn-222";
     radon.depositionVelocity = 0;
-    radon.decayConstant = radon.transitDecayConstant = radonPerDay / SecondsPerDay;
+    radon.decayConstant = radonPerDay / SecondsPerDay;
     polonium.name = "Po-218";
     polonium.decayConstant = poloniumPerDay / SecondsPerDay;
-    polonium.transitDecayConstant = radon.decayConstant;
     polonium.parents << NodeParent{0, 1};
     const double own = shortTimeFactor(std::vector{poloniumPerDay}, {}, 500);
     const double grown = shortTimeFactor(std::vector{radonPerDay, poloniumPerDay}, {{1.0}}, 500);

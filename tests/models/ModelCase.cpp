@@ -34,13 +34,13 @@ PreparedInput ModelCase::prepared(const Weather& weather, const QList<double>& d
 }
 
 Node ModelCase::node(const QString& name, double depositionVelocity, double scavenging,
-                     double transitDecay) {
+                     double decayConstant) {
     Node n;
     n.name = name;
     n.release[0] = 1;
     n.depositionVelocity = depositionVelocity;
     n.scavenging = scavenging;
-    n.decayConstant = n.transitDecayConstant = transitDecay;
+    n.decayConstant = decayConstant;
     return n;
 }
 

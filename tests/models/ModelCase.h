@@ -17,10 +17,9 @@ struct ModelCase {
                                           const QList<double>& distances,
                                           const QList<models::Node>& nodes);
 
-    // A node with its deposition velocity, scavenging and transit decay constant, released at
-    // 1 Ci/y.
+    // A node with its deposition velocity, scavenging and decay constant, released at 1 Ci/y.
     static models::Node node(const QString& name, double depositionVelocity, double scavenging,
-                             double transitDecay = 0);
+                             double decayConstant = 0);
 
     // Plumex's tables of the case.
     static models::DispersionTables dispersion(const models::PreparedInput& p);

@@ -14,10 +14,9 @@ namespace {
 
 using NodeTableTest = ModelFolderTest;
 
-// The sample's chain section: parents from the decay data; a daughter follows a parent that
-// decays more slowly in transit; coefficients from the program folder's tables by absorption
-// type, else the dataset's; a blank library value stays absent.
-TEST_F(NodeTableTest, ParentsTransitDecayAndCoefficientsOfTheChainSection) {
+// The sample's chain section: parents from the decay data; coefficients from the program
+// folder's tables by absorption type, else the dataset's; a blank library value stays absent.
+TEST_F(NodeTableTest, ParentsAndCoefficientsOfTheChainSection) {
     putInput(sampleLines());
     QStringList problems;
     const InputDat input = readInputDat(ProgDir + "Input.Dat", problems);
@@ -32,14 +31,12 @@ TEST_F(NodeTableTest, ParentsTransitDecayAndCoefficientsOfTheChainSection) {
 
     const Node& thorium = *byName["Th-231"];
     EXPECT_DOUBLE_EQ(thorium.decayConstant, 6.519e-1 / SecondsPerDay);
-    EXPECT_DOUBLE_EQ(thorium.transitDecayConstant, byName["U-235"]->decayConstant);
     ASSERT_EQ(thorium.parents.size(), 1);
     EXPECT_EQ(name(thorium.parents[0]), "U-235");
 
     const Node& uranium = *byName["U-234"];
     ASSERT_EQ(uranium.parents.size(), 2);
     EXPECT_EQ(name(uranium.parents[0]) + " " + name(uranium.parents[1]), "Pa-234m Pa-234");
-    EXPECT_DOUBLE_EQ(uranium.transitDecayConstant, uranium.decayConstant); // its own is smaller
     EXPECT_DOUBLE_EQ(uranium.depositionVelocity, 0.0058);
     EXPECT_DOUBLE_EQ(uranium.release[1], 3.21e-4);
     EXPECT_DOUBLE_EQ(uranium.buildUp[5], 1.6e-5);
@@ -60,9 +57,9 @@ TEST_F(NodeTableTest, ParentsTransitDecayAndCoefficientsOfTheChainSection) {
 }
 
 // Parents as the save's expansion links them, not by name: Y-90 listed as type S beside Sr-90
-// is a node of its own without parents, decaying in transit at its own constant, while the member
-// Y-90 (type M) follows Sr-90; Y-90 listed of the member's type is merged into the member's node,
-// which then carries its listed release.
+// is a node of its own without parents, while the member Y-90 (type M) follows Sr-90; Y-90
+// listed of the member's type is merged into the member's node, which then carries its listed
+// release.
 TEST_F(NodeTableTest, ParentsFollowTheSavesExpansion) {
     DatasetPrefix = "YTTRIUM";
     const QString P = "Particulate";
@@ -79,12 +76,11 @@ TEST_F(NodeTableTest, ParentsFollowTheSavesExpansion) {
             QString parents;
             for (const NodeParent& p : n.parents)
                 parents += " < " + t.nodes[p.node].name;
-            shown << n.name + " " + n.type + parents + " " + QString::number(n.listedRelease[0]) +
-                         (n.transitDecayConstant == n.decayConstant ? " own" : " parent's");
+            shown << n.name + " " + n.type + parents + " " + QString::number(n.listedRelease[0]);
         }
-        EXPECT_EQ(shown.join(", ").toStdString(),
-                  type == QString("S") ? "Sr-90 F 1 own, Y-90 M < Sr-90 0 parent's, Y-90 S 0.5 own"
-                                       : "Sr-90 F 1 own, Y-90 M < Sr-90 0.5 parent's");
+        EXPECT_EQ(shown.join(", ").toStdString(), type == QString("S")
+                                                      ? "Sr-90 F 1, Y-90 M < Sr-90 0, Y-90 S 0.5"
+                                                      : "Sr-90 F 1, Y-90 M < Sr-90 0.5");
     }
 }
 

@@ -650,12 +650,14 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
          "the program folder: it is a fifo."},
         {"Prestep", "INPUT.POP", Device,
          "The population file of the population run RURALPOP.POP (TORIX.dat line 4) cannot be "
-         "read from its copy INPUT.POP in the program folder: it is a device."},
+         "read from its copy INPUT.POP in the program folder: it links to /dev/null, which is a "
+         "device."},
         {"Plumex", "Input.Dat", Fifo, "The model input Input.Dat cannot be read: it is a fifo."},
         {"Plumex", "Prepared.bin", Folder,
          "The prepared input of Prestep (Prepared.bin) cannot be read: it is a folder."},
         {"Summex", "Dispersion.bin", Device,
-         "The dispersion tables of Plumex (Dispersion.bin) cannot be read: it is a device."},
+         "The dispersion tables of Plumex (Dispersion.bin) cannot be read: it links to "
+         "/dev/null, which is a device."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + ", " + c.file);

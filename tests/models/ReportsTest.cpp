@@ -168,7 +168,6 @@ TEST(ReportsTest, NodesOfOneNameAreToldApartWhereverTheyAreNamed) {
     yttriumM.cropFactor.reset(), yttriumS.cropFactor.reset();
     Node xenon = node("Xe-131m", "G", "0.0", "Gas", 11.84); // both iodines' member
     xenon.depositionVelocity = 0;
-    xenon.transitDecayConstant = xenon.decayConstant;
     xenon.parents << NodeParent{0, 0.0118} << NodeParent{1, 0.0118};
     xenon.listedRelease[0] = 0, xenon.release[0] = 1e-5;
     const HandCase hand({iodineF, iodineV, strontium, yttriumM, yttriumS, xenon});

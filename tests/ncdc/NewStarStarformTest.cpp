@@ -290,6 +290,26 @@ TEST_F(NewStarStarformTest, TheWritersRefuseBeforeAnyDialogAndTellAFailedWrite) 
     EXPECT_EQ(form().registry().find<NewStarRunForm>(), nullptr);
 }
 
+// The Run button's control file, whether or not it exists, is never one of the program folder's
+// own files: the database and the station catalogue are refused before anything is asked.
+TEST_F(NewStarStarformTest, RunWritesNoControlFileOverTheProgramsOwnFiles) {
+    NewStarStarform& w = withTestCatalogue();
+    fillRunOne(w);
+    for (const QString& file : {DataDir + "Data.db", StarDir + "/statnam2.dat"}) {
+        SCOPED_TRACE(file.toStdString());
+        prompter.requests.clear();
+        const QByteArray before = bytesOf(file);
+        prompter.fileNames = {file};
+        prompter.answers = {MsgResult::Yes};
+        w.RunButt_Click();
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown()[0].contains("names one of the program folder's own files"))
+            << shown()[0].toStdString();
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(form().registry().find<NewStarRunForm>(), nullptr);
+    }
+}
+
 TEST_F(NewStarStarformTest, ProcessWritesAndHandsTheFileToTheRunWindow) {
     NewStarStarform& w = withTestCatalogue();
     fillRunOne(w);
