@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -48,6 +49,21 @@ inline QStringList nuclideNames() {
     for (int i = 1; i < rows.size() && names.size() < Nuclides; ++i)
         names << rows[i].section(QLatin1Char(','), 0, 0);
     return names;
+}
+
+// The nuclide library's decay constants (per day) by name, which the save computes a chain
+// section's lines with.
+inline QHash<QString, double> libraryDecayConstants() {
+    const QStringList rows = readLines(QStringLiteral(TORIX_DATA_DIR "/../seed/POINTER.csv"));
+    const QStringList header = rows.value(0).split(QLatin1Char(','));
+    const qsizetype name = header.indexOf(QStringLiteral("NUCLIDE")),
+                    lambda = header.indexOf(QStringLiteral("lamda"));
+    QHash<QString, double> constants;
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QStringList fields = rows[i].split(QLatin1Char(','));
+        constants.insert(fields.value(name), fields.value(lambda).toDouble());
+    }
+    return constants;
 }
 
 inline QStringList population() {
@@ -104,6 +120,7 @@ inline QStringList dataset(const QStringList& names) {
     // writes for every dataset but radon-222 alone; with the chain length limited to 1, a node
     // for each block.
     const BuildUpGrid days = BuildUpGrid::of(BuildUpGrid::buildUpDays("100"), 1);
+    const QHash<QString, double> decayConstants = libraryDecayConstants();
     const auto block = [&](int n, bool node) {
         // Noble gases deposit nothing; the rest in one of three groups.
         const QString& name = names[n];
@@ -113,8 +130,9 @@ inline QStringList dataset(const QStringList& names) {
                      QStringLiteral("M       1.0 1.000e-09 1.000e-09 "
                                     "5.480e-05         0");
         // A node's lines are the save's: the release after the short decay time and the build-up
-        // at a step of 1 day, from the block's release and decay constant (per day).
-        const double lambda = 1e-4 * (n + 1);
+        // at a step of 1 day, from the block's release and the library's decay constant (per
+        // day).
+        const double lambda = decayConstants.value(name);
         ChainPath path(days);
         path.append({1, 1, lambda, true});
         QString releases, buildUp;

@@ -98,10 +98,9 @@ double Depletion::factor(double u, double x, double verticalIntegral) const {
     return transit.plain() ? removed : removed * transit.factor(x / u);
 }
 
-double Depletion::removal(double u, double x, double verticalIntegral) const {
-    const double decay = transit.plain() ? transit.decayConstant() : 0;
+double Depletion::removal(double u, double x, double verticalIntegral, double plainDecay) const {
     return std::exp(-std::sqrt(2 / std::numbers::pi) * depositionVelocity / u * verticalIntegral -
-                    (scavenging + decay) * x / u);
+                    (scavenging + plainDecay) * x / u);
 }
 
 } // namespace models

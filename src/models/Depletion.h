@@ -38,7 +38,13 @@ struct Depletion {
     double factor(double u, double x, double verticalIntegral) const;
     // The same without what the transit grows or decays, unless it is plain decay, which it
     // takes in: factor() is this times the transit's factor at x/u where that is not plain.
-    double removal(double u, double x, double verticalIntegral) const;
+    double removal(double u, double x, double verticalIntegral) const {
+        return removal(u, x, verticalIntegral, plainDecayConstant());
+    }
+    // removal() with plainDecayConstant() worked out once, for a loop over many distances.
+    double removal(double u, double x, double verticalIntegral, double plainDecay) const;
+    // The constant of a plain decay in transit (1/s); 0 for another transit.
+    double plainDecayConstant() const { return transit.plain() ? transit.decayConstant() : 0; }
 
     bool operator==(const Depletion&) const = default;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace models {
 
@@ -111,12 +112,15 @@ DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins&
                 t.undepleted[i].at(s, n) += base[size_t(n)];
             }
             for (int e = 0; e < t.depleted.size(); ++e) {
-                const Depletion& d = t.depleted[e].depletion;
-                SectorTable& chi = t.depleted[e].chi[i];
-                SectorTable& deposition = t.depleted[e].deposition[i];
+                DepletedTables& tables = t.depleted[e];
+                const Depletion& d = tables.depletion;
+                const double plainDecay = d.plainDecayConstant();
+                const std::vector<double>& grows = std::as_const(growth)[e];
+                SectorTable& chi = tables.chi[i];
+                SectorTable& deposition = tables.deposition[i];
                 for (int n = 0; n < distances; ++n) {
-                    double left = d.removal(u, p.distances[n], integrals[size_t(n)]);
-                    if (!growth[e].empty()) left *= growth[e][size_t(b * distances + n)];
+                    double left = d.removal(u, p.distances[n], integrals[size_t(n)], plainDecay);
+                    if (!grows.empty()) left *= grows[size_t(b * distances + n)];
                     chi.at(s, n) += base[size_t(n)] * left;
                     deposition.at(s, n) +=
                         (d.depositionVelocity * base[size_t(n)] + d.scavenging * wet[size_t(n)]) *

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace models {
 
@@ -30,47 +31,41 @@ void add(QList<ReleasePart>& parts, const ReleasePart& part) {
 } // namespace
 
 ReleaseOrigins::ReleaseOrigins(const QList<Node>& nodes, double shortSeconds)
-    : nodes_(nodes), grown_(nodes.size()), growth_(nodes.size()), total_(nodes.size()),
-      whole_(nodes.size()) {
+    : nodes_(nodes), reached_(nodes.size()), total_(nodes.size()), whole_(nodes.size()) {
+    const DecayGraph graph(nodes, QList<double>(nodes.size()));
     for (int a = 0; a < nodes.size(); ++a) {
         if (!releasing(a)) continue;
-        growth_[a] = growthOf(a, shortSeconds);
-        grown_[a].resize(nodes.size());
-        for (int j = 0; j < nodes.size(); ++j) {
-            for (const Growth& g : growth_[a][j])
-                grown_[a][j] += g.grown;
+        reached_[a] = reachOf(a, graph, shortSeconds);
+        for (const Reach& r : reached_[a])
             for (size_t i = 0; i < MaxSources; ++i)
-                total_[j][i] += nodes[a].listedRelease[i] * grown_[a][j];
-        }
+                total_[r.node][i] += nodes[a].listedRelease[i] * r.grown;
     }
+    for (int a = 0; a < nodes.size(); ++a)
+        for (const Reach& r : reached_[a])
+            for (size_t i = 0; i < MaxSources; ++i)
+                for (const ReleasePart& part : share(a, r, i))
+                    add(whole_[r.node][i], part);
+    // A line that no release of the nuclide list reaches is the node's own.
     for (int j = 0; j < nodes.size(); ++j)
-        for (size_t i = 0; i < MaxSources; ++i) {
-            const double line = nodes[j].release[i];
-            if (!(total_[j][i] > 0)) {
-                if (line > 0)
-                    whole_[j][i] << ReleasePart{
-                        transitIndex(Transit::decay(nodes[j].decayConstant)), line, false};
-                continue;
-            }
-            for (int a = 0; a < nodes.size(); ++a)
-                for (const ReleasePart& part : share(a, j, i))
-                    add(whole_[j][i], part);
-        }
+        for (size_t i = 0; i < MaxSources; ++i)
+            if (!(total_[j][i] > 0) && nodes[j].release[i] > 0)
+                whole_[j][i] << ReleasePart{transitIndex(Transit::decay(nodes[j].decayConstant)),
+                                            nodes[j].release[i], false};
 }
 
 // Walks every path down from `a`, adding up what a unit release of a gives each node after the
 // short decay time by the save's arithmetic, and keeping each path's constants and branching
 // fractions for the flight. A short-lived progeny of radon keeps the paths through a radon-222
 // node apart from the others, as radon's dose holds the inhalation of what they form.
-QList<QList<ReleaseOrigins::Growth>> ReleaseOrigins::growthOf(int a, double shortSeconds) {
+QList<ReleaseOrigins::Reach> ReleaseOrigins::reachOf(int a, const DecayGraph& graph,
+                                                     double shortSeconds) {
     struct Paths {
         QList<Transit::Path> paths;
         double grown = 0;
     };
-    // By node: the paths through radon-222 and the others.
-    QList<std::array<Paths, 2>> byNode(nodes_.size());
+    // By node reached, in the order of the nodes: the paths through radon-222 and the others.
+    std::map<int, std::array<Paths, 2>> byNode;
     QList<int> onPath;
-    const DecayGraph graph(nodes_, QList<double>(nodes_.size()));
     graph.walkDown(
         a, [](int) { return true; },
         [&](int j, const ChainPath& path) {
@@ -82,22 +77,26 @@ QList<QList<ReleaseOrigins::Growth>> ReleaseOrigins::growthOf(int a, double shor
                 p.fraction *= m > 0 ? path.entry(m).fraction : 1;
                 p.decayConstants << nodes_[onPath[m]].decayConstant;
                 throughRadon =
-                    throughRadon || (m < path.size() - 1 && isRadon222(nodes_[onPath[m]].name));
+                    throughRadon || (m + 1 < path.size() && isRadon222(nodes_[onPath[m]].name));
             }
             Paths& paths = byNode[j][isShortLivedRadonProgeny(nodes_[j].name) && throughRadon];
             paths.paths << p;
             paths.grown += path.shortTimeActivity(shortSeconds);
         });
-    QList<QList<Growth>> growth(nodes_.size());
-    for (int j = 0; j < nodes_.size(); ++j)
+    QList<Reach> reached;
+    for (const auto& [j, byRadon] : byNode) {
+        Reach& r = reached.emplace_back();
+        r.node = j;
         for (int radon = 0; radon < 2; ++radon) {
-            const Paths& paths = byNode[j][radon];
+            const Paths& paths = byRadon[size_t(radon)];
+            r.grown += paths.grown;
             if (!(paths.grown > 0)) continue;
             const Transit transit = j == a ? Transit::decay(nodes_[j].decayConstant)
                                            : Transit{paths.paths, shortSeconds};
-            growth[j] << Growth{transitIndex(transit), paths.grown, radon == 1};
+            r.growth << Growth{transitIndex(transit), paths.grown, radon == 1};
         }
-    return growth;
+    }
+    return reached;
 }
 
 int ReleaseOrigins::transitIndex(const Transit& transit) {
@@ -111,13 +110,14 @@ bool ReleaseOrigins::releasing(int a) const {
     return models::releasing(nodes_[a]);
 }
 
-QList<ReleasePart> ReleaseOrigins::share(int a, int j, size_t i) const {
-    if (!releasing(a) || !(total_[j][i] > 0)) return {};
+QList<ReleasePart> ReleaseOrigins::share(int a, const Reach& r, size_t i) const {
+    const int j = r.node;
+    if (!(total_[j][i] > 0)) return {};
     // The save writes a line below its floor as 0, so a run of a alone has none of this part.
-    if (!(nodes_[a].listedRelease[i] * grown_[a][j] >= ActivityFloor)) return {};
+    if (!(nodes_[a].listedRelease[i] * r.grown >= ActivityFloor)) return {};
     const double perUnit = nodes_[j].release[i] * nodes_[a].listedRelease[i] / total_[j][i];
     QList<ReleasePart> parts;
-    for (const Growth& g : growth_[a][j])
+    for (const Growth& g : r.growth)
         if (perUnit * g.grown > 0)
             parts << ReleasePart{g.transit, perUnit * g.grown, g.throughRadon};
     return parts;
@@ -132,11 +132,11 @@ QList<int> ReleaseOrigins::transitsOf(int j) const {
 }
 
 NodeReleases ReleaseOrigins::of(int a) const {
-    NodeReleases r(nodes_.size());
-    for (int j = 0; j < nodes_.size(); ++j)
+    NodeReleases releases(nodes_.size());
+    for (const Reach& r : reached_[a])
         for (size_t i = 0; i < MaxSources; ++i)
-            r[j][i] = share(a, j, i);
-    return r;
+            releases[r.node][i] = share(a, r, i);
+    return releases;
 }
 
 bool ReleaseOrigins::inhalationInRadon(int j) const {

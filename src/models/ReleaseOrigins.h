@@ -20,6 +20,7 @@
 // whatever else the run releases.
 namespace models {
 
+class DecayGraph;
 struct Node;
 struct PreparedInput;
 
@@ -64,17 +65,21 @@ private:
         double grown = 0;
         bool throughRadon = false;
     };
+    // A node that a unit release of an origin reaches: what it gives it along all its paths
+    // (`grown`) and by the sets of paths that go on apart in flight.
+    struct Reach {
+        int node = 0;
+        double grown = 0;
+        QList<Growth> growth;
+    };
 
-    QList<QList<Growth>> growthOf(int a, double shortSeconds);
+    QList<Reach> reachOf(int a, const DecayGraph& graph, double shortSeconds);
     int transitIndex(const Transit& transit);
-    QList<ReleasePart> share(int a, int j, size_t source) const;
+    QList<ReleasePart> share(int a, const Reach& r, size_t source) const;
 
     const QList<Node>& nodes_;
     QList<Transit> transits_;
-    // By releasing node and node: what a unit release of the first gives the second, along all
-    // its paths (grown_) and by the sets of paths that go on apart in flight (growth_).
-    QList<QList<double>> grown_;
-    QList<QList<QList<Growth>>> growth_;
+    QList<QList<Reach>> reached_;                 // by releasing node, in the order of the nodes
     QList<std::array<double, MaxSources>> total_; // by node: the listed releases grown into it
     NodeReleases whole_;
 };
