@@ -58,6 +58,7 @@ public:
 
     QStringList run() {
         blocksWithoutNode();
+        noTimeToForm();
         if (!d_.hasChainSection || given().isEmpty() || !problems_.isEmpty()) return problems_;
         if (!inOrder()) return problems_;
         for (int k = 0; k < given().size() && problems_.size() < MostReported; ++k)
@@ -79,6 +80,18 @@ private:
         return QStringLiteral("%1 (line %2)")
             .arg(d_.nuclides[b].name)
             .arg(d_.nuclides[b].line + offset);
+    }
+
+    // A member formed in the air leaves the stack as its line after the short decay time and
+    // grows on in flight from there: with no time its line is 0 and it never grows.
+    void noTimeToForm() {
+        if (d_.shortDecaySeconds.value_or(0) != 0 || expected_.links.isEmpty()) return;
+        add(at(12) + QStringLiteral(": the short decay time is 0 s, so the chain members that "
+                                    "the releases form in the air would leave the stack without "
+                                    "activity and never grow in flight. Mend the number after "
+                                    "the comma on this line of the dataset file (a new dataset "
+                                    "has 500), then open the dataset in the editor and save it, "
+                                    "which computes the chain section anew."));
     }
 
     // Where the save writes node k: for its nuclide block, or below its parent.

@@ -227,6 +227,16 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
           "to one year (31557600 s). The editor shows no box for it: mend the number after the "
           "comma on this line of the dataset file (a new dataset has 500), then open the "
           "dataset in the editor and save it, which computes the chain section anew."}},
+        // The members formed in the air would never leave the stack.
+        {"a short decay time of 0 with chain members",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { l[11] = "100.0000,0.0000"; });
+         },
+         {"TORIX.dat line 12: the short decay time is 0 s, so the chain members that the "
+          "releases form in the air would leave the stack without activity and never grow in "
+          "flight. Mend the number after the comma on this line of the dataset file (a new "
+          "dataset has 500), then open the dataset in the editor and save it, which computes "
+          "the chain section anew."}},
         {"a food fraction left blank",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[43], 10, 1, ""); });
