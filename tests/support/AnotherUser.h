@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,23 +20,27 @@ class AnotherUser {
 public:
     static constexpr uid_t Nobody = 65534;
 
+    // The real user changes with the effective one, the saved one staying root to come back:
+    // a program started meanwhile runs as nobody alone, not as a set-user-ID program, which the
+    // system makes unreadable to itself and LeakSanitizer cannot watch.
     AnotherUser() {
-        if (::getuid() != 0) return;
+        if (!root_) return;
         groups_.resize(size_t(std::max(::getgroups(0, nullptr), 0)));
         ::getgroups(int(groups_.size()), groups_.data());
-        switched_ =
-            ::setgroups(0, nullptr) == 0 && ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0;
+        switched_ = ::setgroups(0, nullptr) == 0 && ::setresgid(Nobody, Nobody, 0) == 0 &&
+                    ::setresuid(Nobody, Nobody, 0) == 0;
     }
     ~AnotherUser() {
-        if (::getuid() != 0) return;
-        [[maybe_unused]] const bool back = ::seteuid(0) == 0 && ::setegid(0) == 0 &&
-                                           ::setgroups(groups_.size(), groups_.data()) == 0;
+        if (!root_) return;
+        [[maybe_unused]] const bool back =
+            ::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0 &&
+            ::setgroups(groups_.size(), groups_.data()) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0;
     }
     AnotherUser(const AnotherUser&) = delete;
     AnotherUser& operator=(const AnotherUser&) = delete;
 
     // False when root could not act as another user, and the test would mean nothing.
-    bool isActive() const { return ::getuid() != 0 || switched_; }
+    bool isActive() const { return !root_ || switched_; }
 
     // Gives the file made by the test's user the mode that makes it another user's file of the
     // permissions `mode` (0644, 0600) while an AnotherUser lives.
@@ -51,6 +56,7 @@ public:
     }
 
 private:
+    const bool root_ = ::getuid() == 0;
     std::vector<gid_t> groups_;
     bool switched_ = false;
 };
