@@ -8,15 +8,9 @@ namespace models {
 
 QList<NuclideLines> radonChainSection(const InputDat& input, const ExpectedChainSection& expected,
                                       const NuclideLibrary& library) {
-    // The save's arithmetic takes each node's decay constant from the library whole, not as
-    // the four digits it prints.
-    QList<double> lambdas;
-    for (const ExpectedNode& n : expected.nodes) {
-        const LibraryNuclide* row = library.nuclide(n.identity.name);
-        lambdas << (row ? row->decayConstant.value_or(0) : 0);
-    }
-    const ExpectedActivities activities = expectedActivities(
-        expected, lambdas, input, input.shortDecaySeconds.value_or(0), buildUpGridOf(input));
+    const ExpectedActivities activities =
+        expectedActivities(expected, savedDecayConstants(expected, library), input,
+                           input.shortDecaySeconds.value_or(0), buildUpGridOf(input));
     QList<NuclideLines> nodes;
     for (int k = 0; k < expected.nodes.size(); ++k) {
         const ExpectedNode& e = expected.nodes[k];

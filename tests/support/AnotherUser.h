@@ -32,9 +32,9 @@ public:
     }
     ~AnotherUser() {
         if (!root_) return;
-        [[maybe_unused]] const bool back =
-            ::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0 &&
-            ::setgroups(groups_.size(), groups_.data()) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0;
+        [[maybe_unused]] const bool back = ::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0 &&
+                                           ::setgroups(groups_.size(), groups_.data()) == 0 &&
+                                           ::prctl(PR_SET_DUMPABLE, 1) == 0;
     }
     AnotherUser(const AnotherUser&) = delete;
     AnotherUser& operator=(const AnotherUser&) = delete;
