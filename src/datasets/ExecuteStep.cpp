@@ -233,21 +233,15 @@ std::optional<struct stat> statusAt(const QString& path) {
 // be used, which for a lock file the user may not write (another user's that keeps others out)
 // its owner can mend.
 std::optional<Refusal> lockRefusal(std::optional<RunLock>& lock) {
-    try {
-        lock.emplace(DatasetName, DatasetPrefix);
-    } catch (const RuntimeError& e) {
-        const std::optional<struct stat> file = statusAt(RunLock::path());
-        const bool closed = file && S_ISREG(file->st_mode) && !userMayWrite(*file);
-        return Refusal{QStringLiteral("The run lock ") + e.description() + QLatin1Char('.'),
-                       FileNotWritable,
-                       closed ? QStringLiteral("Its owner, ") + userName(file->st_uid) +
-                                    QStringLiteral(", may let every user of the program folder "
-                                                   "read and write it; then execute the dataset "
-                                                   "again.")
-                              : QString()};
-    }
-    if (!lock->held()) return Refusal{lock->refusal(), RunInProgress, {}};
-    return std::nullopt;
+    const std::optional<RunLockRefusal> refused = takeRunLock(lock, DatasetName, DatasetPrefix);
+    if (!refused) return std::nullopt;
+    const std::optional<struct stat> file = statusAt(RunLock::path());
+    const bool closed = refused->unusable && file && S_ISREG(file->st_mode) && !userMayWrite(*file);
+    return Refusal{refused->why, refused->title,
+                   closed ? QStringLiteral("Its owner, ") + userName(file->st_uid) +
+                                QStringLiteral(", may let every user of the program folder read "
+                                               "and write it; then execute the dataset again.")
+                          : QString()};
 }
 
 // The dataset file takes the run-date stamp, as its writer finds it, and the folder of the file

@@ -16,7 +16,6 @@
 #include "frame/RunLock.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/PathCase.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 
 #include <QApplication>
@@ -287,28 +286,17 @@ void SelectDataForm::renameChosen(const CatalogueEntry& entry) {
 // message, a failed copy's logged one included.
 void SelectDataForm::createInputFile(const CatalogueEntry& entry) {
     controller()->ResetMenu2();
-    QString refusal, title;
+    std::optional<RunLockRefusal> refused;
     const bool copied = handled("OKBut_Click", Module, [&] {
         std::optional<RunLock> lock;
-        try {
-            lock.emplace(entry.Dataset, entry.Prefix);
-        } catch (const RuntimeError& e) {
-            refusal = QStringLiteral("The run lock ") + e.description() + QLatin1Char('.');
-            title = QStringLiteral("File Not Writable");
-            return false;
-        }
-        if (!lock->held()) {
-            refusal = lock->refusal();
-            title = QStringLiteral("Run In Progress");
-            return false;
-        }
+        if ((refused = takeRunLock(lock, entry.Dataset, entry.Prefix))) return false;
         copyFileReplacing(entry.file(), ProgDir + QStringLiteral("Input.Dat"));
         return true;
     });
     prompter().beep();
-    if (!refusal.isEmpty())
-        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + refusal,
-                          MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+    if (refused)
+        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + refused->why,
+                          MsgButtons::OKOnly, MsgIcon::Exclamation, refused->title);
     else if (copied)
         prompter().msgBox(QStringLiteral("INPUT.DAT Has Been Created"), MsgButtons::OKOnly,
                           MsgIcon::Information, QStringLiteral("Finished"));

@@ -241,3 +241,15 @@ QString runningElsewhere(const QString& dataset, const QString& prefix) {
     return QStringLiteral("Another TORIX-PC is running the dataset ") + dataset +
            QStringLiteral(" (") + prefix + QStringLiteral(") in this program folder.");
 }
+
+std::optional<RunLockRefusal> takeRunLock(std::optional<RunLock>& lock, const QString& dataset,
+                                          const QString& prefix) {
+    try {
+        lock.emplace(dataset, prefix);
+    } catch (const RuntimeError& e) {
+        return RunLockRefusal{QStringLiteral("The run lock ") + e.description() + QLatin1Char('.'),
+                              QStringLiteral("File Not Writable"), true};
+    }
+    if (!lock->held()) return RunLockRefusal{lock->refusal(), QStringLiteral("Run In Progress")};
+    return std::nullopt;
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // One run at a time in a program folder. Every TORIX-PC that uses the folder shares the model
 // input there (Input.Dat, INPUT.WND, INPUT.POP), "Error.Fil" and the files the computation
 // programs hand on to each other, so a run holds an exclusive lock on the folder from before it
@@ -45,3 +47,17 @@ private:
 // The sentence that says another TORIX-PC is running the dataset of that title and prefix in this
 // program folder; of an unknown dataset when both are empty.
 QString runningElsewhere(const QString& dataset, const QString& prefix);
+
+// Why the lock was not taken, as a message says it, with the message's title: another run holds
+// it ("Run In Progress"), or its file cannot be used, named with why ("File Not Writable",
+// `unusable`).
+struct RunLockRefusal {
+    QString why;
+    QString title;
+    bool unusable = false;
+};
+
+// Takes the lock into `lock` for the dataset of that title and prefix; why not, when it was not
+// taken.
+std::optional<RunLockRefusal> takeRunLock(std::optional<RunLock>& lock, const QString& dataset,
+                                          const QString& prefix);

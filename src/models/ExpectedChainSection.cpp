@@ -3,6 +3,7 @@
 #include "decay/BuildUpGrid.h"
 #include "decay/ChainPath.h"
 #include "decay/DecayData.h"
+#include "models/NodeNames.h"
 #include "models/NuclideLibrary.h"
 #include "runtime/Numbers.h"
 
@@ -216,7 +217,7 @@ QList<double> scaled(QList<double> lambdas, double factor) {
 
 QString NodeIdentity::shown() const {
     if (!known) return name + QStringLiteral(" (which the library lacks)");
-    return QStringLiteral("%1 (type %2, size %3, %4)").arg(name, type, CStr(size), chemicalForm);
+    return name + QLatin1Char(' ') + identityText(type, CStr(size), chemicalForm);
 }
 
 std::optional<NodeIdentity> identityOf(const NuclideLines& lines) {

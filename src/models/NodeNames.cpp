@@ -10,10 +10,13 @@ using namespace rt;
 
 namespace models {
 
+QString identityText(const QString& type, const QString& size, const QString& chemicalForm) {
+    return QStringLiteral("(type %1, size %2, %3)").arg(type, size, chemicalForm);
+}
+
 QString identityText(const Node& n) {
     const std::optional<double> size = ToNumber(n.size);
-    return QStringLiteral("(type %1, size %2, %3)")
-        .arg(n.type, size ? CStr(*size) : n.size, n.chemicalForm);
+    return identityText(n.type, size ? CStr(*size) : n.size, n.chemicalForm);
 }
 
 bool nameRepeats(const QList<Node>& nodes, int j) {

@@ -12,6 +12,8 @@ namespace models {
 struct Node;
 
 // "(type V, size 0, Elemental)".
+QString identityText(const QString& type, const QString& size, const QString& chemicalForm);
+// That of the node, its size as a number where its field holds one.
 QString identityText(const Node& node);
 
 // Whether another node of `nodes` has the name of node j.
