@@ -1,10 +1,14 @@
-// The whole run of the computation programs on the benchmark case (ModelsBenchCase.h): each
-// program as a library call in this process (files read and written included), the three in
-// turn, and the three run as the executables of the build's program folder, as the execute step
-// starts them. Prints the case and the result files the run writes.
+// The whole run of the computation programs on the benchmark cases: the case of 120 nuclides
+// (ModelsBenchCase.h), each program as a library call in this process (files read and written
+// included), the three in turn, and the three run as the executables of the build's program
+// folder, as the execute step starts them; and the chain-heavy case (ChainHeavyCase.h), each
+// program and the three in turn in this process. Prints the cases and the result files the runs
+// write.
+#include "ChainHeavyCase.h"
 #include "ModelsBenchCase.h"
 #include "models/Programs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <benchmark/benchmark.h>
@@ -20,31 +24,46 @@ BenchFolder& folder() {
     return f;
 }
 
-void check(int exitCode, const char* program, benchmark::State& state) {
+ChainHeavyFolder& chainHeavy() {
+    static ChainHeavyFolder f;
+    return f;
+}
+
+// The folder of each case.
+using Case = QString (*)();
+QString manyNuclides() {
+    return folder().path();
+}
+QString chains() {
+    return chainHeavy().path();
+}
+
+void check(int exitCode, const char* program, const QString& path, benchmark::State& state) {
     if (exitCode == 0) return;
-    state.SkipWithError(
-        (QString::fromLatin1(program) + " failed: " + readText(folder().path() + "Error.Fil"))
-            .toLocal8Bit()
-            .constData());
+    state.SkipWithError((QString::fromLatin1(program) + " failed: " + readText(path + "Error.Fil"))
+                            .toLocal8Bit()
+                            .constData());
 }
 
 using Program = int (*)(const QString&);
 
 // One program, the ones before it run once beforehand.
-template <int Index> void Alone(benchmark::State& state) {
+template <Case Folder, int Index> void Alone(benchmark::State& state) {
     constexpr Program programs[] = {models::runPrestep, models::runPlumex, models::runSummex};
     constexpr const char* names[] = {"Prestep", "Plumex", "Summex"};
+    const QString path = Folder();
     for (int i = 0; i < Index; ++i)
-        check(programs[i](folder().path()), names[i], state);
+        check(programs[i](path), names[i], path, state);
     for (auto _ : state)
-        check(programs[Index](folder().path()), names[Index], state);
+        check(programs[Index](path), names[Index], path, state);
 }
 
-void ThreeInProcess(benchmark::State& state) {
+template <Case Folder> void ThreeInProcess(benchmark::State& state) {
+    const QString path = Folder();
     for (auto _ : state) {
-        check(models::runPrestep(folder().path()), "Prestep", state);
-        check(models::runPlumex(folder().path()), "Plumex", state);
-        check(models::runSummex(folder().path()), "Summex", state);
+        check(models::runPrestep(path), "Prestep", path, state);
+        check(models::runPlumex(path), "Plumex", path, state);
+        check(models::runSummex(path), "Summex", path, state);
     }
 }
 
@@ -56,27 +75,44 @@ void ThreeExecutables(benchmark::State& state) {
             p.setWorkingDirectory(folder().path());
             p.start(QStringLiteral(TORIX_PROGRAMS_DIR "/") + program, {});
             p.waitForFinished(-1);
-            check(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, program, state);
+            check(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, program,
+                  folder().path(), state);
         }
 }
 
-BENCHMARK(Alone<0>)->Name("Prestep")->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Alone<1>)->Name("Plumex")->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Alone<2>)->Name("Summex")->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(ThreeInProcess)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Alone<manyNuclides, 0>)->Name("Prestep")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Alone<manyNuclides, 1>)->Name("Plumex")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Alone<manyNuclides, 2>)->Name("Summex")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(ThreeInProcess<manyNuclides>)
+    ->Name("ThreeInProcess")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
 BENCHMARK(ThreeExecutables)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Alone<chains, 0>)->Name("Chains/Prestep")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Alone<chains, 1>)->Name("Chains/Plumex")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Alone<chains, 2>)->Name("Chains/Summex")->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(ThreeInProcess<chains>)
+    ->Name("Chains/ThreeInProcess")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // The chain-heavy case is saved through the program's database.
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("Case: %d nuclides x %d sources x 16 sectors x %d distances.\n", Nuclides, Sources,
                 Rings);
-    for (const QFileInfo& file : QDir(folder().path() + "Output").entryInfoList(QDir::Files))
-        std::printf("  %s: %lld lines, %lld bytes\n", qPrintable(file.fileName()),
-                    static_cast<long long>(readLines(file.filePath()).size()),
-                    static_cast<long long>(file.size()));
+    std::printf("Chain-heavy case: radon-222, Kr-88, Xe-138, I-135, Te-132 and U-238 with their "
+                "whole chains x %d sources x 16 sectors x %d distances.\n",
+                Sources, Rings);
+    for (const QString& path : {folder().path(), chainHeavy().path()})
+        for (const QFileInfo& file : QDir(path + "Output").entryInfoList(QDir::Files))
+            std::printf("  %s: %lld lines, %lld bytes\n", qPrintable(file.fileName()),
+                        static_cast<long long>(readLines(file.filePath()).size()),
+                        static_cast<long long>(file.size()));
     return 0;
 }

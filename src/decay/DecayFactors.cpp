@@ -11,25 +11,31 @@ namespace {
 // Nodes lying within this spread (lambda times days) are taken together by a Taylor series; the
 // recurrence divides only by differences above it, where it loses no precision.
 constexpr double ClusterSpread = 1.0;
-// With every node within 1/2 of the midpoint, term q is at most 0.5^q / q! of the first.
+// With every node within s <= 1/2 of the midpoint, term q is at most s^q / q! of the first:
+// below this from the 24th term on, and far sooner where the nodes lie closer.
 constexpr int TaylorTerms = 24;
+constexpr double NegligibleTerm = 1e-17;
 
-// (-1)^p times the divided difference of e^(-z) over z[0..p], sorted, whose spread is at most
-// ClusterSpread: the Taylor series about their midpoint c, in which term q carries the complete
-// homogeneous symmetric polynomial of degree q in z_i - c.
-double clusterDifference(const double* z, int count) {
-    const double c = (z[0] + z[count - 1]) / 2;
+// (-1)^p times the divided difference of e^(-z) over z[0..p], in any order, lying from `low` to
+// `high` at most ClusterSpread apart: the Taylor series about their midpoint c, in which term q
+// carries the complete homogeneous symmetric polynomial of degree q in z_i - c.
+double clusterDifference(const double* z, int count, double low, double high) {
+    const double c = (low + high) / 2;
+    const double spread = (high - low) / 2;
+    int terms = 1;
+    for (double bound = 1; terms < TaylorTerms && bound > NegligibleTerm; ++terms)
+        bound *= spread / terms;
     std::array<double, TaylorTerms> h{};
     h[0] = 1;
     for (int i = 0; i < count; ++i)
-        for (int q = 1; q < TaylorTerms; ++q)
+        for (int q = 1; q < terms; ++q)
             h[q] += (z[i] - c) * h[q - 1];
 
     double coefficient = 1; // 1 / (p + q)!
     for (int k = 2; k < count; ++k)
         coefficient /= k;
     double sum = 0;
-    for (int q = 0; q < TaylorTerms; ++q) {
+    for (int q = 0; q < terms; ++q) {
         sum += (q % 2 ? -coefficient : coefficient) * h[q];
         coefficient /= count + q;
     }
@@ -50,7 +56,7 @@ public:
         double& d = memo_[i * z_.size() + j];
         if (std::isnan(d)) {
             if (z_[j] - z_[i] <= ClusterSpread)
-                d = clusterDifference(&z_[i], int(j - i + 1));
+                d = clusterDifference(&z_[i], int(j - i + 1), z_[i], z_[j]);
             else
                 d = (of(i, j - 1) - of(i + 1, j)) / (z_[j] - z_[i]);
         }
@@ -66,6 +72,10 @@ private:
 
 double alternatingExpDifference(std::span<const double> z) {
     if (z.size() == 1) return std::exp(-z[0]);
+    // Nodes lying close together need neither sorting nor the recurrence.
+    const auto [low, high] = std::minmax_element(z.begin(), z.end());
+    if (*high - *low <= ClusterSpread)
+        return clusterDifference(z.data(), int(z.size()), *low, *high);
     std::vector<double> sorted(z.begin(), z.end());
     std::sort(sorted.begin(), sorted.end());
     return SortedDifferences(std::move(sorted)).of(0, z.size() - 1);

@@ -64,33 +64,42 @@ double integrate(const VerticalIntegrand& f, double a, double b, double absolute
 
 } // namespace
 
-std::vector<double> verticalIntegrals(int k, const PlumeRise& rise, double lid,
-                                      const QList<double>& distances) {
-    const double mixing = uniformMixingDistance(k, lid);
-    const double uniform = std::sqrt(std::numbers::pi / 2) / lid;
-    const VerticalIntegrand f(k, rise, lid);
-    // V changes its form at the uniform mixing distance and where the rise becomes final.
-    std::vector<double> breaks;
-    for (double x : {mixing, rise.finalDistance})
-        if (x > DryDepletionStart && std::isfinite(x)) breaks.push_back(x);
-    std::sort(breaks.begin(), breaks.end());
+VerticalIntegral::VerticalIntegral(int k, const PlumeRise& rise, double lid)
+    : stabilityClass_(k), rise_(rise), lid_(lid), mixing_(uniformMixingDistance(k, lid)) {
+    for (double x : {mixing_, rise.finalDistance})
+        if (x > DryDepletionStart && std::isfinite(x)) breaks_.push_back(x);
+    std::sort(breaks_.begin(), breaks_.end());
+}
 
-    std::vector<double> result;
+double VerticalIntegral::between(double a, double b) const {
+    const double uniform = std::sqrt(std::numbers::pi / 2) / lid_;
+    const VerticalIntegrand f(stabilityClass_, rise_, lid_);
     double total = 0;
-    double from = DryDepletionStart;
+    for (double from = std::max(a, DryDepletionStart); from < b;) {
+        double end = b;
+        for (double x : breaks_)
+            if (x > from && x < end) end = x;
+        total += from >= mixing_ ? uniform * (end - from)
+                                 : integrate(f, std::log(from), std::log(end), AbsoluteAccuracy, 0);
+        from = end;
+    }
+    return total;
+}
+
+std::vector<double> VerticalIntegral::upTo(const QList<double>& distances) const {
+    std::vector<double> result;
+    double total = 0, from = 0;
     for (double to : distances) {
-        while (from < to) {
-            double end = to;
-            for (double b : breaks)
-                if (b > from && b < end) end = b;
-            total += from >= mixing
-                         ? uniform * (end - from)
-                         : integrate(f, std::log(from), std::log(end), AbsoluteAccuracy, 0);
-            from = end;
-        }
+        total += between(from, to);
+        from = std::max(from, to);
         result.push_back(total);
     }
     return result;
+}
+
+std::vector<double> verticalIntegrals(int k, const PlumeRise& rise, double lid,
+                                      const QList<double>& distances) {
+    return VerticalIntegral(k, rise, lid).upTo(distances);
 }
 
 double Depletion::factor(double u, double x, double verticalIntegral) const {

@@ -1,5 +1,6 @@
 #include "models/DispersionComputation.h"
 
+#include "models/AirborneChains.h"
 #include "models/Depletion.h"
 #include "models/Dispersion.h"
 #include "models/PreparedInput.h"
@@ -78,8 +79,9 @@ DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins&
         }
     }
     // What a transit other than plain decay grows or decays in flight depends on the travel time
-    // alone, x / u: worked out once for every source, by depletion, then by the wind column and
-    // class that blow (in `blowing`'s order) and distance.
+    // alone, x / u: where the removal is shared, worked out once for every source, by depletion,
+    // then by the wind column and class that blow (in `blowing`'s order) and distance. Where the
+    // members are removed at rates of their own, the members are solved along each plume.
     QList<std::pair<int, int>> blowing;
     std::vector<double> taus;
     for (int c = 0; c < SectorCount; ++c)
@@ -90,9 +92,18 @@ DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins&
                 taus.push_back(x / p.weather.speed[size_t(c)][size_t(k)]);
         }
     QList<std::vector<double>> growth(t.depleted.size());
-    for (int e = 0; e < t.depleted.size(); ++e)
-        if (const Transit& transit = t.depleted[e].depletion.transit; !transit.plain())
-            growth[e] = transit.factors(taus);
+    QList<Transit> ownRemoval;
+    QList<int> solved(t.depleted.size(), -1); // by depletion: its transit among ownRemoval
+    for (int e = 0; e < t.depleted.size(); ++e) {
+        const Depletion& d = t.depleted[e].depletion;
+        if (!d.sharedRemoval()) {
+            solved[e] = int(ownRemoval.size());
+            ownRemoval << d.transit;
+        } else if (!d.transit.plain()) {
+            growth[e] = d.transit.factors(taus);
+        }
+    }
+    const AirborneChains airborne(ownRemoval);
 
     const double lid = p.input.lidHeight.value_or(std::numeric_limits<double>::infinity());
     std::vector<double> base(static_cast<size_t>(distances)), wet(static_cast<size_t>(distances));
@@ -103,7 +114,11 @@ DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins&
             const double f = p.weather.frequency[size_t(c)][size_t(k)];
             const double u = p.weather.speed[size_t(c)][size_t(k)];
             const PlumeRise& rise = p.plumes[i][size_t(c)][size_t(k)];
-            const std::vector<double> integrals = verticalIntegrals(k, rise, lid, p.distances);
+            const VerticalIntegral integral(k, rise, lid);
+            const std::vector<double> integrals = integral.upTo(p.distances);
+            const std::vector<std::vector<double>> solvedFactors =
+                ownRemoval.isEmpty() ? std::vector<std::vector<double>>()
+                                     : airborne.factors(integral, integrals, u, p.distances);
             for (int n = 0; n < distances; ++n) {
                 const double x = p.distances[n];
                 base[size_t(n)] = chiOverQ(f, u, x, verticalTerm(k, x, rise.height(x), lid));
@@ -119,8 +134,13 @@ DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins&
                 SectorTable& chi = tables.chi[i];
                 SectorTable& deposition = tables.deposition[i];
                 for (int n = 0; n < distances; ++n) {
-                    double left = d.removal(u, p.distances[n], integrals[size_t(n)], plainDecay);
-                    if (!grows.empty()) left *= grows[size_t(b * distances + n)];
+                    double left;
+                    if (solved[e] >= 0) {
+                        left = solvedFactors[size_t(solved[e])][size_t(n)];
+                    } else {
+                        left = d.removal(u, p.distances[n], integrals[size_t(n)], plainDecay);
+                        if (!grows.empty()) left *= grows[size_t(b * distances + n)];
+                    }
                     chi.at(s, n) += base[size_t(n)] * left;
                     deposition.at(s, n) +=
                         (d.depositionVelocity * base[size_t(n)] + d.scavenging * wet[size_t(n)]) *

@@ -13,8 +13,12 @@ template <class A> void fields(A& a, Is<SectorTable> auto& t) {
     a& t.distances& t.values;
 }
 
+template <class A> void fields(A& a, Is<Transit::Member> auto& m) {
+    a& m.fraction& m.decayConstant& m.depositionVelocity& m.scavenging;
+}
+
 template <class A> void fields(A& a, Is<Transit::Path> auto& p) {
-    a& p.fraction& p.decayConstants;
+    a& p.members;
 }
 
 template <class A> void fields(A& a, Is<Transit> auto& t) {
@@ -41,7 +45,7 @@ const DepletedTables* DispersionTables::of(const Depletion& depletion) const {
 
 namespace {
 
-const StampedKind Kind{"TORIX dispersion tables", 4, "The dispersion tables of Plumex", "Plumex"};
+const StampedKind Kind{"TORIX dispersion tables", 5, "The dispersion tables of Plumex", "Plumex"};
 
 } // namespace
 

@@ -217,20 +217,20 @@ void table(const QString& field, const SectorTable& t, int distances, double hig
     // The tables are large: a name only for a value out of bounds.
     for (int s = 0; s < SectorCount; ++s)
         for (int d = 0; d < distances; ++d)
-            if (!(t.at(s, d) >= 0 && t.at(s, d) <= high))
+            if (!(t.at(s, d) >= 0 && t.at(s, d) <= high && std::isfinite(t.at(s, d))))
                 out.value(QStringLiteral("%1 at sector %2, distance %3")
                               .arg(field, sectorName(s))
                               .arg(d + 1),
                           t.at(s, d), 0, high, unit);
 }
 
-// chi/Q in s/m3 or D/Q in 1/m2 by source.
+// chi/Q in s/m3 or D/Q in 1/m2 by source, of a part that grows at most `growth` times in flight.
 void tables(const QString& field, const QList<SectorTable>& bySource, bool deposition,
-            const PreparedInput& p, Problems& out) {
+            const PreparedInput& p, Problems& out, double growth = 1) {
     out.size(field, bySource.size(), p.sourceCount());
     for (int i = 0; i < bySource.size(); ++i)
         table(field + QStringLiteral(" of source %1").arg(i + 1), bySource[i],
-              int(p.distances.size()), deposition ? MaxDOverQ : MaxChiOverQ,
+              int(p.distances.size()), growth * (deposition ? MaxDOverQ : MaxChiOverQ),
               deposition ? QStringLiteral("1/m2") : QStringLiteral("s/m3"), out);
 }
 
@@ -266,8 +266,9 @@ QStringList checkDispersionTables(const DispersionTables& t, const PreparedInput
     for (int g = 0; g < t.depleted.size(); ++g) {
         const DepletedTables& d = t.depleted[g];
         const QString of = QStringLiteral(" of depletion %1").arg(g + 1);
-        tables(QStringLiteral("depleted chi/Q") + of, d.chi, false, p, out);
-        tables(QStringLiteral("D/Q") + of, d.deposition, true, p, out);
+        const double growth = d.depletion.transit.largestGrowth();
+        tables(QStringLiteral("depleted chi/Q") + of, d.chi, false, p, out, growth);
+        tables(QStringLiteral("D/Q") + of, d.deposition, true, p, out, growth);
     }
     return out.take("The dispersion tables of Plumex (Dispersion.bin)", "Plumex");
 }

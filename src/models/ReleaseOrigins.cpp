@@ -74,10 +74,11 @@ QList<ReleaseOrigins::Reach> ReleaseOrigins::reachOf(int a, const DecayGraph& gr
             Transit::Path p;
             bool throughRadon = false;
             for (int m = 0; m < path.size(); ++m) {
-                p.fraction *= m > 0 ? path.entry(m).fraction : 1;
-                p.decayConstants << nodes_[onPath[m]].decayConstant;
-                throughRadon =
-                    throughRadon || (m + 1 < path.size() && isRadon222(nodes_[onPath[m]].name));
+                const Node& member = nodes_[onPath[m]];
+                p.members << Transit::Member{m > 0 ? path.entry(m).fraction : 1,
+                                             member.decayConstant, member.depositionVelocity,
+                                             member.scavenging};
+                throughRadon = throughRadon || (m + 1 < path.size() && isRadon222(member.name));
             }
             Paths& paths = byNode[j][isShortLivedRadonProgeny(nodes_[j].name) && throughRadon];
             paths.paths << p;
@@ -113,8 +114,7 @@ bool ReleaseOrigins::releasing(int a) const {
 QList<ReleasePart> ReleaseOrigins::share(int a, const Reach& r, size_t i) const {
     const int j = r.node;
     if (!(total_[j][i] > 0)) return {};
-    // The save writes a line below its floor as 0, so a run of a alone has none of this part.
-    if (!(nodes_[a].listedRelease[i] * r.grown >= ActivityFloor)) return {};
+    // Every origin keeps its part, however small: the parts add up to the line.
     const double perUnit = nodes_[j].release[i] * nodes_[a].listedRelease[i] / total_[j][i];
     QList<ReleasePart> parts;
     for (const Growth& g : r.growth)

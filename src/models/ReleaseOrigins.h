@@ -14,10 +14,9 @@
 // the node table's graph (DecayGraph.h), and each origin's part goes its own way: in flight it
 // decays and grows as the decay equations of its paths from the origin carry it (Transit.h; the
 // node's own release decays at its own constant), and by inhalation radon-222's dose holds what
-// radon forms of its short-lived progeny. An origin that gives a node less than the save's floor
-// of 1E-09 Ci/y, which a run of that origin alone writes as 0, has no part of the node's line.
-// So the model stays linear in the releases: what a part does follows from its origin alone,
-// whatever else the run releases.
+// radon forms of its short-lived progeny. The parts add up to the line, however small a part:
+// the save's floor of 1E-09 Ci/y is the line's, not a part's. So the model stays linear in the
+// releases: what a part does follows from its origin alone, whatever else the run releases.
 namespace models {
 
 class DecayGraph;

@@ -2,6 +2,7 @@
 
 #include "decay/DecayFactors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -9,19 +10,61 @@ namespace models {
 
 namespace {
 
-// The activity of the node `seconds` after a unit activity of the origin, over every path.
-double activityAfter(const QList<Transit::Path>& paths, double seconds) {
+// Each path's fraction and decay constants, for many calls of chainDecayFactor.
+struct PathConstants {
+    double fraction;
+    std::vector<double> lambdas;
+};
+
+std::vector<PathConstants> constantsOf(const QList<Transit::Path>& paths) {
+    std::vector<PathConstants> constants;
+    for (const Transit::Path& path : paths) {
+        PathConstants& c = constants.emplace_back(PathConstants{path.fraction(), {}});
+        for (const Transit::Member& m : path.members)
+            c.lambdas.push_back(m.decayConstant);
+    }
+    return constants;
+}
+
+double activityAfter(const std::vector<PathConstants>& paths, double seconds) {
     double activity = 0;
-    for (const Transit::Path& path : paths)
+    for (const PathConstants& path : paths)
         activity +=
-            path.fraction * chainDecayFactor(std::span<const double>(path.decayConstants), seconds);
+            path.fraction * chainDecayFactor(std::span<const double>(path.lambdas), seconds);
     return activity;
 }
 
 } // namespace
 
+double Transit::Path::fraction() const {
+    double product = 1;
+    for (const Member& m : members)
+        product *= m.fraction;
+    return product;
+}
+
 Transit Transit::decay(double decayConstant) {
-    return {{Path{1, {decayConstant}}}, 0};
+    return {{Path{{Member{1, decayConstant}}}}, 0};
+}
+
+bool Transit::removedAs(double depositionVelocity, double scavenging) const {
+    return plain() || std::all_of(paths.begin(), paths.end(), [&](const Path& path) {
+               return std::all_of(path.members.begin(), path.members.end(), [&](const Member& m) {
+                   return m.depositionVelocity == depositionVelocity && m.scavenging == scavenging;
+               });
+           });
+}
+
+double Transit::activityAfter(double seconds) const {
+    return models::activityAfter(constantsOf(paths), seconds);
+}
+
+double Transit::largestGrowth() const {
+    if (plain()) return 1;
+    double fractions = 0;
+    for (const Path& path : paths)
+        fractions += path.fraction();
+    return std::max(1.0, fractions / activityAfter(startSeconds));
 }
 
 double Transit::factor(double tau) const {
@@ -35,9 +78,10 @@ std::vector<double> Transit::factors(const std::vector<double>& taus) const {
             result[k] = std::exp(-decayConstant() * taus[k]);
         return result;
     }
-    const double leaving = activityAfter(paths, startSeconds);
+    const std::vector<PathConstants> constants = constantsOf(paths);
+    const double leaving = models::activityAfter(constants, startSeconds);
     for (size_t k = 0; k < taus.size(); ++k)
-        result[k] = activityAfter(paths, startSeconds + taus[k]) / leaving;
+        result[k] = models::activityAfter(constants, startSeconds + taus[k]) / leaving;
     return result;
 }
 

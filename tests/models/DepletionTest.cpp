@@ -15,7 +15,7 @@ namespace {
 // formed from its parent in the 500 s before it left the stack goes on growing in flight, as
 // (e^(-l1 t) - e^(-l2 t)) at t = 500 s + x/u over the same at 500 s.
 TEST(DepletionTest, FactorsOfDryWetAndDecay) {
-    const Transit growth{{{1, {1e-5, 1e-3}}}, 500};
+    const Transit growth{{{{{1, 1e-5}, {1, 1e-3}}}}, 500};
     const struct {
         const char* what;
         Depletion depletion;

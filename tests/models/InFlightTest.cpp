@@ -1,8 +1,14 @@
-// Members formed in the air go on growing in flight: the air concentration of a member that its
-// ancestor forms, through Plumex's tables and Summex, against the exact solution of the decay
-// equations of the chain (a matrix exponential, worked out here on its own), without depletion.
+// Members formed in the air go on growing in flight, each removed only while airborne at its own
+// rates: the air concentration and deposition of a member that its ancestor forms, through
+// Plumex's tables and Summex, against the exact solution of the decay equations of the chain (a
+// matrix exponential, worked out here on its own) without depletion, and against a solution of
+// the members' equations with their removal, stepped finely here on its own.
+#include "decay/ChainPath.h"
 #include "decay/DecayData.h"
 #include "frame/Global.h"
+#include "models/AirborneChains.h"
+#include "models/Depletion.h"
+#include "models/Dispersion.h"
 #include "models/Exposure.h"
 #include "models/ModelCase.h"
 #include "models/NuclideLibrary.h"
@@ -11,6 +17,7 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using namespace models;
@@ -128,6 +135,101 @@ protected:
         return air;
     }
 
+    // The chain of `origin` as chainOf, each member removed as members of its kind are: a gas
+    // not at all, elemental iodine and particulates at rates of their own.
+    QList<Node> removedChainOf(const QString& origin) const {
+        QList<Node> nodes = chainOf(origin);
+        for (Node& n : nodes) {
+            const QString type = library_.nuclide(n.name)->defaultType;
+            if (type == "V") {
+                n.depositionVelocity = 0.015;
+                n.scavenging = 3e-5;
+            } else if (type != "G") {
+                n.depositionVelocity = 0.008;
+                n.scavenging = 1e-4;
+            }
+        }
+        return nodes;
+    }
+
+    // One plume: a wind from the north of one class and speed, and the source's height.
+    struct Plume {
+        int stabilityClass;
+        double speed, height;
+    };
+
+    // The prepared input of `nodes` released into the plume at `distances`.
+    static PreparedInput preparedOf(const QList<Node>& nodes, const QList<double>& distances,
+                                    const Plume& plume) {
+        Weather weather;
+        weather.frequency[0][size_t(plume.stabilityClass)] = 1;
+        weather.speed[0][size_t(plume.stabilityClass)] = plume.speed;
+        PreparedInput p = ModelCase::prepared(weather, distances, nodes);
+        p.plumes[0][0][size_t(plume.stabilityClass)] = PlumeRise{plume.height};
+        p.input.shortDecaySeconds = ShortSeconds;
+        p.input.buildUpYears = 1;
+        p.input.humidity = 8;
+        for (const Node& n : nodes)
+            p.input.chainNodes.emplace_back().name = n.name;
+        return p;
+    }
+
+    // A solution of the members' equations along the plume, written here apart from the
+    // program's: member by member in the chain's order, on fine steps evenly spaced on a log
+    // scale from DryDepletionStart (after one from 0), each member's loss taken at the step's
+    // middle and its parents' activity linear over the step, integrated exactly against the
+    // loss. Node j's activity at each distance per its activity leaving the stack.
+    std::vector<double> solvedApart(const QList<Node>& nodes, int j, const Plume& plume,
+                                    const QList<double>& distances) const {
+        std::vector<double> grid{0, DryDepletionStart};
+        constexpr int StepsPerStretch = 10000;
+        for (double to : distances) {
+            const double from = grid.back();
+            for (int i = 1; i < StepsPerStretch; ++i)
+                grid.push_back(from * std::pow(to / from, double(i) / StepsPerStretch));
+            grid.push_back(to);
+        }
+        const size_t members = size_t(j) + 1;
+        std::vector<double> now(members), next(members);
+        for (size_t m = 0; m < members; ++m)
+            now[m] = double(exact(nodes, int(m), ShortSeconds));
+        std::vector<double> result;
+        const double lid = ModelCase::Lid;
+        for (size_t g = 1; g < grid.size(); ++g) {
+            const double dt = (grid[g] - grid[g - 1]) / plume.speed;
+            const double middle = (grid[g] + grid[g - 1]) / 2;
+            const double vertical =
+                middle > DryDepletionStart
+                    ? verticalTerm(plume.stabilityClass, middle, plume.height, lid)
+                    : 0;
+            for (size_t m = 0; m < members; ++m) {
+                const Node& n = nodes[qsizetype(m)];
+                const double loss =
+                    n.decayConstant + n.scavenging +
+                    std::sqrt(2 / std::numbers::pi) * n.depositionVelocity * vertical;
+                double before = 0, after = 0; // what its parents feed it, per lambda
+                for (const NodeParent& parent : n.parents) {
+                    before += parent.fraction * now[size_t(parent.node)];
+                    after += parent.fraction * next[size_t(parent.node)];
+                }
+                // The integrals of e^(-loss (dt - s)) times 1 - s/dt and s/dt over the step.
+                const double y = loss * dt;
+                const double rising = y < 1e-3 ? dt * (0.5 - y / 6 + y * y / 24)
+                                               : dt * (y + std::expm1(-y)) / (y * y);
+                const double whole =
+                    y < 1e-3 ? dt * (1 - y / 2 + y * y / 6) : -dt * std::expm1(-y) / y;
+                next[m] = now[m] * std::exp(-y) +
+                          n.decayConstant * (before * (whole - rising) + after * rising);
+            }
+            std::swap(now, next);
+            if (distances.contains(grid[g])) result.push_back(now[size_t(j)]);
+        }
+        const double leaving = double(exact(nodes, j, ShortSeconds));
+        for (double& r : result)
+            r /= leaving;
+        return result;
+    }
+
     static constexpr double ShortSeconds = 500;
     static constexpr int South = 8;
     DecayData decay_;
@@ -193,3 +295,97 @@ TEST_F(InFlightTest, AMemberInEquilibriumStaysAndOneNearItRisesToIt) {
 }
 
 } // namespace
+
+// Each member is removed only while airborne, at its own rates: a depositing member formed from
+// a gas is depleted only from where it forms, and a gas formed from a depositing parent carries
+// only what the parent kept airborne. The air and the deposition of the member through Plumex's
+// tables and Summex, against the members' equations solved apart, within 1e-3; the whole-path
+// depletion of the node missed by up to ten times at 60 km.
+TEST_F(InFlightTest, EachMemberIsRemovedOnlyWhileAirborneAtItsOwnRates) {
+    const QList<double> distances{1000, 10000, 60000};
+    const struct {
+        const char* origin;
+        QStringList members;
+    } chains[] = {{"Rn-222", {"Pb-214", "Bi-214"}},
+                  {"Kr-88", {"Rb-88"}},
+                  {"Xe-138", {"Cs-138"}},
+                  {"I-135", {"Xe-135"}},
+                  {"Ra-226", {"Rn-222"}}};
+    for (const auto& chain : chains) {
+        const QList<Node> nodes = removedChainOf(chain.origin);
+        for (const int stabilityClass : {3, 5})
+            for (const double speed : {1.0, 5.0})
+                for (const double height : {0.0, 30.0}) {
+                    const Plume plume{stabilityClass, speed, height};
+                    const PreparedInput p = preparedOf(nodes, distances, plume);
+                    const DispersionTables t = ModelCase::dispersion(p);
+                    const Exposure e = computeExposure(p, t);
+                    for (const QString& member : chain.members) {
+                        const int j =
+                            int(std::find_if(nodes.begin(), nodes.end(),
+                                             [&](const Node& n) { return n.name == member; }) -
+                                nodes.begin());
+                        ASSERT_LT(j, nodes.size()) << member.toStdString();
+                        const std::vector<double> left = solvedApart(nodes, j, plume, distances);
+                        for (int n = 0; n < distances.size(); ++n) {
+                            const double perCurie = BqPerCi / SecondsPerYear * left[size_t(n)];
+                            const double chi = t.undepleted[0].at(South, n);
+                            const double washout =
+                                16 / (2 * std::numbers::pi * distances[n] * speed);
+                            const double air = perCurie * chi;
+                            const double deposition =
+                                perCurie *
+                                (nodes[j].depositionVelocity * chi + nodes[j].scavenging * washout);
+                            const auto where = [&] {
+                                return member.toStdString() + " from " + chain.origin + ", class " +
+                                       std::to_string(stabilityClass) + ", " +
+                                       std::to_string(speed) + " m/s, " + std::to_string(height) +
+                                       " m, at " + std::to_string(distances[n]) + " m";
+                            };
+                            EXPECT_NEAR(e.nodes[j].air.at(South, n), air, 1e-4 * air) << where();
+                            EXPECT_NEAR(e.nodes[j].deposition.at(South, n), deposition,
+                                        1e-4 * deposition)
+                                << where();
+                        }
+                    }
+                }
+    }
+}
+
+// Where every member is removed as the node is, the members' solution is the product of the
+// decay and growth in flight and the node's dry and wet depletion, exactly: chains whose
+// long-lived members lie close together, under a plume that comes down and one at the ground.
+TEST_F(InFlightTest, WhereTheMembersShareTheirRemovalTheSolutionIsTheWholePathProduct) {
+    const QList<double> distances = ModelCase::logSpaced(300, 80000, 6);
+    for (const char* origin : {"U-238", "Ra-226", "Te-132", "Cs-137"}) {
+        // The members the save gives a line: those that a unit release forms above its floor.
+        QList<Node> nodes = chainOf(origin);
+        for (int k = 0; k < nodes.size(); ++k) {
+            nodes[k].depositionVelocity = 0.008;
+            nodes[k].scavenging = 1e-4;
+            nodes[k].release[0] = exact(nodes, k, ShortSeconds) >= ActivityFloor ? 1 : 0;
+        }
+        const ReleaseOrigins origins(nodes, ShortSeconds);
+        QList<Transit> transits;
+        for (int j = 0; j < nodes.size(); ++j)
+            for (int transit : origins.transitsOf(j))
+                if (!origins.transits()[transit].plain()) transits << origins.transits()[transit];
+        ASSERT_FALSE(transits.isEmpty()) << origin;
+        const AirborneChains chains(transits);
+        for (const Plume& plume : {Plume{3, 2, 60}, Plume{5, 1, 0}}) {
+            const PlumeRise rise{plume.height};
+            const VerticalIntegral integral(plume.stabilityClass, rise, ModelCase::Lid);
+            const std::vector<double> integrals = integral.upTo(distances);
+            const std::vector<std::vector<double>> solved =
+                chains.factors(integral, integrals, plume.speed, distances);
+            for (int e = 0; e < transits.size(); ++e)
+                for (int n = 0; n < distances.size(); ++n) {
+                    const Depletion shared{0.008, 1e-4, transits[e]};
+                    const double product =
+                        shared.factor(plume.speed, distances[n], integrals[size_t(n)]);
+                    EXPECT_NEAR(solved[size_t(e)][size_t(n)], product, 1e-9 * product)
+                        << origin << " part " << e << " at " << distances[n];
+                }
+        }
+    }
+}

@@ -523,7 +523,7 @@ TEST_F(ComputationProgramsTest, AHandOnFileThatDoesNotMatchWhatItsWriterWroteIsR
         {"a transit other than the node's", "Summex",
          [&] {
              editTables([](DispersionTables& t) {
-                 t.depleted[0].depletion.transit.paths[0].decayConstants[0] = 1e300;
+                 t.depleted[0].depletion.transit.paths[0].members[0].decayConstant = 1e300;
              });
          },
          tablesCannot + "its depletions (deposition, scavenging and transit) are not those that "

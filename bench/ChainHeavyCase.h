@@ -1,0 +1,69 @@
+#pragma once
+
+// The computation programs' chain-heavy benchmark case: a population run of radon-222, Kr-88,
+// Xe-138, I-135, Te-132 and U-238 with their whole chains, released from six buoyant stacks,
+// 16 sectors and 20 rings out to 80 km, every result file asked for. Members formed in the air
+// whose removal is not their ancestors' (the progeny of the gases, the gases that iodine and
+// radium form) are solved along every plume. The dataset is the editor's save of the case, in a
+// program folder of its own assembled in a temporary directory.
+#include "ModelsBenchCase.h"
+#include "datasets/DatasetValues.h"
+#include "frame/Global.h"
+#include "frame/ProgramFolder.h"
+#include "support/SavedDataset.h"
+
+namespace models_bench {
+
+inline DatasetValues chainHeavyValues() {
+    DatasetValues v;
+    v.FileCombo = "RURALWND", v.FacilText = "Chain Works", v.StateAbbrev = "OH";
+    v.PopRadBut = true, v.File2Combo = "BENCH";
+    v.OrganDoseYesBut = v.DRFYesRadBut = v.ConcYesRadBut = v.ChiYesRadBut = true;
+    v.PlumeType = "Bouyant", v.AnnTempText = "15", v.AnnPrecText = "100";
+    v.HgtLidText = "1000", v.HumidityText = "8";
+    v.SrcCntCombo = QString::number(Sources);
+    for (int i = 0; i < Sources; ++i) {
+        v.ExitGridH[size_t(i)] = QString::number(20 + 10 * i);
+        v.ExitGridD[size_t(i)] = "1.5";
+        v.PlumeGrid[size_t(i)] = QString::number(2e4 * (i + 1));
+    }
+    v.SourceText = "Entered";
+    for (QString DatasetValues::*fraction : FoodFractions)
+        v.*fraction = "0.33";
+    v.BeefDenText = "5", v.MilkDenText = "0.5", v.VegDenText = "0.01";
+    v.chkLimitNuclides = std::getenv("LIMIT") != nullptr;
+    const auto row = [](const char* name, const char* size, const char* type, const char* form,
+                        double rate) {
+        std::array<QString, 6> rates;
+        for (int i = 0; i < Sources; ++i)
+            rates[size_t(i)] = rt::Format(rate * (i + 1), "0.000E+00");
+        return nuclideRow(name, size, type, form, rates);
+    };
+    v.Nuclides = {
+        row("Rn-222", "0", "G", "Gas", 10),        row("Kr-88", "0", "G", "Gas", 5),
+        row("Xe-138", "0", "G", "Gas", 5),         row("I-135", "0", "V", "Elemental", 1),
+        row("Te-132", "1", "M", "Particulate", 1), row("U-238", "1", "M", "Particulate", 1e-3)};
+    return v;
+}
+
+// A program folder of the case's own, with the folder paths formed from it.
+class ChainHeavyFolder {
+public:
+    ChainHeavyFolder() {
+        ProgramFolder::assemble(dir_.path());
+        formFolderPaths(dir_.path());
+        DatasetName = "Chain Heavy";
+        DatasetPrefix = "CHAIN";
+        writeFile(PopFilesDir + "BENCH.POP", population());
+        QFile::copy(PopFilesDir + "BENCH.POP", path() + "INPUT.POP");
+        QFile::copy(WndFilesDir + "RURALWND.WND", path() + "INPUT.WND");
+        writeFile(path() + "Input.Dat",
+                  savedDataset(chainHeavyValues(), DatasetsDir + "chain.dat"));
+    }
+    QString path() const { return dir_.path() + QLatin1Char('/'); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace models_bench
