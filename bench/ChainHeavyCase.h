@@ -1,11 +1,13 @@
 #pragma once
 
 // The computation programs' chain-heavy benchmark case: a population run of radon-222, Kr-88,
-// Xe-138, I-135, Te-132 and U-238 with their whole chains, released from six buoyant stacks,
-// 16 sectors and 20 rings out to 80 km, every result file asked for. Members formed in the air
-// whose removal is not their ancestors' (the progeny of the gases, the gases that iodine and
-// radium form) are solved along every plume. The dataset is the editor's save of the case, in a
-// program folder of its own assembled in a temporary directory.
+// Xe-138, I-135, Te-132 and U-238 with their chains, released from six buoyant stacks, 16
+// sectors and 20 rings out to 80 km, every result file asked for. Members formed in the air
+// whose removal is not their ancestors' (the progeny of the gases, the gases that iodine forms)
+// are solved along every plume. Its chains are limited to the editor's default length of 5, or
+// whole, when uranium's parts of every member below it, radon and its progeny among them, are
+// solved too. The dataset is the editor's save of the case, in a program folder of its own
+// assembled in a temporary directory.
 #include "ModelsBenchCase.h"
 #include "datasets/DatasetValues.h"
 #include "frame/Global.h"
@@ -14,7 +16,7 @@
 
 namespace models_bench {
 
-inline DatasetValues chainHeavyValues() {
+inline DatasetValues chainHeavyValues(bool wholeChains) {
     DatasetValues v;
     v.FileCombo = "RURALWND", v.FacilText = "Chain Works", v.StateAbbrev = "OH";
     v.PopRadBut = true, v.File2Combo = "BENCH";
@@ -31,7 +33,7 @@ inline DatasetValues chainHeavyValues() {
     for (QString DatasetValues::*fraction : FoodFractions)
         v.*fraction = "0.33";
     v.BeefDenText = "5", v.MilkDenText = "0.5", v.VegDenText = "0.01";
-    v.chkLimitNuclides = std::getenv("LIMIT") != nullptr;
+    v.chkLimitNuclides = !wholeChains;
     const auto row = [](const char* name, const char* size, const char* type, const char* form,
                         double rate) {
         std::array<QString, 6> rates;
@@ -49,7 +51,7 @@ inline DatasetValues chainHeavyValues() {
 // A program folder of the case's own, with the folder paths formed from it.
 class ChainHeavyFolder {
 public:
-    ChainHeavyFolder() {
+    explicit ChainHeavyFolder(bool wholeChains) {
         ProgramFolder::assemble(dir_.path());
         formFolderPaths(dir_.path());
         DatasetName = "Chain Heavy";
@@ -58,7 +60,7 @@ public:
         QFile::copy(PopFilesDir + "BENCH.POP", path() + "INPUT.POP");
         QFile::copy(WndFilesDir + "RURALWND.WND", path() + "INPUT.WND");
         writeFile(path() + "Input.Dat",
-                  savedDataset(chainHeavyValues(), DatasetsDir + "chain.dat"));
+                  savedDataset(chainHeavyValues(wholeChains), DatasetsDir + "chain.dat"));
     }
     QString path() const { return dir_.path() + QLatin1Char('/'); }
 

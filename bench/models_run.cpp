@@ -24,9 +24,11 @@ BenchFolder& folder() {
     return f;
 }
 
-ChainHeavyFolder& chainHeavy() {
-    static ChainHeavyFolder f;
-    return f;
+ChainHeavyFolder& chainHeavy(bool wholeChains) {
+    static ChainHeavyFolder limited(false);
+    if (!wholeChains) return limited;
+    static ChainHeavyFolder whole(true);
+    return whole;
 }
 
 // The folder of each case.
@@ -35,7 +37,10 @@ QString manyNuclides() {
     return folder().path();
 }
 QString chains() {
-    return chainHeavy().path();
+    return chainHeavy(false).path();
+}
+QString wholeChains() {
+    return chainHeavy(true).path();
 }
 
 void check(int exitCode, const char* program, const QString& path, benchmark::State& state) {
@@ -95,6 +100,14 @@ BENCHMARK(ThreeInProcess<chains>)
     ->Name("Chains/ThreeInProcess")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
+BENCHMARK(Alone<wholeChains, 1>)
+    ->Name("WholeChains/Plumex")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK(ThreeInProcess<wholeChains>)
+    ->Name("WholeChains/ThreeInProcess")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
 
 } // namespace
 
@@ -107,9 +120,9 @@ int main(int argc, char** argv) {
     std::printf("Case: %d nuclides x %d sources x 16 sectors x %d distances.\n", Nuclides, Sources,
                 Rings);
     std::printf("Chain-heavy case: radon-222, Kr-88, Xe-138, I-135, Te-132 and U-238 with their "
-                "whole chains x %d sources x 16 sectors x %d distances.\n",
+                "chains (length 5, and whole) x %d sources x 16 sectors x %d distances.\n",
                 Sources, Rings);
-    for (const QString& path : {folder().path(), chainHeavy().path()})
+    for (const QString& path : {folder().path(), chains(), wholeChains()})
         for (const QFileInfo& file : QDir(path + "Output").entryInfoList(QDir::Files))
             std::printf("  %s: %lld lines, %lld bytes\n", qPrintable(file.fileName()),
                         static_cast<long long>(readLines(file.filePath()).size()),

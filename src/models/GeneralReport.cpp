@@ -185,15 +185,21 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         rows << block;
     }
     QStringList about = wrapped(
-        QStringLiteral("  In flight a node's own release decays at its own constant. What a "
-                       "releasing ancestor forms of it leaves the stack as its short-time line "
-                       "and goes on as the decay equations of the chain carry it over the travel "
-                       "time t = distance / wind speed, by a(%1 s + t) / a(%1 s): a is the "
-                       "node's activity per unit activity of the ancestor, the Bateman solution "
-                       "over every path from the ancestor with the branching fractions, %1 s "
-                       "the short decay time. So a member formed in the air goes on growing in "
-                       "flight, and one in equilibrium with a long-lived ancestor stays in it; "
-                       "its dry and wet depletion are the node's over the whole path. Parents: "
+        QStringLiteral("  Members formed in the air keep growing on the way; each member is "
+                       "removed only while airborne, at its own rates. In flight a node's own "
+                       "release decays at its own constant. What a releasing ancestor forms of "
+                       "it leaves the stack as its short-time line and goes on as the decay "
+                       "equations of the chain carry it over the travel time t = distance / "
+                       "wind speed, by a(%1 s + t) / a(%1 s): a is the node's activity per unit "
+                       "activity of the ancestor, the Bateman solution over every path from the "
+                       "ancestor with the branching fractions, %1 s the short decay time. So a "
+                       "member formed in the air goes on growing in flight, and one in "
+                       "equilibrium with a long-lived ancestor stays in it. Where every member "
+                       "on those paths deposits and washes out as the node does, its dry and "
+                       "wet depletion are the node's over the whole path; otherwise each "
+                       "member's own dry and wet removal acts from where it forms (a depositing "
+                       "member formed from a gas, a gas formed from a depositing parent), the "
+                       "members' equations solved along the plume to a part in 10,000. Parents: "
                        "as the save's expansion of the nuclide blocks links the nodes.")
             .arg(CStr(p.input.shortDecaySeconds.value_or(0))),
         ResultFile::Width, 2);

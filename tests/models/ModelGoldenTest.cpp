@@ -9,7 +9,10 @@
 // rewrites the goldens from this run.
 #include "frame/Global.h"
 #include "models/ModelFolder.h"
+#include "models/PartsAddUp.h"
+#include "models/PreparedInput.h"
 #include "models/Programs.h"
+#include "models/StampedFile.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 #include "support/GoldenDatasets.h"
@@ -90,6 +93,18 @@ const QMap<QString, ModelFolderTest::Edit>& completions() {
 
 class ModelGoldenTest : public ModelFolderTest {
 protected:
+    // Every node's parts by origin add up to its line.
+    void expectPartsAddUp() const {
+        QStringList problems;
+        const auto p = models::readPreparedInput(ProgDir + models::PreparedInputFile,
+                                                 models::stampOf(ProgDir + "Input.Dat"), problems);
+        ASSERT_TRUE(p) << problems.join('\n').toStdString();
+        EXPECT_EQ(linesNotAddedUp(p->nodes.nodes, p->input.shortDecaySeconds.value_or(0))
+                      .join('\n')
+                      .toStdString(),
+                  "");
+    }
+
     // Runs the three programs on the dataset and compares (or writes) what they leave.
     void check(const QString& name, const QStringList& dataset, const Edit& edit = {}) {
         SCOPED_TRACE(name.toStdString());
@@ -99,8 +114,10 @@ protected:
         putInput(dataset, edit);
         putWind();
         putPopulation();
-        if (models::runPrestep(ProgDir) == 0 && models::runPlumex(ProgDir) == 0)
+        if (models::runPrestep(ProgDir) == 0 && models::runPlumex(ProgDir) == 0) {
             models::runSummex(ProgDir);
+            expectPartsAddUp();
+        }
 
         QMap<QString, QByteArray> actual;
         for (const QString& file : outputs())

@@ -1,13 +1,16 @@
-// The chi/Q file's release-weighted chi/Q takes each part of a node's release with its own
-// transit, as the doses do: the air of all the nodes, cell by cell, is the weighted chi/Q times
-// all the releases. Radium-226 beside radon-222, distances to 62 km, whose parts go apart in
-// flight: weighting each node's single table missed by up to 13 %.
+// The chi/Q file's release-weighted chi/Q and D/Q take each part of a node's release with its own
+// transit, as the doses do: the air and the deposition of all the nodes, cell by cell, as the
+// concentration tables print them, are the weighted chi/Q and D/Q times all the releases.
+// Radium-226 beside radon-222, distances to 62 km, whose parts go apart in flight: weighting each
+// node's single table missed by up to 13 %.
 #include "frame/Global.h"
 #include "models/DispersionComputation.h"
-#include "models/Exposure.h"
 #include "models/ModelFolder.h"
+#include "models/Programs.h"
 #include "models/ReleaseOrigins.h"
+#include "models/RunValues.h"
 #include "models/SavedRuns.h"
+#include "models/Sectors.h"
 #include "models/Units.h"
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
@@ -59,31 +62,41 @@ protected:
     }
 };
 
-TEST_F(ReleaseWeightedTest, TheAirOfAllTheNodesIsTheWeightedChiOverQTimesAllTheReleases) {
+TEST_F(ReleaseWeightedTest, TheAirAndDepositionOfAllTheNodesAreTheWeightedTablesTimesAllReleases) {
     DatasetValues values = individualRun({released("Ra-226", "1.0", "M", "Particulate"),
                                           released("Rn-222", "0.0", "G", "Gas", "20")});
     const char* distances[] = {"500", "1000", "2000", "5000", "10000", "20000", "40000", "62000"};
     std::copy(std::begin(distances), std::end(distances), values.distText.begin());
     putInput(savedDataset(values, ProgDir + "weighted.dat"));
     for (const bool random : {false, true}) {
+        SCOPED_TRACE(random ? "random wind" : "sample wind");
         putWind(random ? randomWind : Edit());
         const auto run = runToSummex();
         ASSERT_TRUE(run);
+        ASSERT_EQ(runSummex(ProgDir), 0);
         const PreparedInput& p = run->prepared;
-        const ReleaseOrigins origins = releaseOriginsOf(p);
-        const ReleaseWeighted weighted = releaseWeighted(p, origins, run->tables);
-        const Exposure e = computeExposure(p, run->tables);
-        ASSERT_GT(e.nodes.size(), 5);
-        for (int s = 0; s < SectorCount; ++s)
-            for (int k = 0; k < p.distances.size(); ++k) {
-                double air = 0;
-                for (const NodeExposure& node : e.nodes)
-                    air += node.air.at(s, k);
-                const double expected =
-                    weighted.chi.at(s, k) * weighted.releases * BqPerCi / SecondsPerYear;
-                EXPECT_NEAR(air, expected, 1e-12 * expected)
-                    << (random ? "random wind" : "sample wind") << ", cell " << s << " " << k;
-            }
+        const ReleaseWeighted weighted = releaseWeighted(p, releaseOriginsOf(p), run->tables);
+        const RunValues printed = readRunValues(OutputDir, "WEIGHTED");
+        ASSERT_GT(printed.nodes.size(), 5);
+        for (const auto& [kind, table] :
+             {std::pair{"air", &weighted.chi}, std::pair{"deposition", &weighted.deposition}})
+            for (int s = 0; s < SectorCount; ++s)
+                for (int k = 0; k < p.distances.size(); ++k) {
+                    // The nodes' values as printed, and what printing may have moved them by.
+                    double sum = 0, allowed = 0;
+                    for (const QString& node : printed.nodes) {
+                        const QString key = QStringLiteral("CON %1|%2|%3|%4")
+                                                .arg(kind, node, sectorName(s))
+                                                .arg(distances[k]);
+                        const QString value = printed.values.value(key).text;
+                        sum += RunValues::number(value);
+                        allowed += RunValues::halfUnit(value);
+                    }
+                    const double expected =
+                        table->at(s, k) * weighted.releases * BqPerCi / SecondsPerYear;
+                    EXPECT_NEAR(sum, expected, allowed + 1e-12 * expected)
+                        << kind << ", sector " << s << ", distance " << k;
+                }
     }
 }
 
