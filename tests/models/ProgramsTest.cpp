@@ -237,6 +237,15 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
           "flight. Mend the number after the comma on this line of the dataset file (a new "
           "dataset has 500), then open the dataset in the editor and save it, which computes "
           "the chain section anew."}},
+        {"a short decay time left blank with chain members",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { l[11] = "100.0000,"; });
+         },
+         {"TORIX.dat line 12: the short decay time is blank, so the chain members that the "
+          "releases form in the air would leave the stack without activity and never grow in "
+          "flight. Write the number of seconds after the comma on this line of the dataset file "
+          "(a new dataset has 500), then open the dataset in the editor and save it, which "
+          "computes the chain section anew."}},
         {"a food fraction left blank",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[43], 10, 1, ""); });
