@@ -83,15 +83,19 @@ private:
     }
 
     // A member formed in the air leaves the stack as its line after the short decay time and
-    // grows on in flight from there: with no time its line is 0 and it never grows.
+    // grows on in flight from there: with no time (0 or blank) its line is 0 and it never grows.
     void noTimeToForm() {
-        if (d_.shortDecaySeconds.value_or(0) != 0 || expected_.links.isEmpty()) return;
-        add(at(12) + QStringLiteral(": the short decay time is 0 s, so the chain members that "
-                                    "the releases form in the air would leave the stack without "
-                                    "activity and never grow in flight. Mend the number after "
-                                    "the comma on this line of the dataset file (a new dataset "
-                                    "has 500), then open the dataset in the editor and save it, "
-                                    "which computes the chain section anew."));
+        const Value& time = d_.shortDecaySeconds;
+        if (time.value_or(0) != 0 || expected_.links.isEmpty()) return;
+        add(at(12) +
+            QStringLiteral(": the short decay time is %1, so the chain members that the releases "
+                           "form in the air would leave the stack without activity and never "
+                           "grow in flight. %2 after the comma on this line of the dataset file "
+                           "(a new dataset has 500), then open the dataset in the editor and save "
+                           "it, which computes the chain section anew.")
+                .arg(time ? QStringLiteral("0 s") : QStringLiteral("blank"),
+                     time ? QStringLiteral("Mend the number")
+                          : QStringLiteral("Write the number of seconds")));
     }
 
     // Where the save writes node k: for its nuclide block, or below its parent.

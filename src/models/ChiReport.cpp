@@ -74,7 +74,9 @@ void weightedTotals(ResultFile& f, const PreparedInput& p, const ReleaseOrigins&
         return;
     }
     lead << labelled(QStringLiteral("Releases in all"),
-                     Format(w.releases, "0.000E+00") + QStringLiteral(" Ci/y"))
+                     Format(w.releases, "0.000E+00") +
+                         QStringLiteral(" Ci/y, every node's parts from every source summed, the "
+                                        "members formed in the stack included"))
          << QString();
     f.sectorDistanceTable(
         valuesOf(QStringLiteral("Release-weighted chi/Q (s/m3)"), t.distances, w.chi), lead);

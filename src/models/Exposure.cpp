@@ -197,8 +197,11 @@ public:
         }
         m.crops = uptake(Crops, lambda, n.cropFactor);
         m.pasture = uptake(Pasture, lambda, n.pastureFactor);
-        if (n.milkFactor) m.milk = milkPerPasture(*n.milkFactor, lambda);
-        if (n.meatFactor) m.meat = meatPerPasture(*n.meatFactor, lambda);
+        // Milk and meat that hold nothing when eaten are 0 whatever their transfer factor.
+        if (n.milkFactor || emptyWhenEaten(n, Pathway::Milk))
+            m.milk = milkPerPasture(n.milkFactor.value_or(0), lambda);
+        if (n.meatFactor || emptyWhenEaten(n, Pathway::Meat))
+            m.meat = meatPerPasture(n.meatFactor.value_or(0), lambda);
         return m;
     }
 
@@ -265,7 +268,8 @@ public:
                 const double concentration =
                     fractions.home.value_or(0) * (*f.local[size_t(food)])[cell] +
                     fractions.area.value_or(0) * f.mean[size_t(food)];
-                return perYear * concentration * *n.ingestionFactor;
+                // No coefficient only where the food holds nothing when eaten (emptyWhenEaten).
+                return perYear * concentration * n.ingestionFactor.value_or(0);
             };
         };
         per(Pathway::Vegetables, eaten(Food::Crops, d.vegetables, defaults::VegetablesPerYear));
@@ -388,6 +392,10 @@ void computeReleased(Exposure& e, const Computation& computation, const Prepared
 }
 
 } // namespace
+
+bool NodeExposure::inAir() const {
+    return std::any_of(air.values.begin(), air.values.end(), [](double v) { return v != 0; });
+}
 
 Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
     const ReleaseOrigins origins = releaseOriginsOf(p);

@@ -41,6 +41,9 @@ struct NodeExposure {
     std::array<std::optional<SectorTable>, PathwayCount> dose;
     // The node's inhalation dose is held in radon-222's.
     bool inhalationInRadon = false;
+
+    // Whether any of the node is in the air of some cell.
+    bool inAir() const;
 };
 
 // How the place the result files report on was found.

@@ -1,31 +1,63 @@
 #include "models/FileAtName.h"
 
-#include "runtime/ReadingFile.h"
+#include "runtime/FileKind.h"
 #include "runtime/RuntimeError.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace models {
 
-FileAtName fileAtName(const QString& path) {
-    // In the reader's words, a link named with the file it leads to.
-    if (const QString why = rt::ReadingFile::refusal(path); !why.isEmpty())
-        return {FileAtName::Found::Other, why};
+namespace {
+
+// As many as the system follows before it gives up.
+constexpr int MostLinksFollowed = 40;
+
+// The name that the link at `path` leads to at the end of its chain; empty when no link stands
+// at `path`.
+QString linkEnd(const QString& path) {
+    QString end;
+    QFileInfo at(path);
+    for (int links = 0; links < MostLinksFollowed && at.isSymLink(); ++links) {
+        end = at.symLinkTarget();
+        at.setFile(end);
+    }
+    return end;
+}
+
+FileAtName atName(const QString& path, bool wantFolder) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return {FileAtName::Found::Nothing, {}};
-        return {FileAtName::Found::Other, systemReason(error)};
+        if (error != ENOENT && error != ENOTDIR)
+            return {FileAtName::Found::Other, systemReason(error)};
+        // A link to nothing is not nothing: its own name is taken.
+        if (const QString end = linkEnd(path); !end.isEmpty())
+            return {FileAtName::Found::Other, QStringLiteral("it links to ") + end +
+                                                  QStringLiteral(", which does not exist")};
+        return {FileAtName::Found::Nothing, {}};
     }
-    return {FileAtName::Found::RegularFile, {}};
+    if (wantFolder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode))
+        return {FileAtName::Found::Wanted, {}};
+    return {FileAtName::Found::Other, rt::whatStandsAt(path, status.st_mode)};
+}
+
+} // namespace
+
+FileAtName fileAtName(const QString& path) {
+    return atName(path, false);
+}
+
+FileAtName folderAtName(const QString& path) {
+    return atName(path, true);
 }
 
 QString programFolderFileProblem(const QString& path, const QString& named) {
     const FileAtName at = fileAtName(path);
-    if (at.isFile()) return {};
+    if (at.isWanted()) return {};
     if (at.isMissing()) return named + QStringLiteral(" is missing from the program folder.");
     return named + QStringLiteral(" cannot be read: ") + at.why + QLatin1Char('.');
 }

@@ -9,30 +9,34 @@ namespace {
 constexpr double GramsPerKilogram = 1000;
 constexpr double GramsPerLitre = 1000; // of water
 
-double milkDelay(double lambda) {
+} // namespace
+
+double afterHoldup(const Plant& plant, double lambda) {
+    return std::exp(-lambda * plant.holdupDays);
+}
+
+double afterMilkDelay(double lambda) {
     return std::exp(-lambda * defaults::MilkDelayDays);
 }
 
-double slaughterDelay(double lambda) {
+double afterSlaughterDelay(double lambda) {
     return std::exp(-lambda * defaults::SlaughterDelayDays);
 }
 
-} // namespace
-
 Uptake uptake(const Plant& plant, double lambda, std::optional<double> transfer) {
     const double effective = lambda + defaults::WeatheringPerDay;
-    const double untilEaten = std::exp(-lambda * plant.holdupDays);
+    const double untilEaten = afterHoldup(plant, lambda);
     return {plant.interception * -std::expm1(-effective * plant.exposureDays) / effective *
                 untilEaten,
             transfer.value_or(0) / plant.soilDensity * untilEaten};
 }
 
 double milkPerPasture(double transfer, double lambda) {
-    return transfer * defaults::CowFeedPerDay * milkDelay(lambda);
+    return transfer * defaults::CowFeedPerDay * afterMilkDelay(lambda);
 }
 
 double meatPerPasture(double transfer, double lambda) {
-    return transfer * defaults::BeefFeedPerDay * slaughterDelay(lambda);
+    return transfer * defaults::BeefFeedPerDay * afterSlaughterDelay(lambda);
 }
 
 double tritiumInPlantWater(double air, double humidity) {
@@ -52,19 +56,20 @@ double dryPasture(double fresh) {
 }
 
 double tritiumInMilk(double air, double humidity, double lambda) {
-    return defaults::MilkTritiumRatio * tritiumInPlantWater(air, humidity) * milkDelay(lambda);
+    return defaults::MilkTritiumRatio * tritiumInPlantWater(air, humidity) * afterMilkDelay(lambda);
 }
 
 double tritiumInMeat(double air, double humidity, double lambda) {
-    return defaults::MeatTritiumRatio * tritiumInPlantWater(air, humidity) * slaughterDelay(lambda);
+    return defaults::MeatTritiumRatio * tritiumInPlantWater(air, humidity) *
+           afterSlaughterDelay(lambda);
 }
 
 double carbon14InMilk(double air, double lambda) {
-    return defaults::MilkCarbon * air / defaults::AirCarbon * milkDelay(lambda);
+    return defaults::MilkCarbon * air / defaults::AirCarbon * afterMilkDelay(lambda);
 }
 
 double carbon14InMeat(double air, double lambda) {
-    return defaults::MeatCarbon * air / defaults::AirCarbon * slaughterDelay(lambda);
+    return defaults::MeatCarbon * air / defaults::AirCarbon * afterSlaughterDelay(lambda);
 }
 
 } // namespace models

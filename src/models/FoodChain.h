@@ -40,6 +40,13 @@ struct Uptake {
 // the root uptake is left out and the deposition on the plant alone counts.
 Uptake uptake(const Plant& plant, double lambda, std::optional<double> transfer);
 
+// The share of a food's activity left when it is eaten, at `lambda` per day: a plant's decayed
+// over its hold-up, milk over the milk delay, meat over the slaughter delay. Every food a person
+// eats waits a day or more, so of a nuclide that lives seconds exactly nothing is left.
+double afterHoldup(const Plant& plant, double lambda);
+double afterMilkDelay(double lambda);
+double afterSlaughterDelay(double lambda);
+
 // Milk, Bq/L per Bq/kg dry pasture: F_m Q_m exp(-lambda t_m), F_m in d/L.
 double milkPerPasture(double transfer, double lambda);
 // Meat, Bq/kg per Bq/kg dry pasture: F_f Q_f exp(-lambda t_s), F_f in d/kg.

@@ -1,7 +1,9 @@
 #include "models/Pathways.h"
 
+#include "models/FoodChain.h"
 #include "models/NodeNames.h"
 #include "models/NodeTable.h"
+#include "models/Units.h"
 #include "runtime/Numbers.h"
 
 namespace models {
@@ -58,8 +60,24 @@ bool foodsErrHigh(const Node& n) {
     return (isTritium(n.name) && !form("HTO")) || (isCarbon14(n.name) && !form("CO2"));
 }
 
+bool emptyWhenEaten(const Node& n, Pathway p) {
+    const double lambda = n.decayConstant * SecondsPerDay;
+    switch (p) {
+    case Pathway::Vegetables:
+        // The specific activity models take the crops as the air's, without the hold-up.
+        return !bySpecificActivity(n) && afterHoldup(Crops, lambda) == 0;
+    case Pathway::Milk:
+        return afterMilkDelay(lambda) == 0;
+    case Pathway::Meat:
+        return afterSlaughterDelay(lambda) == 0;
+    default:
+        return false;
+    }
+}
+
 QStringList missingFor(const Node& n, Pathway p, bool inhalationInRadon) {
     QStringList missing;
+    if (emptyWhenEaten(n, p)) return missing;
     const auto need = [&](const std::optional<double>& value, const char* name) {
         if (!value) missing << QLatin1String(name);
     };
@@ -92,7 +110,10 @@ QStringList missingFor(const Node& n, Pathway p, bool inhalationInRadon) {
 QStringList rootUptakeLeftOut(const Node& n) {
     QStringList plants;
     if (bySpecificActivity(n)) return plants;
-    const auto computed = [&](Pathway p) { return missingFor(n, p, false).isEmpty(); };
+    // A food that holds nothing when eaten takes up nothing worth naming.
+    const auto computed = [&](Pathway p) {
+        return missingFor(n, p, false).isEmpty() && !emptyWhenEaten(n, p);
+    };
     if (!n.cropFactor && computed(Pathway::Vegetables)) plants << QStringLiteral("crops");
     if (!n.pastureFactor && (computed(Pathway::Milk) || computed(Pathway::Meat)))
         plants << QStringLiteral("pasture");

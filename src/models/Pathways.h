@@ -38,9 +38,16 @@ bool isRadon222(const QString& nuclide);
 // by inhalation where radon-222 forms them.
 bool isShortLivedRadonProgeny(const QString& nuclide);
 
+// Whether the food of an ingestion pathway holds nothing of the node when it is eaten: crops
+// are eaten 14 days after harvest, milk drunk a day after milking, meat eaten 20 days after
+// slaughter (pasture is eaten by the animals alone), and of a member that lives seconds or less
+// (Po-214, At-218) nothing is left by then. Its dose by that food is then a computed 0, whatever
+// its coefficient and transfer factors. False for every other pathway.
+bool emptyWhenEaten(const Node& node, Pathway p);
+
 // The values the node lacks for the pathway's dose, as the dataset and the tables name them;
-// empty when the dose can be computed. `inhalationInRadon`: radon-222's dose holds the node's
-// by inhalation (ReleaseOrigins.h).
+// empty when the dose can be computed, a food empty when eaten needing none. `inhalationInRadon`:
+// radon-222's dose holds the node's by inhalation (ReleaseOrigins.h).
 QStringList missingFor(const Node& node, Pathway p, bool inhalationInRadon);
 
 // The plants ("crops", "pasture") whose root uptake of the node is left out for want of a

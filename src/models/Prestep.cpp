@@ -13,7 +13,6 @@
 #include "runtime/RuntimeError.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace models {
 
@@ -27,7 +26,7 @@ std::optional<T> siteFile(const ProgramRun& run, const char* name, const QString
                           Reader reader, QStringList& problems, const QString& userFile) {
     const QString path = run.inFolder(QLatin1String(name));
     const FileAtName at = fileAtName(path);
-    if (!at.isFile()) {
+    if (!at.isWanted()) {
         problems << what + QLatin1Char(' ') + userFile +
                         (at.isMissing()
                              ? QStringLiteral(" is missing: the program folder holds no copy of "
@@ -69,8 +68,13 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
         const auto lineOf = [&](const QString& file, int line) {
             return QStringLiteral("%1 (%2 line %3)").arg(file, input.datasetFile()).arg(line);
         };
-        if (!QFileInfo(run.inFolder(QStringLiteral("Output"))).isDir())
+        if (const FileAtName output = folderAtName(run.inFolder(QStringLiteral("Output")));
+            output.isMissing())
             problems << QStringLiteral("The folder Output is missing from the program folder.");
+        else if (!output.isWanted())
+            problems << QStringLiteral("Output in the program folder is no folder to write the "
+                                       "results into: ") +
+                            output.why + QStringLiteral(". Put the folder Output in its place.");
 
         // Problems name the user's files, of which INPUT.WND and INPUT.POP are copies.
         const auto wind = siteFile<WindInput>(

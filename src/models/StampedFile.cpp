@@ -80,13 +80,15 @@ std::optional<RunStamp> readStamped(const QString& path, const StampedKind& kind
     // Only a regular file: a fifo at its name is never waited on.
     rt::ReadingFile file(rt::resolveCase(path));
     if (!file.open()) {
-        // A fifo, a folder or a file that cannot be read is no missing one.
-        problems << (fileAtName(file.fileName()).isMissing()
+        // A fifo, a folder, a link to nothing or a file that cannot be read is no missing one.
+        const FileAtName at = fileAtName(file.fileName());
+        problems << (at.isMissing()
                          ? QStringLiteral("%1 (%2) cannot be found: the program before this one "
                                           "did not complete.")
                                .arg(QLatin1String(kind.what), name)
                          : QStringLiteral("%1 (%2) cannot be read: %3.")
-                               .arg(QLatin1String(kind.what), name, file.errorString()));
+                               .arg(QLatin1String(kind.what), name,
+                                    at.isWanted() ? file.errorString() : at.why));
         return std::nullopt;
     }
     // Mapped: the reader asks the stream for its end at every item, which a file answers with
@@ -128,10 +130,10 @@ std::optional<RunStamp> readStamped(const QString& path, const StampedKind& kind
         in >> stamp.inputs.emplace_back(InputDigest{input, {}}).digest;
     if (in.status() != QDataStream::Ok) return otherVersion();
     if (stamp.firstLine != firstLine) {
-        problems << QStringLiteral("%1 cannot be used: it belongs to another run than Input.Dat "
-                                   "(its first line differs); run the programs in order, from "
-                                   "Prestep.")
-                        .arg(QLatin1String(kind.what));
+        problems << QStringLiteral("%1 (%2) cannot be used: it belongs to another run than "
+                                   "Input.Dat (its first line differs); run the programs in "
+                                   "order, from Prestep.")
+                        .arg(QLatin1String(kind.what), name);
         return std::nullopt;
     }
     // Two datasets may share the first line: the file belongs to the bytes it was made from.
@@ -140,10 +142,10 @@ std::optional<RunStamp> readStamped(const QString& path, const StampedKind& kind
     for (const InputDigest& input : std::as_const(stamp.inputs))
         if (digestOf(folder, input.file) != input.digest) other << input.file;
     if (!other.isEmpty()) {
-        problems << QStringLiteral("%1 cannot be used: it does not belong to this run's input, as "
-                                   "the program folder's %2 %3 not the %4 it was made from; run "
-                                   "the programs in order, from Prestep.")
-                        .arg(QLatin1String(kind.what), other.join(QStringLiteral(" and ")),
+        problems << QStringLiteral("%1 (%2) cannot be used: it does not belong to this run's "
+                                   "input, as the program folder's %3 %4 not the %5 it was made "
+                                   "from; run the programs in order, from Prestep.")
+                        .arg(QLatin1String(kind.what), name, other.join(QStringLiteral(" and ")),
                              other.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
                              other.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"));
         return std::nullopt;

@@ -6,8 +6,6 @@
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
-#include <algorithm>
-
 using namespace rt;
 
 namespace models {
@@ -72,7 +70,7 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
         if (!isRadon222(p.nodes.nodes[j].name)) continue;
         const QString name = nodeName(p.nodes.nodes, j);
         const SectorTable& air = e.nodes[j].air;
-        if (std::all_of(air.values.begin(), air.values.end(), [](double v) { return v == 0; })) {
+        if (!e.nodes[j].inAir()) {
             f.paragraph(QStringLiteral("RADON-222 (%1): none is released or formed in the air in "
                                        "this run, so it has no working level and no dose.")
                             .arg(name),

@@ -81,6 +81,13 @@ QString ingestionErrsHigh(const PreparedInput& p, const ReportedDoses& doses) {
              taken.join(QStringLiteral(" and ")));
 }
 
+// Whether radon-222 is in the air of the run: its dose by the working level is then inhaled.
+bool radonInAir(const PreparedInput& p, const Exposure& e) {
+    for (int j = 0; j < p.nodes.nodes.size(); ++j)
+        if (isRadon222(p.nodes.nodes[j].name) && e.nodes[j].inAir()) return true;
+    return false;
+}
+
 // The dose by pathway: of the person, or collective and at the highest-dose inhabited cell.
 void byPathway(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& main,
                const ReportedDoses& atPlace) {
@@ -113,6 +120,9 @@ void byPathway(ResultFile& f, const PreparedInput& p, const Exposure& e, const R
                          ResultFile::Width, 2);
     if (const QString high = ingestionErrsHigh(p, main); !high.isEmpty())
         block << wrapped(QStringLiteral("  ") + high, ResultFile::Width, 2);
+    if (radonInAir(p, e))
+        block << QStringLiteral("  Radon-222's dose by its working level holds its short-lived "
+                                "progeny's inhalation.");
     block << QString();
     f.keepTogether(block);
 }

@@ -1,5 +1,8 @@
 #include "runtime/FileKind.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <sys/stat.h>
 
 namespace rt {
@@ -12,6 +15,17 @@ QString fileKind(mode_t mode) {
     if (S_ISSOCK(mode)) return QStringLiteral("a socket");
     if (S_ISLNK(mode)) return QStringLiteral("a symbolic link");
     return QStringLiteral("no regular file");
+}
+
+QString whatStandsAt(const QString& path, mode_t mode) {
+    struct stat named {};
+    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISLNK(named.st_mode)) {
+        const QString file = QFileInfo(path).canonicalFilePath();
+        if (!file.isEmpty())
+            return QStringLiteral("it links to ") + file + QStringLiteral(", which is ") +
+                   fileKind(mode);
+    }
+    return QStringLiteral("it is ") + fileKind(mode);
 }
 
 } // namespace rt

@@ -11,4 +11,8 @@ namespace rt {
 // through links); "no regular file" for any other type.
 QString fileKind(mode_t mode);
 
+// What stands at `path`, whose file at the end of any links has the type in `mode`, as refusals
+// name it: "it is a fifo", or for a link "it links to <file>, which is a fifo".
+QString whatStandsAt(const QString& path, mode_t mode);
+
 } // namespace rt

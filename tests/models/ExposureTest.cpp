@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -220,6 +221,32 @@ TEST(ExposureTest, RadonProgenyAndPathwaysWithoutAValue) {
     const Exposure listed = HandCase({radon, polonium}).run();
     EXPECT_FALSE(listed.nodes[1].inhalationInRadon);
     EXPECT_FALSE(listed.nodes[1].dose[size_t(Pathway::Inhalation)]);
+}
+
+// Every food is eaten a day or more after it takes up activity, so a member that lives seconds
+// or less holds nothing in it by then: its ingestion by every food is a computed 0, without an
+// ingestion coefficient, a soil-to-plant or an animal transfer factor, and the total holds it.
+TEST(ExposureTest, AFoodThatHoldsNothingWhenEatenGivesAComputedZero) {
+    Node polonium = caesium();
+    polonium.name = "Po-214";
+    polonium.decayConstant = 4.22e3; // 1/s, a half-life of 164 microseconds
+    for (auto value : {&Node::ingestionFactor, &Node::cropFactor, &Node::pastureFactor,
+                       &Node::milkFactor, &Node::meatFactor})
+        polonium.*value = std::nullopt;
+    const Exposure e = HandCase({polonium}).run();
+    const NodeExposure& n = e.nodes[0];
+    ASSERT_GT(n.deposition.at(5, 1), 0);
+    const auto zero = [](const std::optional<SectorTable>& table) {
+        return table && std::all_of(table->values.begin(), table->values.end(),
+                                    [](double v) { return v == 0; });
+    };
+    for (Food food : {Food::Crops, Food::Milk, Food::Meat})
+        EXPECT_TRUE(zero(n.food[size_t(food)])) << int(food);
+    for (Pathway p : {Pathway::Vegetables, Pathway::Milk, Pathway::Meat})
+        EXPECT_TRUE(zero(n.dose[size_t(p)])) << pathwayName(p).toStdString();
+    EXPECT_EQ(e.total.at(5, 1), n.dose[size_t(Pathway::Inhalation)]->at(5, 1) +
+                                    n.dose[size_t(Pathway::AirSubmersion)]->at(5, 1) +
+                                    n.dose[size_t(Pathway::GroundSurface)]->at(5, 1));
 }
 
 // A nuclide listed beside its parent with the identity of the parent's member is one node with

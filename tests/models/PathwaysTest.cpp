@@ -1,7 +1,8 @@
 // What a node needs for each pathway's dose, and the warnings that name only what applies: a
-// node whose food the run does not compute has no root uptake to leave out; tritium's and
-// carbon-14's F_m and F_f, which their specific activity models do not use, and radon-222's own
-// inhalation coefficient are warned of only when they are not 0.
+// node whose food the run does not compute, or that holds nothing of it when eaten, has no root
+// uptake to leave out; tritium's and carbon-14's F_m and F_f, which their specific activity
+// models do not use, and radon-222's own inhalation coefficient are warned of only when they
+// are not 0.
 #include "models/Pathways.h"
 #include "models/NodeTable.h"
 
@@ -23,10 +24,12 @@ Node withEveryValue(const char* name) {
 
 TEST(PathwaysTest, MissingValuesAndTheRootUptakeLeftOut) {
     const auto without = [](const char* name,
-                            std::initializer_list<std::optional<double> Node::*> fields) {
+                            std::initializer_list<std::optional<double> Node::*> fields,
+                            double decayConstant = 0) {
         Node n = withEveryValue(name);
         for (auto field : fields)
             n.*field = std::nullopt;
+        n.decayConstant = decayConstant; // 1/s
         return n;
     };
     const struct {
@@ -48,11 +51,24 @@ TEST(PathwaysTest, MissingValuesAndTheRootUptakeLeftOut) {
          {"F_m"},
          {},
          {"pasture"}},
-        // Nothing eaten is computed.
-        {without("Po-214", {&Node::ingestionFactor, &Node::cropFactor, &Node::pastureFactor}),
+        // U-235m (26 minutes) without its ingestion coefficient: crops eaten 14 days after
+        // harvest and milk a day after milking still hold some, meat 20 days after slaughter
+        // none.
+        {without("U-235m", {&Node::ingestionFactor, &Node::cropFactor, &Node::pastureFactor},
+                 4.46e-4),
          {"ingestion coefficient"},
          {"ingestion coefficient"},
-         {"ingestion coefficient"},
+         {},
+         {}},
+        // Nothing of Po-214 (164 microseconds) is left in any food: its ingestion is a computed 0
+        // and no value is wanted for it.
+        {without("Po-214",
+                 {&Node::ingestionFactor, &Node::cropFactor, &Node::pastureFactor,
+                  &Node::milkFactor, &Node::meatFactor},
+                 4.22e3),
+         {},
+         {},
+         {},
          {}},
         // The specific activity models take no soil-to-plant or animal transfer factor.
         {without("H-3",

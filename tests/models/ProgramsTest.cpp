@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtEndian>
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 using namespace models;
 
@@ -237,6 +239,15 @@ TEST_F(ComputationProgramsTest, EachFailedCheckStopsPrestepWithItsReasonAndNoRes
           "flight. Mend the number after the comma on this line of the dataset file (a new "
           "dataset has 500), then open the dataset in the editor and save it, which computes "
           "the chain section anew."}},
+        {"a short decay time left blank with chain members",
+         [](const ComputationProgramsTest& t) {
+             t.putSample([](QStringList& l) { l[11] = "100.0000,"; });
+         },
+         {"TORIX.dat line 12: the short decay time is blank, so the chain members that the "
+          "releases form in the air would leave the stack without activity and never grow in "
+          "flight. Write the number of seconds after the comma on this line of the dataset file "
+          "(a new dataset has 500), then open the dataset in the editor and save it, which "
+          "computes the chain section anew."}},
         {"a food fraction left blank",
          [](const ComputationProgramsTest& t) {
              t.putSample([](QStringList& l) { setField(l[43], 10, 1, ""); });
@@ -570,9 +581,9 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     EXPECT_EQ(run("Plumex"), 1);
     EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil"),
               QStringList({"Plumex could not complete the run:",
-                           "The prepared input of Prestep cannot be used: it belongs to another "
-                           "run than Input.Dat (its first line differs); run the programs in "
-                           "order, from Prestep."}));
+                           "The prepared input of Prestep (Prepared.bin) cannot be used: it "
+                           "belongs to another run than Input.Dat (its first line differs); run "
+                           "the programs in order, from Prestep."}));
     EXPECT_EQ(outputs(), QStringList({"TORIX.SYN"}));
 
     // The hand-on files of another dataset or wind file that shares line 1: refused by the
@@ -592,14 +603,14 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     putWind([](QStringList& l) { setField(l[3], 5, 1, "9.99"); });
     EXPECT_EQ(run("Plumex"), 1);
     EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
-              "The prepared input of Prestep" + otherInput + "INPUT.WND is not the file" +
-                  runAgain);
+              "The prepared input of Prestep (Prepared.bin)" + otherInput +
+                  "INPUT.WND is not the file" + runAgain);
     putWind();
     ASSERT_TRUE(QFile::rename(tablesPath + ".other", tablesPath));
     EXPECT_EQ(run("Summex"), 1);
     EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
-              "The dispersion tables of Plumex" + otherInput + "Input.Dat is not the file" +
-                  runAgain);
+              "The dispersion tables of Plumex (Dispersion.bin)" + otherInput +
+                  "Input.Dat is not the file" + runAgain);
     putPopulation();
     QFile population(ProgDir + "INPUT.POP");
     ASSERT_TRUE(population.open(QIODevice::Append));
@@ -607,8 +618,8 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     population.close();
     EXPECT_EQ(run("Summex"), 1);
     EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
-              "The prepared input of Prestep" + otherInput + "INPUT.POP is not the file" +
-                  runAgain);
+              "The prepared input of Prestep (Prepared.bin)" + otherInput +
+                  "INPUT.POP is not the file" + runAgain);
 
     // Prestep takes back its prepared input when it fails, so Plumex has none.
     startAfresh();
@@ -629,8 +640,8 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
         const WatchedFifo wind(ProgDir + "INPUT.WND");
         EXPECT_EQ(run("Plumex"), 1);
         EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
-                  "The prepared input of Prestep" + otherInput + "INPUT.WND is not the file" +
-                      runAgain);
+                  "The prepared input of Prestep (Prepared.bin)" + otherInput +
+                      "INPUT.WND is not the file" + runAgain);
         EXPECT_EQ(wind.readersLetGo(), 0);
     }
     QFile::remove(ProgDir + "INPUT.WND");
@@ -643,18 +654,24 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     EXPECT_EQ(prepared.readersLetGo(), 0);
 }
 
-// A fifo, a folder or a device at the name of an input or hand-on file is named for what it
-// is: the file is not missing, nor did the program before fail to complete.
+// A fifo, a folder, a device or a link to nothing at the name of an input or hand-on file is
+// named for what it is: the file is not missing, nor did the program before fail to complete.
+// Whatever stands at Output but a folder, or a link to one, is named the same way.
 TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
-    enum Stand { Fifo, Folder, Device };
+    enum Stand { Fifo, Folder, File, Device, Nowhere, FolderLink };
+    const QString noOutput = "Output in the program folder is no folder to write the results "
+                             "into: %1. Put the folder Output in its place.";
     const struct {
         const char* program;
         const char* file;
         Stand stand;
-        QString problem;
+        QString problem; // empty where the program completes
     } cases[] = {
         {"Prestep", "Input.Dat", Folder,
          "The model input Input.Dat cannot be read: it is a folder."},
+        {"Prestep", "Input.Dat", Nowhere,
+         "The model input Input.Dat cannot be read: it links to <folder>gone, which does not "
+         "exist."},
         {"Prestep", "INPUT.WND", Fifo,
          "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy INPUT.WND in "
          "the program folder: it is a fifo."},
@@ -665,28 +682,61 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
         {"Plumex", "Input.Dat", Fifo, "The model input Input.Dat cannot be read: it is a fifo."},
         {"Plumex", "Prepared.bin", Folder,
          "The prepared input of Prestep (Prepared.bin) cannot be read: it is a folder."},
+        {"Plumex", "Prepared.bin", Nowhere,
+         "The prepared input of Prestep (Prepared.bin) cannot be read: it links to <folder>gone, "
+         "which "
+         "does not exist."},
         {"Summex", "Dispersion.bin", Device,
          "The dispersion tables of Plumex (Dispersion.bin) cannot be read: it links to "
          "/dev/null, which is a device."},
+        {"Prestep", "Output", File, noOutput.arg("it is a regular file")},
+        {"Prestep", "Output", Fifo, noOutput.arg("it is a fifo")},
+        {"Prestep", "Output", Device, noOutput.arg("it links to /dev/null, which is a device")},
+        {"Prestep", "Output", Nowhere,
+         noOutput.arg("it links to <folder>gone, which does not exist")},
+        {"Prestep", "Output", FolderLink, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.program) + ", " + c.file);
+        SCOPED_TRACE(std::string(c.program) + ", " + c.file + ", " + std::to_string(c.stand));
         startAfresh();
         putSample();
-        ASSERT_EQ(run("Prestep"), 0);
-        ASSERT_EQ(run("Plumex"), 0);
-        const QString path = ProgDir + c.file;
-        QFile::remove(path);
+        // The later programs read what the earlier ones hand on.
+        if (std::string_view(c.program) != "Prestep") {
+            ASSERT_EQ(run("Prestep"), 0);
+            ASSERT_EQ(run("Plumex"), 0);
+        }
+        const QString path = ProgDir + c.file, moved = ProgDir + "moved",
+                      elsewhere = ProgDir + "elsewhere";
+        // A link is removed, never what it leads to.
+        const auto clear = [&] {
+            if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+        };
+        clear();
         std::optional<WatchedFifo> fifo;
         if (c.stand == Fifo) fifo.emplace(path);
         if (c.stand == Folder) ASSERT_TRUE(QDir().mkdir(path));
+        if (c.stand == File) ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
         if (c.stand == Device) ASSERT_TRUE(QFile::link("/dev/null", path));
-        EXPECT_EQ(run(c.program), 1);
-        EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1), c.problem);
+        // A chain of links whose last leads to nothing.
+        if (c.stand == Nowhere)
+            ASSERT_TRUE(QFile::link(moved, path) && QFile::link(ProgDir + "gone", moved));
+        if (c.stand == FolderLink)
+            ASSERT_TRUE(QDir().mkdir(elsewhere) && QFile::link(elsewhere, path));
+        EXPECT_EQ(run(c.program), c.problem.isEmpty() ? 0 : 1);
+        if (c.problem.isEmpty())
+            EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
+        else
+            EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
+                      QString(c.problem).replace("<folder>", ProgDir));
         if (fifo) EXPECT_EQ(fifo->readersLetGo(), 0);
         fifo.reset();
-        if (c.stand == Folder) QDir().rmdir(path);
-        QFile::remove(path);
+        clear();
+        QFile::remove(moved);
+        QDir(elsewhere).removeRecursively();
+        QDir().mkpath(OutputDir);
     }
 }
 

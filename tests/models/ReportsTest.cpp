@@ -291,7 +291,8 @@ TEST(ReportsTest, TheSynopsisSaysWhereTheFoodsOfTritiumAndCarbon14ErrHigh) {
     }
 }
 
-// Radon-222 with nothing in the air has no working-level table, one line instead.
+// Radon-222 with nothing in the air has no working-level table, one line instead; with some,
+// the synopsis says, under the dose by pathway, that its dose holds its progeny's inhalation.
 TEST(ReportsTest, RadonWithoutAirGetsALineNotATable) {
     Node radon = HandCase::caesium();
     radon.name = "Rn-222";
@@ -299,7 +300,13 @@ TEST(ReportsTest, RadonWithoutAirGetsALineNotATable) {
     for (double release : {0.0, 1.0}) {
         radon.release[0] = radon.listedRelease[0] = release;
         const HandCase hand({radon});
-        const QString text = textOf(summaryReport(hand.p, hand.run()));
+        const Exposure e = hand.run();
+        EXPECT_EQ(bodyOf(synopsisReport(hand.p, e))
+                      .contains("  Radon-222's dose by its working level holds its short-lived "
+                                "progeny's inhalation."),
+                  release > 0)
+            << release;
+        const QString text = textOf(summaryReport(hand.p, e));
         const bool none = text.contains(
             "RADON-222 (Rn-222): none is released or formed in the air in this run, so it has no "
             "working level and no dose.");
