@@ -948,6 +948,7 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
     const QString saveAs = "Save it under another name with Save Dataset As.";
     const QString remove = "Every run writes this file anew: remove it, or give it write "
                            "permission, then execute the dataset again.";
+    const QString removeIt = "Remove it, then execute the dataset again.";
     const struct {
         const char* what;
         QString path;
@@ -959,15 +960,17 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
         {"dataset file", datasetFile(), Plant::ReadOnly, "it is read-only", dataset, saveAs},
         {"wind input", ProgDir + "INPUT.WND", Plant::ReadOnly, "it is read-only", file, remove},
         {"model input", ProgDir + "Input.Dat", Plant::ReadOnly, "it is read-only", file, remove},
-        {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file, ""},
-        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file, ""},
+        {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file, removeIt},
+        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file, removeIt},
         {"error file", ProgDir + "Error.Fil", Plant::ReadOnly, "it is read-only", file, remove},
         {"run record", record, Plant::ReadOnly, "it is read-only", file, remove},
-        {"run record", record, Plant::Fifo, "it is a fifo", file, ""},
+        {"run record", record, Plant::Fifo, "it is a fifo", file, removeIt},
         {"result file", OutputDir + "TORIX.SUM", Plant::ReadOnly, "it is read-only", file, remove},
-        {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file, ""},
-        {"prepared input", ProgDir + "Prepared.bin", Plant::Folder, "it is a folder", file, ""},
-        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a fifo", file, ""},
+        {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file, removeIt},
+        {"prepared input", ProgDir + "Prepared.bin", Plant::Folder, "it is a folder", file,
+         removeIt},
+        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a fifo", file,
+         removeIt},
     };
     const struct {
         const char* what;
@@ -1107,8 +1110,9 @@ void removeAt(const QString& path) {
 }
 
 // Whatever lies at the name of the program folder's run lock that is no regular file, a link
-// included, is named with what it is, by Execute and by the chooser's Execute before
-// it asks anything, and nothing changes: no lock is taken over it.
+// included, is named with what it is, a link with where it leads, and with what to do, by
+// Execute and by the chooser's Execute before it asks anything, and nothing changes: no lock is
+// taken over it.
 TEST_F(ExecuteStepTest, WhatIsNoLockFileAtTheLocksNameIsNamedAndNothingChanges) {
     chooseDataset("torix.dat", "Sample", "TORIX");
     runEarlier();
@@ -1127,9 +1131,11 @@ TEST_F(ExecuteStepTest, WhatIsNoLockFileAtTheLocksNameIsNamedAndNothingChanges) 
             EXPECT_FALSE(execute());
             const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe run lock " + lock +
-                                            " cannot be opened: it is " +
-                                            (kind.linked ? "a symbolic link" : kind.named()) + ".");
+            EXPECT_EQ(messages[0].text,
+                      "Can not Execute Dataset - Sample\rThe run lock " + lock +
+                          " cannot be opened: it is " +
+                          (kind.linked ? "a symbolic link to " + *made : kind.named()) +
+                          ".\rRemove it, then execute the dataset again.");
             EXPECT_EQ(messages[0].title, "File Not Writable");
             EXPECT_EQ(runState(), before);
             EXPECT_EQ(contentOf(QFileInfo(lock)), lockBefore);
@@ -1137,12 +1143,21 @@ TEST_F(ExecuteStepTest, WhatIsNoLockFileAtTheLocksNameIsNamedAndNothingChanges) 
         removeAt(lock);
         removeAt(elsewhere.path() + "/thing");
     }
+    // A link that leads nowhere is named with the name it gives.
+    ASSERT_TRUE(QFile::link(elsewhere.path() + "/missing", lock));
+    prompter.requests.clear();
+    EXPECT_FALSE(ExecProgs(true));
+    EXPECT_EQ(prompter.messages(),
+              std::vector<QString>{"Can not Execute Dataset - Sample\rThe run lock " + lock +
+                                   " cannot be opened: it is a symbolic link to " +
+                                   elsewhere.path() +
+                                   "/missing.\rRemove it, then execute the dataset again."});
 }
 
 // Whatever lies at the name of the dataset's run record that is no regular file, directly or
 // through a link, leaves the run it stood for unknown: Execute names it with why, as its writer
-// or, for a link, its reader would refuse it, and Print Preview as its reader would, before
-// either changes or shows anything.
+// or, for a link, its reader would refuse it, and Print Preview as its reader would, each with
+// what to do, before either changes or shows anything.
 TEST_F(ExecuteStepTest, WhatIsNoRunRecordAtTheRecordsNameIsNamedAndNothingChanges) {
     chooseDataset("torix.dat", "Sample", "TORIX");
     runEarlier();
@@ -1167,7 +1182,8 @@ TEST_F(ExecuteStepTest, WhatIsNoRunRecordAtTheRecordsNameIsNamedAndNothingChange
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].text,
                       "Can not Execute Dataset - Sample\rThe run record " + record +
-                          (kind.linked ? " cannot be read: " : " cannot be written: ") + why + ".");
+                          (kind.linked ? " cannot be read: " : " cannot be written: ") + why +
+                          ".\rRemove it, then execute the dataset again.");
             EXPECT_EQ(messages[0].title, kind.linked ? "File Not Readable" : "File Not Writable");
             EXPECT_EQ(runState(), before);
         }
@@ -1177,7 +1193,8 @@ TEST_F(ExecuteStepTest, WhatIsNoRunRecordAtTheRecordsNameIsNamedAndNothingChange
         const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, "Can not Preview Dataset - Sample\rThe run record " + record +
-                                        " cannot be read: " + why + ".");
+                                        " cannot be read: " + why +
+                                        ".\rRemove it, then preview the dataset again.");
         EXPECT_EQ(messages[0].title, "File Not Readable");
         EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
         EXPECT_EQ(runState(), before);

@@ -104,11 +104,12 @@ TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 1u);
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
               "Can not Execute Dataset - Sample Facility\rThe run record " + record() +
-                  " cannot be written: it is a fifo.");
+                  " cannot be written: it is a fifo.\rRemove it, then execute the dataset again.");
     EXPECT_FALSE(LoadPreview(form()));
     ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 2u);
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
-              "Can not Preview Dataset - Sample Facility\rThe run record " + refusal + ".");
+              "Can not Preview Dataset - Sample Facility\rThe run record " + refusal +
+                  ".\rRemove it, then preview the dataset again.");
     EXPECT_EQ(logged(), "");
     EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
 
@@ -144,8 +145,9 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
         ASSERT_FALSE(prompter.of(ScriptedPrompter::Kind::Message).empty());
         const auto said = prompter.of(ScriptedPrompter::Kind::Message).back();
         EXPECT_EQ(said.title, "File Not Writable");
-        EXPECT_TRUE(
-            said.text.endsWith("The result file " + synopsis + " cannot be written: it is a fifo."))
+        EXPECT_TRUE(said.text.endsWith("The result file " + synopsis +
+                                       " cannot be written: it is a fifo.\rRemove it, then "
+                                       "execute the dataset again."))
             << said.text.toStdString();
         EXPECT_EQ(bytesOf(OutputDir + "TORIX.GEN"), earlier);
         EXPECT_EQ(bytesOf(DatasetsDir + "torix.dat"), dataset);
