@@ -23,6 +23,7 @@
 #include "runtime/TextFile.h"
 #include "runtime/WritePermission.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -207,20 +208,26 @@ const QLatin1String ExecuteAgain(", then execute the dataset again.");
 const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
 
 // The folders the step and the programs write in take new files, as the programs could not even
-// say why they stopped.
+// say why they stopped. What lies at a folder's name instead of a folder is named for what it is.
 std::optional<Refusal> folderRefusal() {
     const struct {
         const QString& folder;
         const char* what;
     } folders[] = {{ProgDir, "program folder"}, {OutputDir, "output folder"}};
     for (const auto& f : folders) {
-        const QString why = whyNoNewFile(resolveCase(f.folder));
+        const QString folder = resolveCase(f.folder);
+        const QString why = whyNoNewFile(folder);
         if (why.isEmpty()) continue;
+        const QFileInfo named(QDir::cleanPath(folder));
+        const bool noFolder = !named.isDir() && (named.exists() || named.isSymLink());
         return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') +
                            f.folder + QStringLiteral(" cannot be written: ") + why +
                            QLatin1Char('.'),
                        QStringLiteral("Folder Not Writable"),
-                       {}};
+                       noFolder ? QStringLiteral("Remove it and make a folder of that name in its "
+                                                 "place") +
+                                      ExecuteAgain
+                                : QString()};
     }
     return std::nullopt;
 }
@@ -466,10 +473,17 @@ bool LoadPreview(Controller& controller) {
         settleUnfinishedRun(DatasetPrefix);
         if (ResultFiles::anyExists()) return controller.LoadPreviewForm() != nullptr;
         prompter().beep();
-        prompter().msgBox(QStringLiteral("There are no Output Files Associated with This Dataset") +
-                              CR + QStringLiteral("Please Choose Another Dataset"),
-                          MsgButtons::OKOnly, MsgIcon::Information,
-                          QStringLiteral("No Output Files"));
+        // Result names that hold no file are named rather than passed over.
+        if (const QStringList unreadable = ResultFiles::unreadable(); !unreadable.isEmpty())
+            prompter().msgBox(QStringLiteral("Can not Preview Dataset - ") + DatasetName + CR +
+                                  unreadable.join(CR),
+                              MsgButtons::OKOnly, MsgIcon::Exclamation,
+                              QStringLiteral("File Not Readable"));
+        else
+            prompter().msgBox(
+                QStringLiteral("There are no Output Files Associated with This Dataset") + CR +
+                    QStringLiteral("Please Choose Another Dataset"),
+                MsgButtons::OKOnly, MsgIcon::Information, QStringLiteral("No Output Files"));
         controller.ResetMenu2();
         return false;
     });

@@ -1,5 +1,11 @@
 #include "runtime/FileKind.h"
 
+#include "runtime/RuntimeError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace rt {
@@ -12,6 +18,28 @@ QString fileKind(mode_t mode) {
     if (S_ISSOCK(mode)) return QStringLiteral("a socket");
     if (S_ISLNK(mode)) return QStringLiteral("a symbolic link");
     return QStringLiteral("no regular file");
+}
+
+QString kindAt(const QString& path, mode_t mode) {
+    struct stat named {};
+    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISLNK(named.st_mode)) {
+        const QString file = QFileInfo(path).canonicalFilePath();
+        if (!file.isEmpty())
+            return QStringLiteral("it links to ") + file + QStringLiteral(", which is ") +
+                   fileKind(mode);
+    }
+    return QStringLiteral("it is ") + fileKind(mode);
+}
+
+QString whatLiesAt(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0) return kindAt(path, status.st_mode);
+    const int error = errno;
+    if (::lstat(name.constData(), &status) != 0) return {};
+    const QString link = QStringLiteral("it links to ") + QFileInfo(path).symLinkTarget();
+    return error == ENOENT ? link + QStringLiteral(", which does not exist")
+                           : link + QStringLiteral(": ") + systemReason(error);
 }
 
 } // namespace rt

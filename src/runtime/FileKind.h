@@ -11,4 +11,12 @@ namespace rt {
 // through links); "no regular file" for any other type.
 QString fileKind(mode_t mode);
 
+// What lies at `path`, whose file at the end of any links has the type in `mode`, as refusals
+// name it: "it is a fifo", or for a link "it links to <file>, which is a fifo".
+QString kindAt(const QString& path, mode_t mode);
+
+// What lies at `path` now, followed through links, in the words of kindAt; a link that leads
+// nowhere "it links to <name>, which does not exist". Empty when nothing lies there.
+QString whatLiesAt(const QString& path);
+
 } // namespace rt

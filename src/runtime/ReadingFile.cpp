@@ -3,8 +3,6 @@
 #include "runtime/FileKind.h"
 #include "runtime/RuntimeError.h"
 
-#include <QFileInfo>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,29 +10,12 @@
 
 namespace rt {
 
-namespace {
-
-// Why the name, whose file at the end of any links has the type in `mode`, is no file to read:
-// "it is a fifo", or for a link "it links to <file>, which is a fifo".
-QString noRegularFile(const QString& path, mode_t mode) {
-    struct stat named {};
-    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISLNK(named.st_mode)) {
-        const QString file = QFileInfo(path).canonicalFilePath();
-        if (!file.isEmpty())
-            return QStringLiteral("it links to ") + file + QStringLiteral(", which is ") +
-                   fileKind(mode);
-    }
-    return QStringLiteral("it is ") + fileKind(mode);
-}
-
-} // namespace
-
 QString ReadingFile::refusal(const QString& path) {
     struct stat status {};
     if (path.startsWith(QLatin1Char(':')) ||
         ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
-    return noRegularFile(path, status.st_mode);
+    return kindAt(path, status.st_mode);
 }
 
 bool ReadingFile::open(OpenMode mode) {
@@ -50,13 +31,12 @@ bool ReadingFile::open(OpenMode mode) {
         const int error = errno;
         noRegularFile_ = ::stat(QFile::encodeName(fileName()).constData(), &status) == 0 &&
                          !S_ISREG(status.st_mode);
-        return refuse(noRegularFile_ ? noRegularFile(fileName(), status.st_mode)
-                                     : systemReason(error));
+        return refuse(noRegularFile_ ? kindAt(fileName(), status.st_mode) : systemReason(error));
     }
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle);
         noRegularFile_ = true;
-        return refuse(noRegularFile(fileName(), status.st_mode));
+        return refuse(kindAt(fileName(), status.st_mode));
     }
     ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
     if (QFile::open(handle, mode | ReadOnly, AutoCloseHandle)) return true;

@@ -612,11 +612,12 @@ TEST_F(ExecuteStepTest, TheWindowsPaintAndRefuseInputAndClosingDuringTheRun) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Print Preview opens on any of the dataset's result files and says when there is none; what else
+// a result name holds is named, with what to do.
 TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) {
     chooseDataset("torix.dat", "Sample", "TORIX");
     const QStringList idle = enabledItems();
     writeFile(OutputDir + "TORIX.TXT", "not a result");
-    QDir().mkpath(OutputDir + "TORIX.SYN");
     form().ResetMenu4();
     EXPECT_FALSE(LoadPreview(form()));
     const auto message = prompter.of(ScriptedPrompter::Kind::Message).at(0);
@@ -627,12 +628,28 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
     EXPECT_EQ(enabledItems(), idle);
     EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
 
+    // A result name that holds no file is named, alone or beside the files shown.
+    QDir().mkpath(OutputDir + "TORIX.SYN");
+    const QString folder = "The result file " + OutputDir +
+                           "TORIX.SYN cannot be read: it is a "
+                           "folder.";
+    const QString mend = "Remove it, then execute the dataset again.";
+    prompter.requests.clear();
+    form().ResetMenu4();
+    EXPECT_FALSE(LoadPreview(form()));
+    const auto named = prompter.of(ScriptedPrompter::Kind::Message).at(0);
+    EXPECT_EQ(named.text, "Can not Preview Dataset - Sample\r" + folder + "\r" + mend);
+    EXPECT_EQ(named.title, "File Not Readable");
+    EXPECT_EQ(enabledItems(), idle);
+    EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
+
     writeFile(OutputDir + "torix.chi", "chi");
     form().ResetMenu4();
     EXPECT_TRUE(LoadPreview(form()));
     PreviewForm* preview = form().registry().find<PreviewForm>();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->PreviewTab->currentIndex(), 6);
+    EXPECT_EQ(shownBy(*preview).note, folder + " " + mend);
     EXPECT_NE(enabledItems(), idle); // the preview keeps the dialog state until it is cancelled
 }
 
@@ -1011,6 +1028,60 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
         ::rmdir(path.constData());
         QFile::remove(c.path);
         if (earlier != "<missing>") writeFile(c.path, earlier);
+    }
+}
+
+// What lies at the output folder's name instead of a folder is named for what it is, a link with
+// where it leads, with what to do, before anything is written: the system's "Permission denied"
+// or "Not a directory" said nothing of it, and a file that may be written and run passed.
+TEST_F(ExecuteStepTest, WhatIsNoFolderAtTheOutputFoldersNameIsNamedAndNothingRuns) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    QTemporaryDir elsewhere;
+    const QString file = QFileInfo(elsewhere.path()).canonicalFilePath() + "/file";
+    writeFile(file, "a file");
+    const QString output = QDir::cleanPath(OutputDir);
+    const QByteArray name = QFile::encodeName(output);
+    const auto plainFile = [&](mode_t mode) {
+        return [&, mode] {
+            writeFile(output, "a file");
+            return ::chmod(name.constData(), mode) == 0;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        QString why;
+    } cases[] = {
+        {"a file", plainFile(0644), "it is a regular file"},
+        {"a file that may be written and run", plainFile(0755), "it is a regular file"},
+        {"a fifo", [&] { return ::mkfifo(name.constData(), 0666) == 0; }, "it is a fifo"},
+        {"a link to a device", [&] { return QFile::link("/dev/null", output); },
+         "it links to /dev/null, which is a device"},
+        {"a link to a file", [&] { return QFile::link(file, output); },
+         "it links to " + file + ", which is a regular file"},
+        {"a link to nothing", [&] { return QFile::link(elsewhere.path() + "/missing", output); },
+         "it links to " + elsewhere.path() + "/missing, which does not exist"},
+    };
+    const QByteArray dataset = bytesOf(datasetFile());
+    ASSERT_TRUE(QDir(output).removeRecursively());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        prompter.requests.clear();
+
+        EXPECT_FALSE(ExecProgs(true));
+
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe output folder " +
+                                        OutputDir + " cannot be written: " + c.why +
+                                        ".\rRemove it and make a folder of that name in its "
+                                        "place, then execute the dataset again.");
+        EXPECT_EQ(messages[0].title, "Folder Not Writable");
+        EXPECT_EQ(bytesOf(datasetFile()), dataset);
+        EXPECT_FALSE(QFileInfo::exists(ProgDir + "Input.Dat"));
+        EXPECT_FALSE(QFileInfo::exists(ProgDir + "INPUT.WND"));
+        ASSERT_TRUE(QFile::remove(output));
     }
 }
 
