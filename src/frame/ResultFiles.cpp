@@ -291,9 +291,10 @@ OneRun oneRun() {
         datedRun(datasetLine, lastRun, lastRecord, present, runs, result, note);
     for (int i = 0; i < Count; ++i)
         if (present[i] && !result.shown[i]) note.notShown.append({i, runs[i].run});
+    // What else the result names hold follows what the note says of the runs.
     QStringList said = unreadable();
-    if (const QString runs = noteText(note, {result.run, result.time}); !runs.isEmpty())
-        said.prepend(runs);
+    if (const QString ofRuns = noteText(note, {result.run, result.time}); !ofRuns.isEmpty())
+        said.prepend(ofRuns);
     result.note = said.join(QLatin1Char(' '));
     return result;
 }
