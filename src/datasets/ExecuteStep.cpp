@@ -23,6 +23,7 @@
 #include "runtime/TextFile.h"
 #include "runtime/WritePermission.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -202,22 +203,31 @@ struct Refusal {
 const QLatin1String RunInProgress("Run In Progress");
 const QLatin1String FileNotWritable("File Not Writable");
 const QLatin1String ExecuteAgain(", then execute the dataset again.");
+// The mend of what lies at the name of a file the run reads or writes and is no file it can use
+// (a fifo, a folder, a device, a socket, a link where none may be), which the run never removes.
+const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
 
 // The folders the step and the programs write in take new files, as the programs could not even
-// say why they stopped.
+// say why they stopped. What lies at a folder's name instead of a folder is named for what it is.
 std::optional<Refusal> folderRefusal() {
     const struct {
         const QString& folder;
         const char* what;
     } folders[] = {{ProgDir, "program folder"}, {OutputDir, "output folder"}};
     for (const auto& f : folders) {
-        const QString why = whyNoNewFile(resolveCase(f.folder));
+        const QString folder = resolveCase(f.folder);
+        const QString why = whyNoNewFile(folder);
         if (why.isEmpty()) continue;
+        const QFileInfo named(QDir::cleanPath(folder));
+        const bool noFolder = !named.isDir() && (named.exists() || named.isSymLink());
         return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') +
                            f.folder + QStringLiteral(" cannot be written: ") + why +
                            QLatin1Char('.'),
                        QStringLiteral("Folder Not Writable"),
-                       {}};
+                       noFolder ? QStringLiteral("Remove it and make a folder of that name in its "
+                                                 "place") +
+                                      ExecuteAgain
+                                : QString()};
     }
     return std::nullopt;
 }
@@ -231,17 +241,19 @@ std::optional<struct stat> statusAt(const QString& path) {
 
 // The program folder's lock taken, or why it cannot be: another run holds it, or its file cannot
 // be used, which for a lock file the user may not write (another user's that keeps others out)
-// its owner can mend.
+// its owner can mend, and for anything else at its name, a link included, the user.
 std::optional<Refusal> lockRefusal(std::optional<RunLock>& lock) {
     const std::optional<RunLockRefusal> refused = takeRunLock(lock, DatasetName, DatasetPrefix);
     if (!refused) return std::nullopt;
     const std::optional<struct stat> file = statusAt(RunLock::path());
-    const bool closed = refused->unusable && file && S_ISREG(file->st_mode) && !userMayWrite(*file);
-    return Refusal{refused->why, refused->title,
-                   closed ? QStringLiteral("Its owner, ") + userName(file->st_uid) +
-                                QStringLiteral(", may let every user of the program folder read "
-                                               "and write it; then execute the dataset again.")
-                          : QString()};
+    QString mend;
+    if (refused->unusable && file && !S_ISREG(file->st_mode))
+        mend = RemoveIt;
+    else if (refused->unusable && file && !userMayWrite(*file))
+        mend = QStringLiteral("Its owner, ") + userName(file->st_uid) +
+               QStringLiteral(", may let every user of the program folder read and write it; "
+                              "then execute the dataset again.");
+    return Refusal{refused->why, refused->title, mend};
 }
 
 // The dataset file takes the run-date stamp, as its writer finds it, and the folder of the file
@@ -265,12 +277,14 @@ std::optional<Refusal> datasetRefusal() {
                    QStringLiteral("Save it under another name with Save Dataset As.")};
 }
 
-// What the user can do about a file of the program's own that the run may not replace: one that
-// no one may write any user of the folder may remove, as every run writes it anew; one that a
-// folder with the sticky bit keeps for another user only that user can remove.
+// What the user can do about a file of the program's own that the run may not replace: what is
+// no file there, and one that no one may write, any user of the folder may remove, as every run
+// writes it anew; one that a folder with the sticky bit keeps for another user only that user
+// can remove.
 QString ownFileMend(const QString& file) {
     const std::optional<struct stat> status = statusAt(file);
-    if (!status || !(S_ISREG(status->st_mode) || S_ISLNK(status->st_mode))) return {};
+    if (!status) return {};
+    if (!S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return RemoveIt;
     if (S_ISREG(status->st_mode) && !anyoneMayWrite(*status))
         return QStringLiteral("Every run writes this file anew: remove it, or give it write "
                               "permission") +
@@ -305,8 +319,7 @@ std::optional<Refusal> runFileRefusal(const QStringList& lines) {
     }
     if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty())
         return Refusal{QStringLiteral("The run record ") + why + QLatin1Char('.'),
-                       QStringLiteral("File Not Readable"),
-                       {}};
+                       QStringLiteral("File Not Readable"), RemoveIt};
     return std::nullopt;
 }
 
@@ -324,8 +337,7 @@ std::optional<Refusal> handOnRefusal() {
         return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') + file +
                            QStringLiteral(" cannot be written: it is ") +
                            fileKind(status->st_mode) + QLatin1Char('.'),
-                       FileNotWritable,
-                       {}};
+                       FileNotWritable, RemoveIt};
     }
     return std::nullopt;
 }
@@ -451,7 +463,8 @@ bool LoadPreview(Controller& controller) {
         if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty()) {
             prompter().beep();
             prompter().msgBox(QStringLiteral("Can not Preview Dataset - ") + DatasetName + CR +
-                                  QStringLiteral("The run record ") + why + QLatin1Char('.'),
+                                  QStringLiteral("The run record ") + why + QLatin1Char('.') + CR +
+                                  QStringLiteral("Remove it, then preview the dataset again."),
                               MsgButtons::OKOnly, MsgIcon::Exclamation,
                               QStringLiteral("File Not Readable"));
             controller.ResetMenu2();
@@ -460,10 +473,17 @@ bool LoadPreview(Controller& controller) {
         settleUnfinishedRun(DatasetPrefix);
         if (ResultFiles::anyExists()) return controller.LoadPreviewForm() != nullptr;
         prompter().beep();
-        prompter().msgBox(QStringLiteral("There are no Output Files Associated with This Dataset") +
-                              CR + QStringLiteral("Please Choose Another Dataset"),
-                          MsgButtons::OKOnly, MsgIcon::Information,
-                          QStringLiteral("No Output Files"));
+        // Result names that hold no file are named rather than passed over.
+        if (const QStringList unreadable = ResultFiles::unreadable(); !unreadable.isEmpty())
+            prompter().msgBox(QStringLiteral("Can not Preview Dataset - ") + DatasetName + CR +
+                                  unreadable.join(CR),
+                              MsgButtons::OKOnly, MsgIcon::Exclamation,
+                              QStringLiteral("File Not Readable"));
+        else
+            prompter().msgBox(
+                QStringLiteral("There are no Output Files Associated with This Dataset") + CR +
+                    QStringLiteral("Please Choose Another Dataset"),
+                MsgButtons::OKOnly, MsgIcon::Information, QStringLiteral("No Output Files"));
         controller.ResetMenu2();
         return false;
     });

@@ -36,8 +36,9 @@ bool ExecuteChosenDataset();
 
 // Settles a run of the dataset that was cut short, then opens the result preview when the
 // dataset has any of its seven result files and returns true; otherwise says so ("No Output
-// Files"), switches the menus to the idle state and returns false. A run record that cannot be
-// read (no regular file at its name, or a link to none) is named with why ("File Not Readable"),
-// changing nothing, and the same follows. A failure is logged as "LoadPreview" in "Globals" and
-// returns false.
+// Files", or, where a result name holds a fifo, a folder, a device or a link to one, names them,
+// "File Not Readable"), switches the menus to the idle state and returns false. A run record
+// that cannot be read (no regular file at its name, or a link to none) is named with why and
+// what to do ("File Not Readable"), changing nothing, and the same follows. A failure is logged
+// as "LoadPreview" in "Globals" and returns false.
 bool LoadPreview(Controller& controller);

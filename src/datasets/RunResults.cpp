@@ -1,5 +1,6 @@
 #include "datasets/RunResults.h"
 
+#include "datasets/DatasetNames.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
@@ -89,21 +90,42 @@ void writeFile(const QString& path, const QByteArray& content) {
         throw writeFailure(path, file.errorString());
 }
 
-// Removes what programs killed while writing a result file of the dataset left beside it: this
-// user's plain files under the hidden names of the result files' replacing writes that no writer
-// holds. The names are the dataset's own result names, taken literally.
+// The hidden name a replacing write of a file in the output folder writes it under, for the file
+// names that `names` (a pattern) matches: ".NAME.<8 hex digits>.saving", or the fixed
+// ".NAME.saving" of earlier versions; NAME is captured.
+QRegularExpression hiddenWriteOf(const QString& names) {
+    return QRegularExpression(QStringLiteral("\\A\\.(") + names +
+                                  QStringLiteral(")\\.(?:[0-9a-f]{8}\\.)?saving\\z"),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+// Removes, of the output folder's entries whose names `isLeftover` accepts, this user's plain
+// files that no writer holds, as killed writers leave them.
+template <class Accept> void removeLeftovers(Accept isLeftover) {
+    const QDir folder(outputFolder());
+    for (const QString& entry :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (isLeftover(entry)) rt::ReplacingFile::removeLeftover(folder.filePath(entry));
+}
+
+// Removes what programs killed while writing a result file of the dataset left beside it. The
+// names are the dataset's own result names, taken literally.
 void removeLeftoverTemporaries(const QString& prefix) {
     QStringList names;
     for (const ResultFiles::Kind& kind : ResultFiles::kinds())
         names << QRegularExpression::escape(prefix + QLatin1String(kind.extension));
-    const QRegularExpression leftover(QStringLiteral("\\A\\.(?:") + names.join(QLatin1Char('|')) +
-                                          QStringLiteral(")\\.(?:[0-9a-f]{8}\\.)?saving\\z"),
-                                      QRegularExpression::CaseInsensitiveOption);
-    const QDir folder(outputFolder());
-    for (const QString& entry :
-         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
-        if (leftover.match(entry).hasMatch())
-            rt::ReplacingFile::removeLeftover(folder.filePath(entry));
+    const QRegularExpression leftover = hiddenWriteOf(names.join(QLatin1Char('|')));
+    removeLeftovers([&](const QString& entry) { return leftover.match(entry).hasMatch(); });
+}
+
+// Removes what writes of run records killed on the way left, of any dataset: a killed run's
+// first record, written before there was one to settle, is never written again.
+void removeRecordLeftovers() {
+    static const QRegularExpression leftover = hiddenWriteOf(QStringLiteral("\\.(.+)\\.run"));
+    removeLeftovers([](const QString& entry) {
+        const QRegularExpressionMatch hidden = leftover.match(entry);
+        return hidden.hasMatch() && isDatasetPrefix(hidden.captured(2));
+    });
 }
 
 // A failure of the run decided: what it leaves in the output folder once settled.
@@ -291,4 +313,5 @@ UnfinishedRun settleUnfinishedRun(const QString& prefix) {
 void settleUnfinishedRuns() {
     for (const QString& prefix : runRecordPrefixes())
         handled("settleUnfinishedRuns", "Globals", [&] { settleUnfinishedRun(prefix); });
+    removeRecordLeftovers();
 }

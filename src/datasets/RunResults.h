@@ -57,7 +57,10 @@ enum class UnfinishedRun { None, Settled, Live };
 UnfinishedRun settleUnfinishedRun(const QString& prefix);
 
 // Settles the unfinished runs of every dataset, as the program starts; a failure is logged for
-// each record and the others are settled all the same.
+// each record and the others are settled all the same. Then removes the hidden files of run
+// records that writers killed on the way left in the output folder (".<record>.<8 hex
+// digits>.saving" of a record of any dataset prefix): this user's regular files that no writer
+// holds, never a link, a folder or another kind of file.
 void settleUnfinishedRuns();
 
 // The moments of a run at which a test can stop the program: the record written, a file moved

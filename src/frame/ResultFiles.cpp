@@ -232,6 +232,20 @@ QString noteText(const NoteParts& parts, const NamedRun& shown) {
 
 } // namespace
 
+QStringList unreadable() {
+    QStringList lines;
+    for (int i = 0; i < Count; ++i) {
+        const QString file = rt::resolveCase(path(i));
+        if (const QString why = rt::ReadingFile::refusal(file); !why.isEmpty())
+            lines << QStringLiteral("The result file ") + readFailure(file, why).description() +
+                         QLatin1Char('.');
+    }
+    if (!lines.isEmpty())
+        lines << QLatin1String(lines.size() == 1 ? "Remove it" : "Remove them") +
+                     QStringLiteral(", then execute the dataset again.");
+    return lines;
+}
+
 QString errorFileReason() {
     constexpr int Lines = 4, Length = 300;
     rt::ReadingFile file(rt::resolveCase(ProgDir + QStringLiteral("Error.Fil")));
@@ -277,7 +291,11 @@ OneRun oneRun() {
         datedRun(datasetLine, lastRun, lastRecord, present, runs, result, note);
     for (int i = 0; i < Count; ++i)
         if (present[i] && !result.shown[i]) note.notShown.append({i, runs[i].run});
-    result.note = noteText(note, {result.run, result.time});
+    // What else the result names hold follows what the note says of the runs.
+    QStringList said = unreadable();
+    if (const QString ofRuns = noteText(note, {result.run, result.time}); !ofRuns.isEmpty())
+        said.prepend(ofRuns);
+    result.note = said.join(QLatin1Char(' '));
     return result;
 }
 

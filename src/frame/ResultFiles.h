@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -54,8 +55,15 @@ struct OneRun {
 // their first lines: those of the last run when any file is of it, else of the run of the file
 // written last. A file the record names by its content is of the run the record says, whatever
 // its first line. Files of any other run are left out and named in the note. Only regular files
-// are results. Throws RuntimeError when the run record's name holds no regular file.
+// are results; the note names what else the result names hold (unreadable). Throws
+// RuntimeError when the run record's name holds no regular file.
 OneRun oneRun();
+
+// What the open dataset's result names hold that is no regular file (a fifo, a folder, a device,
+// a socket, or a link to one), which the preview cannot show: a line for each, "The result file
+// .../TORIX.SUM cannot be read: it is a fifo.", then what to do, "Remove it, then execute the
+// dataset again." Empty when there is none.
+QStringList unreadable();
 
 // Why the last run stopped, as "Error.Fil" in the program folder says: its first lines joined and
 // cut short to fit the preview's note. Empty when there is no such regular file.

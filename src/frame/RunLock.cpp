@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <fcntl.h>
@@ -65,9 +66,15 @@ struct LockFile {
     bool readOnly = false;
 };
 
-// A name of the lock file that holds no regular file, named for what it holds.
+// A name of the lock file that holds no regular file, named for what it holds, a link with where
+// it leads: the file at the end of its links, or the name it gives where nothing is there.
 RuntimeError noLockFile(mode_t mode) {
-    return lockError(" cannot be opened", QStringLiteral("it is ") + rt::fileKind(mode));
+    QString what = QStringLiteral("it is ") + rt::fileKind(mode);
+    const QFileInfo link(RunLock::path());
+    const QString to =
+        link.canonicalFilePath().isEmpty() ? link.symLinkTarget() : link.canonicalFilePath();
+    if (S_ISLNK(mode) && !to.isEmpty()) what += QStringLiteral(" to ") + to;
+    return lockError(" cannot be opened", what);
 }
 
 // Refuses the lock file's name when what lies there, not followed through a link, is no regular

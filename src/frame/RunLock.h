@@ -20,7 +20,7 @@ public:
     // Takes the lock of the program folder (ProgDir) for the dataset of that title and prefix,
     // without waiting: held() says whether it was taken. Throws RuntimeError, naming the lock
     // file and why, when it cannot be opened (a link or what else is no regular file at its name,
-    // named for what it is and never opened), locked or replaced.
+    // named for what it is, a link with where it leads, and never opened), locked or replaced.
     RunLock(const QString& dataset, const QString& prefix);
     ~RunLock();
     RunLock(const RunLock&) = delete;

@@ -4,7 +4,6 @@
 #include "runtime/RuntimeError.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -13,21 +12,6 @@ namespace models {
 
 namespace {
 
-// As many as the system follows before it gives up.
-constexpr int MostLinksFollowed = 40;
-
-// The name that the link at `path` leads to at the end of its chain; empty when no link stands
-// at `path`.
-QString linkEnd(const QString& path) {
-    QString end;
-    QFileInfo at(path);
-    for (int links = 0; links < MostLinksFollowed && at.isSymLink(); ++links) {
-        end = at.symLinkTarget();
-        at.setFile(end);
-    }
-    return end;
-}
-
 FileAtName atName(const QString& path, bool wantFolder) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
@@ -35,9 +19,8 @@ FileAtName atName(const QString& path, bool wantFolder) {
         if (error != ENOENT && error != ENOTDIR)
             return {FileAtName::Found::Other, systemReason(error)};
         // A link to nothing is not nothing: its own name is taken.
-        if (const QString end = linkEnd(path); !end.isEmpty())
-            return {FileAtName::Found::Other, QStringLiteral("it links to ") + end +
-                                                  QStringLiteral(", which does not exist")};
+        if (const QString why = rt::whatLiesAt(path); !why.isEmpty())
+            return {FileAtName::Found::Other, why};
         return {FileAtName::Found::Nothing, {}};
     }
     if (wantFolder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode))

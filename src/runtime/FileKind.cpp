@@ -1,8 +1,11 @@
 #include "runtime/FileKind.h"
 
+#include "runtime/RuntimeError.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace rt {
@@ -26,6 +29,21 @@ QString whatStandsAt(const QString& path, mode_t mode) {
                    fileKind(mode);
     }
     return QStringLiteral("it is ") + fileKind(mode);
+}
+
+QString whatLiesAt(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0) return whatStandsAt(path, status.st_mode);
+    const int error = errno;
+    if (::lstat(name.constData(), &status) != 0) return {};
+    // Named by the end of its chain of links, as far as the system would follow one.
+    QFileInfo end(path);
+    for (int links = 0; links < 40 && end.isSymLink(); ++links)
+        end.setFile(end.symLinkTarget());
+    const QString link = QStringLiteral("it links to ") + end.filePath();
+    return error == ENOENT ? link + QStringLiteral(", which does not exist")
+                           : link + QStringLiteral(": ") + systemReason(error);
 }
 
 } // namespace rt

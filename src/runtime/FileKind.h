@@ -15,4 +15,9 @@ QString fileKind(mode_t mode);
 // name it: "it is a fifo", or for a link "it links to <file>, which is a fifo".
 QString whatStandsAt(const QString& path, mode_t mode);
 
+// What lies at `path` now, followed through links, in the words of whatStandsAt; a link that leads
+// nowhere "it links to <name>, which does not exist", named by the end of its chain. Empty when
+// nothing lies there.
+QString whatLiesAt(const QString& path);
+
 } // namespace rt

@@ -30,6 +30,8 @@ constexpr KeptFile KeptFiles[] = {
     {"", "Dispersion.bin"},
     {"", ".torix-run.lock"},
     {"Output", ".*.run"},
+    // The results a run keeps aside under hidden names until it ends (".TORIX.SUM.<id>.kept").
+    {"Output", ".*.???.*.kept"},
     // The shipped tables and the template of new datasets.
     {"", "DecayData.csv"},
     {"", "ExternalDoseCoefficients.csv"},
@@ -46,6 +48,10 @@ constexpr KeptFile KeptFiles[] = {
     {"Star", "Orvanta"},
     // The database, the first-run marker and the logs.
     {"Data", "Data.db"},
+    // The database's companions, which it throws away or takes as its own when it opens.
+    {"Data", "Data.db-journal"},
+    {"Data", "Data.db-wal"},
+    {"Data", "Data.db-shm"},
     {"", "Config.Me"},
     {"", "????????ErrorLog.txt"},
     {"", "Error.Log"},
@@ -64,14 +70,24 @@ QString folderKey(const QString& folder) {
     return canonical.isEmpty() ? resolved : canonical;
 }
 
-// Whether `path` itself names a kept file that `kept` accepts.
+// Whether `name` is the kept file's own name or one of the hidden names its writers write it
+// under (".name.<8 hex digits>.saving", and ".name.saving" of earlier versions), which the next
+// write of the file removes as a killed writer's.
+bool namesKept(const KeptFile& kept, const QString& name) {
+    const QString own = QLatin1String(kept.name);
+    return wildcardMatch(own, name) ||
+           wildcardMatch(QLatin1Char('.') + own + QStringLiteral(".????????.saving"), name) ||
+           wildcardMatch(QLatin1Char('.') + own + QStringLiteral(".saving"), name);
+}
+
+// Whether `path` itself names, in a kept file's folder, a name that `accept(kept, name)` takes.
 template <class Accept>
 bool names(const QString& programFolder, const QString& path, Accept accept) {
     if (path.isEmpty()) return false;
     const QFileInfo info(QDir::current().absoluteFilePath(path));
     const QString folder = folderKey(info.path());
     return std::any_of(std::begin(KeptFiles), std::end(KeptFiles), [&](const KeptFile& kept) {
-        return accept(kept) && wildcardMatch(QLatin1String(kept.name), info.fileName()) &&
+        return accept(kept, info.fileName()) &&
                folderKey(programFolder + QLatin1Char('/') + QLatin1String(kept.folder)) == folder;
     });
 }
@@ -79,16 +95,16 @@ bool names(const QString& programFolder, const QString& path, Accept accept) {
 } // namespace
 
 bool isProgramFile(const QString& programFolder, const QString& path) {
-    const auto any = [](const KeptFile&) { return true; };
-    return names(programFolder, path, any) ||
+    return names(programFolder, path, namesKept) ||
            names(programFolder, ReplacingFile::replacedFile(path, ReplacingFile::Link::Followed),
-                 any);
+                 namesKept);
 }
 
 bool isConverterLog(const QString& programFolder, const QString& path) {
-    return names(programFolder, path, [](const KeptFile& kept) {
+    return names(programFolder, path, [](const KeptFile& kept, const QString& name) {
         return QLatin1String(kept.folder) == QLatin1String("Star") &&
-               QLatin1String(kept.name) == QLatin1String("Log.Txt");
+               QLatin1String(kept.name) == QLatin1String("Log.Txt") &&
+               wildcardMatch(QLatin1String(kept.name), name);
     });
 }
 

@@ -5,13 +5,16 @@
 // The files a program folder keeps for itself, which nothing but the program may write: what a
 // run of a dataset reads and writes there (the model input "Input.Dat", "INPUT.WND",
 // "INPUT.POP", "Error.Fil", the files the computation programs hand on, the run lock and the
-// run records "Output/.<prefix>.run"), the shipped tables (decay data, dose coefficients,
-// nuclide library) and the template "Blank.Dat", the programs (the main program, Prestep,
-// Plumex, Summex, "Star/airpick", "Star/Orvanta"), the database "Data/Data.db", the first-run
-// marker "Config.Me", the logs (the daily "yyyymmddErrorLog.txt", the checker's "Error.Log", the
-// converter's "Star/Log.Txt"), the help texts and the station catalogue "Star/statnam2.dat".
-// Written over, they break a run, perhaps one under way in another instance, or the next start.
-// The converter, the generator and the main program share this one rule.
+// run records "Output/.<prefix>.run", the results a run keeps aside "Output/.<name>.<id>.kept"),
+// the shipped tables (decay data, dose coefficients, nuclide library) and the template
+// "Blank.Dat", the programs (the main program, Prestep, Plumex, Summex, "Star/airpick",
+// "Star/Orvanta"), the database "Data/Data.db" with its companions ("-journal", "-wal", "-shm"),
+// the first-run marker "Config.Me", the logs (the daily "yyyymmddErrorLog.txt", the checker's
+// "Error.Log", the converter's "Star/Log.Txt"), the help texts and the station catalogue
+// "Star/statnam2.dat"; and each of them under the hidden names its writers write it under
+// (".<name>.<8 hex digits>.saving"). Written over, they break a run, perhaps one under way in
+// another instance, or the next start, or are thrown away by the program as its own. The
+// converter, the generator and the main program share this one rule.
 namespace rt {
 
 // True when `path`, or the file at the end of its links, lies in `programFolder` (or its Data,

@@ -1,8 +1,11 @@
 #include "runtime/WritePermission.h"
 
+#include "runtime/FileKind.h"
 #include "runtime/RuntimeError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -45,6 +48,12 @@ bool userMayUnlink(const struct stat& entry, const struct stat& folder) {
 }
 
 QString whyNoNewFile(const QString& folder) {
+    // What else lies at the folder's name is named, a link to no folder with where it leads: the
+    // system's reasons ("Permission denied", "Not a directory") say nothing of it, and a file
+    // that may be written and run passes the check of the permissions.
+    const QString name = QDir::cleanPath(folder);
+    if (!QFileInfo(name).isDir())
+        if (const QString what = whatLiesAt(name); !what.isEmpty()) return what;
     // The effective ids, as a file is created with them.
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return {};

@@ -25,8 +25,9 @@ bool anyoneMayWrite(const struct stat& status);
 bool userMayUnlink(const struct stat& entry, const struct stat& folder);
 
 // Why no new file can be made in the folder, as the system says (its permissions, a folder that
-// is immutable or on a read-only file system); empty when one can. Asked without creating
-// anything.
+// is immutable or on a read-only file system), or what lies at its name instead of a folder
+// ("it is a regular file", "it links to <file>, which is a fifo"); empty when one can. Asked
+// without creating anything.
 QString whyNoNewFile(const QString& folder);
 
 // The login name of the user of that id, "user <id>" when it has none.

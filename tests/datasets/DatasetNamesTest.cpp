@@ -45,7 +45,9 @@ TEST_F(DatasetNamesTest, TheProgramFoldersOwnFilesAreNoDatasetNames) {
 
 // The files a run reads or writes in the program folder, and the template, are the program's
 // however a path names them: from another folder, in other letters, through a link to the file
-// or to the folder, whether the file is there yet or not. The same names elsewhere are free.
+// or to the folder, whether the file is there yet or not; so are the database's companions, the
+// results a run keeps aside and the hidden names the files are written under. The same names
+// elsewhere are free.
 TEST_F(DatasetNamesTest, TheProgramFoldersOwnFilesAreKnownHoweverAPathNamesThem) {
     const QString elsewhere = tempDir.path() + "/elsewhere/";
     ASSERT_TRUE(QDir().mkpath(elsewhere));
@@ -76,6 +78,10 @@ TEST_F(DatasetNamesTest, TheProgramFoldersOwnFilesAreKnownHoweverAPathNamesThem)
         {ProgDir + models::NuclideLibrary::ClassFile, true},
         {DataDir + "Data.db", true},
         {ProgDir + "Data/../Data/data.DB", true},
+        {DataDir + "Data.db-journal", true},
+        {DataDir + "Data.db-wal", true},
+        {DataDir + "Data.db-shm", true},
+        {DataDir + ".Data.db.0123abcd.saving", true},
         {ProgDir + "Config.Me", true},
         {ErrorLogPath(), true},
         {ProgDir + "19991231ErrorLog.txt", true},
@@ -86,11 +92,21 @@ TEST_F(DatasetNamesTest, TheProgramFoldersOwnFilesAreKnownHoweverAPathNamesThem)
         {StarDir + "/HELPVIEW.TXT", true},
         {runRecordPath("TORIX"), true},
         {OutputDir + ".SITE_2.RUN", true},
+        {OutputDir + "..TORIX.run.0123abcd.saving", true},
+        {OutputDir + "..TORIX.run.saving", true},
+        {OutputDir + ".TORIX.SUM.1x2y3z.kept", true},
+        {ProgDir + ".Input.Dat.89abcdef.saving", true},
         {ProgDir + "torixpc", true},
         {StarDir + "/airpick", true},
         {StarDir + "/Orvanta", true},
         {StarDir + "/statnam2.dat", true},
         {ProgDir + "INPUT.WND.bak", false},
+        {DataDir + "Data.db-old", false},
+        {OutputDir + ".TORIX.run.0123abcd.saving", false},
+        {OutputDir + ".TORIX.kept", false},
+        {OutputDir + ".TORIX.SUM.saving", false},
+        {DatasetsDir + ".TORIX.SUM.1x2y3z.kept", false},
+        {DatasetsDir + ".torix.dat.0123abcd.saving", false},
         {DatasetsDir + "Data.db", false},
         {ProgDir + "Log.Txt", false},
         {ProgDir + "ErrorLog.txt", false},

@@ -612,11 +612,12 @@ TEST_F(ExecuteStepTest, TheWindowsPaintAndRefuseInputAndClosingDuringTheRun) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Print Preview opens on any of the dataset's result files and says when there is none; what else
+// a result name holds is named, with what to do.
 TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) {
     chooseDataset("torix.dat", "Sample", "TORIX");
     const QStringList idle = enabledItems();
     writeFile(OutputDir + "TORIX.TXT", "not a result");
-    QDir().mkpath(OutputDir + "TORIX.SYN");
     form().ResetMenu4();
     EXPECT_FALSE(LoadPreview(form()));
     const auto message = prompter.of(ScriptedPrompter::Kind::Message).at(0);
@@ -627,12 +628,28 @@ TEST_F(ExecuteStepTest, PreviewOpensOnAnyResultFileAndOtherwiseSaysThereIsNone) 
     EXPECT_EQ(enabledItems(), idle);
     EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
 
+    // A result name that holds no file is named, alone or beside the files shown.
+    QDir().mkpath(OutputDir + "TORIX.SYN");
+    const QString folder = "The result file " + OutputDir +
+                           "TORIX.SYN cannot be read: it is a "
+                           "folder.";
+    const QString mend = "Remove it, then execute the dataset again.";
+    prompter.requests.clear();
+    form().ResetMenu4();
+    EXPECT_FALSE(LoadPreview(form()));
+    const auto named = prompter.of(ScriptedPrompter::Kind::Message).at(0);
+    EXPECT_EQ(named.text, "Can not Preview Dataset - Sample\r" + folder + "\r" + mend);
+    EXPECT_EQ(named.title, "File Not Readable");
+    EXPECT_EQ(enabledItems(), idle);
+    EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
+
     writeFile(OutputDir + "torix.chi", "chi");
     form().ResetMenu4();
     EXPECT_TRUE(LoadPreview(form()));
     PreviewForm* preview = form().registry().find<PreviewForm>();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->PreviewTab->currentIndex(), 6);
+    EXPECT_EQ(shownBy(*preview).note, folder + " " + mend);
     EXPECT_NE(enabledItems(), idle); // the preview keeps the dialog state until it is cancelled
 }
 
@@ -948,6 +965,7 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
     const QString saveAs = "Save it under another name with Save Dataset As.";
     const QString remove = "Every run writes this file anew: remove it, or give it write "
                            "permission, then execute the dataset again.";
+    const QString removeIt = "Remove it, then execute the dataset again.";
     const struct {
         const char* what;
         QString path;
@@ -959,15 +977,17 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
         {"dataset file", datasetFile(), Plant::ReadOnly, "it is read-only", dataset, saveAs},
         {"wind input", ProgDir + "INPUT.WND", Plant::ReadOnly, "it is read-only", file, remove},
         {"model input", ProgDir + "Input.Dat", Plant::ReadOnly, "it is read-only", file, remove},
-        {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file, ""},
-        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file, ""},
+        {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file, removeIt},
+        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file, removeIt},
         {"error file", ProgDir + "Error.Fil", Plant::ReadOnly, "it is read-only", file, remove},
         {"run record", record, Plant::ReadOnly, "it is read-only", file, remove},
-        {"run record", record, Plant::Fifo, "it is a fifo", file, ""},
+        {"run record", record, Plant::Fifo, "it is a fifo", file, removeIt},
         {"result file", OutputDir + "TORIX.SUM", Plant::ReadOnly, "it is read-only", file, remove},
-        {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file, ""},
-        {"prepared input", ProgDir + "Prepared.bin", Plant::Folder, "it is a folder", file, ""},
-        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a fifo", file, ""},
+        {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file, removeIt},
+        {"prepared input", ProgDir + "Prepared.bin", Plant::Folder, "it is a folder", file,
+         removeIt},
+        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a fifo", file,
+         removeIt},
     };
     const struct {
         const char* what;
@@ -1008,6 +1028,60 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
         ::rmdir(path.constData());
         QFile::remove(c.path);
         if (earlier != "<missing>") writeFile(c.path, earlier);
+    }
+}
+
+// What lies at the output folder's name instead of a folder is named for what it is, a link with
+// where it leads, with what to do, before anything is written: the system's "Permission denied"
+// or "Not a directory" said nothing of it, and a file that may be written and run passed.
+TEST_F(ExecuteStepTest, WhatIsNoFolderAtTheOutputFoldersNameIsNamedAndNothingRuns) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    QTemporaryDir elsewhere;
+    const QString file = QFileInfo(elsewhere.path()).canonicalFilePath() + "/file";
+    writeFile(file, "a file");
+    const QString output = QDir::cleanPath(OutputDir);
+    const QByteArray name = QFile::encodeName(output);
+    const auto plainFile = [&](mode_t mode) {
+        return [&, mode] {
+            writeFile(output, "a file");
+            return ::chmod(name.constData(), mode) == 0;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        QString why;
+    } cases[] = {
+        {"a file", plainFile(0644), "it is a regular file"},
+        {"a file that may be written and run", plainFile(0755), "it is a regular file"},
+        {"a fifo", [&] { return ::mkfifo(name.constData(), 0666) == 0; }, "it is a fifo"},
+        {"a link to a device", [&] { return QFile::link("/dev/null", output); },
+         "it links to /dev/null, which is a device"},
+        {"a link to a file", [&] { return QFile::link(file, output); },
+         "it links to " + file + ", which is a regular file"},
+        {"a link to nothing", [&] { return QFile::link(elsewhere.path() + "/missing", output); },
+         "it links to " + elsewhere.path() + "/missing, which does not exist"},
+    };
+    const QByteArray dataset = bytesOf(datasetFile());
+    ASSERT_TRUE(QDir(output).removeRecursively());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        prompter.requests.clear();
+
+        EXPECT_FALSE(ExecProgs(true));
+
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe output folder " +
+                                        OutputDir + " cannot be written: " + c.why +
+                                        ".\rRemove it and make a folder of that name in its "
+                                        "place, then execute the dataset again.");
+        EXPECT_EQ(messages[0].title, "Folder Not Writable");
+        EXPECT_EQ(bytesOf(datasetFile()), dataset);
+        EXPECT_FALSE(QFileInfo::exists(ProgDir + "Input.Dat"));
+        EXPECT_FALSE(QFileInfo::exists(ProgDir + "INPUT.WND"));
+        ASSERT_TRUE(QFile::remove(output));
     }
 }
 
@@ -1107,8 +1181,9 @@ void removeAt(const QString& path) {
 }
 
 // Whatever lies at the name of the program folder's run lock that is no regular file, a link
-// included, is named with what it is, by Execute and by the chooser's Execute before
-// it asks anything, and nothing changes: no lock is taken over it.
+// included, is named with what it is, a link with where it leads, and with what to do, by
+// Execute and by the chooser's Execute before it asks anything, and nothing changes: no lock is
+// taken over it.
 TEST_F(ExecuteStepTest, WhatIsNoLockFileAtTheLocksNameIsNamedAndNothingChanges) {
     chooseDataset("torix.dat", "Sample", "TORIX");
     runEarlier();
@@ -1127,9 +1202,11 @@ TEST_F(ExecuteStepTest, WhatIsNoLockFileAtTheLocksNameIsNamedAndNothingChanges) 
             EXPECT_FALSE(execute());
             const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe run lock " + lock +
-                                            " cannot be opened: it is " +
-                                            (kind.linked ? "a symbolic link" : kind.named()) + ".");
+            EXPECT_EQ(messages[0].text,
+                      "Can not Execute Dataset - Sample\rThe run lock " + lock +
+                          " cannot be opened: it is " +
+                          (kind.linked ? "a symbolic link to " + *made : kind.named()) +
+                          ".\rRemove it, then execute the dataset again.");
             EXPECT_EQ(messages[0].title, "File Not Writable");
             EXPECT_EQ(runState(), before);
             EXPECT_EQ(contentOf(QFileInfo(lock)), lockBefore);
@@ -1137,12 +1214,21 @@ TEST_F(ExecuteStepTest, WhatIsNoLockFileAtTheLocksNameIsNamedAndNothingChanges) 
         removeAt(lock);
         removeAt(elsewhere.path() + "/thing");
     }
+    // A link that leads nowhere is named with the name it gives.
+    ASSERT_TRUE(QFile::link(elsewhere.path() + "/missing", lock));
+    prompter.requests.clear();
+    EXPECT_FALSE(ExecProgs(true));
+    EXPECT_EQ(prompter.messages(),
+              std::vector<QString>{"Can not Execute Dataset - Sample\rThe run lock " + lock +
+                                   " cannot be opened: it is a symbolic link to " +
+                                   elsewhere.path() +
+                                   "/missing.\rRemove it, then execute the dataset again."});
 }
 
 // Whatever lies at the name of the dataset's run record that is no regular file, directly or
 // through a link, leaves the run it stood for unknown: Execute names it with why, as its writer
-// or, for a link, its reader would refuse it, and Print Preview as its reader would, before
-// either changes or shows anything.
+// or, for a link, its reader would refuse it, and Print Preview as its reader would, each with
+// what to do, before either changes or shows anything.
 TEST_F(ExecuteStepTest, WhatIsNoRunRecordAtTheRecordsNameIsNamedAndNothingChanges) {
     chooseDataset("torix.dat", "Sample", "TORIX");
     runEarlier();
@@ -1167,7 +1253,8 @@ TEST_F(ExecuteStepTest, WhatIsNoRunRecordAtTheRecordsNameIsNamedAndNothingChange
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].text,
                       "Can not Execute Dataset - Sample\rThe run record " + record +
-                          (kind.linked ? " cannot be read: " : " cannot be written: ") + why + ".");
+                          (kind.linked ? " cannot be read: " : " cannot be written: ") + why +
+                          ".\rRemove it, then execute the dataset again.");
             EXPECT_EQ(messages[0].title, kind.linked ? "File Not Readable" : "File Not Writable");
             EXPECT_EQ(runState(), before);
         }
@@ -1177,7 +1264,8 @@ TEST_F(ExecuteStepTest, WhatIsNoRunRecordAtTheRecordsNameIsNamedAndNothingChange
         const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, "Can not Preview Dataset - Sample\rThe run record " + record +
-                                        " cannot be read: " + why + ".");
+                                        " cannot be read: " + why +
+                                        ".\rRemove it, then preview the dataset again.");
         EXPECT_EQ(messages[0].title, "File Not Readable");
         EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
         EXPECT_EQ(runState(), before);

@@ -5,6 +5,7 @@
 #include "frame/PreviewForm.h"
 #include "frame/ResultFiles.h"
 #include "frame/RunRecord.h"
+#include "journeys/JourneyFixture.h"
 #include "runtime/Csv.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextFile.h"
@@ -13,11 +14,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // A fifo, a folder or a device at the name of a file the program reads is refused at once, named
 // for what it is, and never waited on: opening a fifo for reading waits for a writer that may
@@ -104,11 +108,12 @@ TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 1u);
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
               "Can not Execute Dataset - Sample Facility\rThe run record " + record() +
-                  " cannot be written: it is a fifo.");
+                  " cannot be written: it is a fifo.\rRemove it, then execute the dataset again.");
     EXPECT_FALSE(LoadPreview(form()));
     ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 2u);
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
-              "Can not Preview Dataset - Sample Facility\rThe run record " + refusal + ".");
+              "Can not Preview Dataset - Sample Facility\rThe run record " + refusal +
+                  ".\rRemove it, then preview the dataset again.");
     EXPECT_EQ(logged(), "");
     EXPECT_EQ(form().registry().find<PreviewForm>(), nullptr);
 
@@ -119,9 +124,9 @@ TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     EXPECT_FALSE(QFileInfo::exists(ProgDir + "Input.Dat"));
 }
 
-// A fifo at a result file's name is no result: the preview shows the others. Execute, which
-// would replace it, refuses before anything changes, naming it, with or without the old results
-// deleted.
+// A fifo at a result file's name is no result: the preview shows the others and names it.
+// Execute, which would replace it, refuses before anything changes, naming it, with or without
+// the old results deleted.
 TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
     const QByteArray earlier = "TORIX-PC Version 3.0   Run Nov  6, 1995  03:38 pm\r\n";
     put(OutputDir + "TORIX.GEN", earlier);
@@ -136,6 +141,9 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->PreviewTab->isTabVisible(0));
     EXPECT_TRUE(preview->PreviewTab->isTabVisible(1));
+    EXPECT_EQ(preview->runNote->text(), "The result file " + synopsis +
+                                            " cannot be read: it is a fifo. Remove it, then "
+                                            "execute the dataset again.");
     preview->close();
 
     QFile::remove(ProgDir + "Error.Fil");
@@ -144,8 +152,9 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
         ASSERT_FALSE(prompter.of(ScriptedPrompter::Kind::Message).empty());
         const auto said = prompter.of(ScriptedPrompter::Kind::Message).back();
         EXPECT_EQ(said.title, "File Not Writable");
-        EXPECT_TRUE(
-            said.text.endsWith("The result file " + synopsis + " cannot be written: it is a fifo."))
+        EXPECT_TRUE(said.text.endsWith("The result file " + synopsis +
+                                       " cannot be written: it is a fifo.\rRemove it, then "
+                                       "execute the dataset again."))
             << said.text.toStdString();
         EXPECT_EQ(bytesOf(OutputDir + "TORIX.GEN"), earlier);
         EXPECT_EQ(bytesOf(DatasetsDir + "torix.dat"), dataset);
@@ -154,6 +163,53 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
 
     EXPECT_EQ(watchedSynopsis.readersLetGo(), 0);
     EXPECT_EQ(watchedErrorFile.readersLetGo(), 0);
+}
+
+// Print Preview and Execute, each chosen twice from the menus of one session, with a fifo at the
+// run record and at each result file: each says why it cannot go on, naming a fifo, and no
+// reader waits on any of them. Then, with the record's fifo gone, the preview names the results'.
+class FifoJourneyTest : public JourneyTest {};
+
+TEST_F(FifoJourneyTest, PreviewAndExecuteNeverWaitOnFifosAtTheRunsFiles) {
+    start(); // the first start writes the sample dataset
+    const QString record = OutputDir + ".TORIX.run";
+    std::vector<std::unique_ptr<WatchedFifo>> fifos;
+    fifos.push_back(std::make_unique<WatchedFifo>(record));
+    QStringList results;
+    for (const ResultFiles::Kind& kind : ResultFiles::kinds()) {
+        results << OutputDir + "TORIX" + kind.extension;
+        fifos.push_back(std::make_unique<WatchedFifo>(results.back()));
+    }
+    const QString preview = "Can not Preview Dataset - Sample Facility\r";
+    const QString execute = "Can not Execute Dataset - Sample Facility\r";
+    const QString removeIt = "\rRemove it, then execute the dataset again.";
+    const auto useBoth = [&](const QString& previewSays, const QString& executeSays) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            prompter.requests.clear();
+            onDataset("PreviewOpt", "Sample Facility");
+            window("SelectDataForm").close();
+            onDataset("ExecOpt", "Sample Facility");
+            EXPECT_EQ(prompter.messages(), std::vector<QString>({previewSays, executeSays}));
+        }
+    };
+
+    useBoth(preview + "The run record " + record +
+                " cannot be read: it is a fifo.\rRemove it, then preview the dataset again.",
+            execute + "The run record " + record + " cannot be written: it is a fifo." + removeIt);
+
+    ASSERT_TRUE(QFile::remove(record));
+    QString named;
+    for (const QString& result : std::as_const(results))
+        named += "The result file " + result + " cannot be read: it is a fifo.\r";
+    useBoth(preview + named + "Remove them, then execute the dataset again.",
+            execute + "The result file " + results[0] + " cannot be written: it is a fifo." +
+                removeIt);
+
+    for (const auto& fifo : fifos)
+        EXPECT_EQ(fifo->readersLetGo(), 0);
+    EXPECT_EQ(main().registry().find<PreviewForm>(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(ProgDir + "Input.Dat"));
 }
 
 } // namespace

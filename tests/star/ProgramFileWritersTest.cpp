@@ -60,6 +60,9 @@ TEST_F(ProgramFileWritersTest, TheConverterWritesNoWindFileOverTheDatabase) {
               QStringList{"The wind file ../Data/Data.db names one of the program folder's own "
                           "files, which the program reads and writes itself; nothing was "
                           "written."});
+    // Nor as the database's journal, which the database would take for its own and throw away.
+    EXPECT_EQ(run("airpick", {"JUNE90.Str", "../Data/Data.db-journal", "Log.Txt"}), 1);
+    EXPECT_FALSE(QFile::exists(DataDir + "Data.db-journal"));
     // Its own log is the one kept file it writes.
     EXPECT_EQ(run("airpick", {"JUNE90.Str", "june90.wnd", "Log.Txt"}), 0);
     EXPECT_EQ(rt::readLines(StarDir + "/Log.Txt"),
@@ -76,11 +79,18 @@ TEST_F(ProgramFileWritersTest, TheConverterWritesNoWindFileOverTheDatabase) {
 // folder's own files before it writes anything.
 TEST_F(ProgramFileWritersTest, NoWriterWritesTheProgramFoldersOwnFiles) {
     const QString logToday = ErrorLogPath();
-    const QString kept[] = {
-        DataDir + "Data.db",       ProgDir + "Config.Me",  logToday,
-        ProgDir + "Error.Log",     StarDir + "/Log.Txt",   ProgDir + "HelpContents.txt",
-        StarDir + "/HelpMeth.TXT", runRecordPath("TORIX"), StarDir + "/statnam2.dat",
-        ProgDir + "Input.Dat"};
+    const QString kept[] = {DataDir + "Data.db",
+                            ProgDir + "Config.Me",
+                            logToday,
+                            ProgDir + "Error.Log",
+                            StarDir + "/Log.Txt",
+                            ProgDir + "HelpContents.txt",
+                            StarDir + "/HelpMeth.TXT",
+                            runRecordPath("TORIX"),
+                            StarDir + "/statnam2.dat",
+                            ProgDir + "Input.Dat",
+                            OutputDir + "..TORIX.run.0123abcd.saving",
+                            OutputDir + ".TORIX.SUM.1x2y3z.kept"};
     for (const QString& file : kept)
         if (!QFile::exists(file)) writeLines(file, {"kept by the program"});
 
