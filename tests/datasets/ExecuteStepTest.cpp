@@ -11,6 +11,7 @@
 #include "frame/RunLock.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
+#include "runtime/DocumentLock.h"
 #include "runtime/PathCase.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/TextFile.h"
@@ -38,6 +39,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -1277,6 +1279,32 @@ TEST_F(ExecuteStepTest, AFailureToDeleteTheOldResultsIsShownWithTheLockLetGo) {
     EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
     EXPECT_EQ(bytesOf(OutputDir + "TORIX.SUM"), "earlier");
     EXPECT_EQ(entriesOf(OutputDir), QStringList({"TORIX.SUM"}));
+}
+
+// A save, or a run in another program folder, that holds the dataset file all the wait is named,
+// the run lock let go first, and nothing changes.
+TEST_F(ExecuteStepTest, ADatasetFileHeldAllTheWaitIsNamedAndNothingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    const auto before = runState();
+    rt::DocumentLock::setLongestWait(std::chrono::milliseconds(100));
+    const rt::DocumentLock save(datasetFile());
+    LockProbingPrompter probing;
+
+    EXPECT_FALSE(ExecProgs(true));
+
+    rt::DocumentLock::setLongestWait(rt::DocumentLock::UsualWait);
+    const auto messages = probing.of(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    const QString holder = "process " + QString::number(QCoreApplication::applicationPid()) + " (" +
+                           QString::fromLocal8Bit(bytesOf("/proc/self/comm").trimmed()) + ")";
+    EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " +
+                                    datasetFile() + " is in use: " + holder +
+                                    " has held it for more than 0.1 seconds.\rExecute the dataset "
+                                    "again once that program has finished with it.");
+    EXPECT_EQ(messages[0].title, "Dataset In Use");
+    EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
+    EXPECT_EQ(runState(), before);
 }
 
 } // namespace
