@@ -331,6 +331,51 @@ std::optional<Refusal> handOnRefusal() {
     return std::nullopt;
 }
 
+// What the run deletes or moves before its programs run, as the system would let it: "Error.Fil"
+// and, once the user's answer is known, the dataset's old results (every file of its prefix when
+// `deleteOldResults`, else its result files, moved aside). One that cannot go, marked so, in a
+// folder that takes no change or kept for another user by its folder, is named with why.
+std::optional<Refusal> deletionRefusal(std::optional<bool> deleteOldResults) {
+    struct Removed {
+        QString file;
+        const char* what;
+        bool movedAside;
+    };
+    QList<Removed> files;
+    if (const QString errorFile = resolveCase(ProgDir + QStringLiteral("Error.Fil"));
+        QFileInfo(errorFile).isFile())
+        files.append({errorFile, "error file", false});
+    if (deleteOldResults)
+        for (const QString& file : oldResultsTakenOut(*deleteOldResults))
+            files.append({file, "old result", !*deleteOldResults});
+    for (const Removed& r : std::as_const(files)) {
+        const RemovalRefusal refused = removalRefusal(r.file);
+        QString mend;
+        switch (refused.kind) {
+        case RemovalRefusal::Kind::None:
+            continue;
+        case RemovalRefusal::Kind::Marked:
+            mend = QStringLiteral("Ask the system's administrator to lift the mark") + ExecuteAgain;
+            break;
+        case RemovalRefusal::Kind::Owner:
+            if (const std::optional<struct stat> status = statusAt(r.file))
+                mend = QStringLiteral("Ask its owner, ") + userName(status->st_uid) +
+                       QStringLiteral(", to remove it") + ExecuteAgain;
+            break;
+        case RemovalRefusal::Kind::Folder:
+            break;
+        }
+        return Refusal{QStringLiteral("The ") + QLatin1String(r.what) + QLatin1Char(' ') + r.file +
+                           (r.movedAside ? QStringLiteral(" cannot be moved aside for the run: ")
+                                         : QStringLiteral(" cannot be deleted: ")) +
+                           refused.why + QLatin1Char('.'),
+                       r.movedAside ? QStringLiteral("File Not Movable")
+                                    : QStringLiteral("File Not Deletable"),
+                       mend};
+    }
+    return std::nullopt;
+}
+
 // The dataset file locked against saves from before the run reads it until its stamp is in
 // place, so that the run checks, copies and stamps one text, and a save lands whole, before the
 // run reads the file or after the stamp. A save, or another run, that holds it past the wait is
@@ -363,15 +408,18 @@ struct RunHold {
 // lines when nothing stands in the way of the run, checked in this order: the folders take new
 // files, no other run holds the folder and its lock file can be used, the run may write the
 // dataset file, no save holds it, the run may write every other file it writes, may read the run
-// record, and its programs may replace the files they hand on. Creates, writes and removes
-// nothing but the lock file.
-std::optional<Refusal> runRefusal(RunHold& hold, QStringList& lines) {
+// record, may delete or move aside what it deletes or moves (the old results as
+// `deleteOldResults` says, none before the user has answered), and its programs may replace the
+// files they hand on. Creates, writes and removes nothing but the lock file.
+std::optional<Refusal> runRefusal(RunHold& hold, QStringList& lines,
+                                  std::optional<bool> deleteOldResults) {
     if (std::optional<Refusal> folder = folderRefusal()) return folder;
     if (std::optional<Refusal> locked = lockRefusal(hold.run)) return locked;
     if (std::optional<Refusal> dataset = datasetRefusal()) return dataset;
     if (std::optional<Refusal> inUse = datasetLockRefusal(hold.dataset)) return inUse;
     lines = readLines(datasetFile());
     if (std::optional<Refusal> file = runFileRefusal(lines)) return file;
+    if (std::optional<Refusal> removal = deletionRefusal(deleteOldResults)) return removal;
     return handOnRefusal();
 }
 
@@ -400,7 +448,7 @@ bool ExecProgs(bool deleteOldResults) {
         // it is logged. Every refusal comes before anything is written, copied or deleted.
         RunHold hold;
         QStringList lines;
-        std::optional<Refusal> refusal = runRefusal(hold, lines);
+        std::optional<Refusal> refusal = runRefusal(hold, lines, deleteOldResults);
         if (!refusal) {
             if (const QString problems = problemsOf(lines); !problems.isEmpty())
                 refusal = Refusal{QStringLiteral("The Following Errors have been Found:") + CR +
@@ -457,11 +505,12 @@ bool ExecProgs(bool deleteOldResults) {
 
 bool ExecuteChosenDataset() {
     // A run that cannot begin is refused before the question, and the files of a run cut short
-    // are no old results to ask about. The locks are let go while the question is up.
+    // are no old results to ask about. The locks are let go while the question is up; the old
+    // results are checked once it is answered, as the answer takes them out.
     if (!handled("ExecProgs", Module, [] {
             RunHold hold;
             QStringList lines;
-            std::optional<Refusal> refusal = runRefusal(hold, lines);
+            std::optional<Refusal> refusal = runRefusal(hold, lines, std::nullopt);
             if (!refusal) refusal = settleRefusal();
             if (refusal) sayCannotExecute(hold, *refusal);
             return !refusal;

@@ -11,9 +11,10 @@ class Controller;
 // dataset, the lock's file cannot be used, a file the run writes would be refused by its writer
 // (the dataset file, the model's input files, "Error.Fil", the run's record and the dataset's
 // result files), another program holds the dataset file (its rt::DocumentLock) longer than a
-// writer waits, the run record could not be read, or something other than a file or a link lies
-// at the name of a file the programs hand on (Prepared.bin, Dispersion.bin), which each program
-// removes before it writes its own. Checks the saved dataset file for what the computation programs
+// writer waits, the run record could not be read, "Error.Fil" or an old result cannot be deleted
+// or moved aside (rt::removalRefusal), or something other than a file or a link lies at the name
+// of a file the programs hand on (Prepared.bin, Dispersion.bin), which each program removes
+// before it writes its own. Checks the saved dataset file for what the computation programs
 // cannot do without and lists every problem in one "Missing Values" message. The checks create,
 // write and remove nothing but the lock's file, and the locks are let go before every message.
 // The dataset file is read once, under its lock, held until the stamp is in place, so that a save
@@ -32,9 +33,10 @@ class Controller;
 bool ExecProgs(bool deleteOldResults);
 
 // The dataset chooser's OK in mode "Execute": refuses a run that ExecProgs would refuse before it
-// begins, with its message, before it asks anything; when the dataset has results, asks whether
-// to delete them ("Output Files Exist"), then runs ExecProgs, deleting them only after Yes or
-// when there were none to ask about. Returns what ExecProgs returns.
+// begins, with its message, before it asks anything (the old results aside, which the answer
+// takes out); when the dataset has results, asks whether to delete them ("Output Files Exist"),
+// then runs ExecProgs, deleting them only after Yes or when there were none to ask about.
+// Returns what ExecProgs returns.
 bool ExecuteChosenDataset();
 
 // Settles a run of the dataset that was cut short, then opens the result preview when the
