@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
@@ -92,6 +93,7 @@ TEST_F(SaveBesideExecuteTest, TheRunUsesWhatItCheckedAndNoSaveIsLost) {
     setRunStageObserver([&](RunStage stage) {
         if (stage == RunStage::Recorded) span = Steady::now() - started;
     });
+    const auto unobserved = qScopeGuard([] { setRunStageObserver({}); });
     ASSERT_TRUE(ExecProgs(true));
 
     QRandomGenerator random(46);
@@ -127,7 +129,6 @@ TEST_F(SaveBesideExecuteTest, TheRunUsesWhatItCheckedAndNoSaveIsLost) {
         const QByteArray now = bytesOf(file);
         if (now != textOf(last) && now != stamped(last)) ++lostSaves;
     }
-    setRunStageObserver({});
     EXPECT_EQ(mixedWinds, 0) << "runs on a wind file other than the one their model input names";
     EXPECT_EQ(lostSaves, 0) << "saves overwritten by a run's stamp of an older text";
 }
