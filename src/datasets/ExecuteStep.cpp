@@ -14,6 +14,7 @@
 #include "frame/RunLock.h"
 #include "frame/RunRecord.h"
 #include "runtime/Dates.h"
+#include "runtime/DocumentLock.h"
 #include "runtime/FileKind.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
@@ -342,17 +343,95 @@ std::optional<Refusal> handOnRefusal() {
     return std::nullopt;
 }
 
-// Takes the program folder's run lock and reads the dataset file's lines when nothing stands in
-// the way of the run, checked in this order: the folders take new files, no other run holds the
-// folder and its lock file can be used, the run may write the dataset file and every other file
-// it writes, may read the run record, and its programs may replace the files they hand on.
-// Creates, writes and removes nothing but the lock file.
-std::optional<Refusal> runRefusal(std::optional<RunLock>& lock, QStringList& lines) {
+// What the run deletes or moves before its programs run, as the system would let it: "Error.Fil"
+// and, once the user's answer is known, the dataset's old results (every file of its prefix when
+// `deleteOldResults`, else its result files, moved aside). One that cannot go, marked so, in a
+// folder that takes no change or kept for another user by its folder, is named with why.
+std::optional<Refusal> deletionRefusal(std::optional<bool> deleteOldResults) {
+    struct Removed {
+        QString file;
+        const char* what;
+        bool movedAside;
+    };
+    QList<Removed> files;
+    if (const QString errorFile = resolveCase(ProgDir + QStringLiteral("Error.Fil"));
+        QFileInfo(errorFile).isFile())
+        files.append({errorFile, "error file", false});
+    if (deleteOldResults)
+        for (const QString& file : oldResultsTakenOut(*deleteOldResults))
+            files.append({file, "old result", !*deleteOldResults});
+    for (const Removed& r : std::as_const(files)) {
+        const RemovalRefusal refused = removalRefusal(r.file);
+        QString mend;
+        switch (refused.kind) {
+        case RemovalRefusal::Kind::None:
+            continue;
+        case RemovalRefusal::Kind::Marked:
+            mend = QStringLiteral("Ask the system's administrator to lift the mark") + ExecuteAgain;
+            break;
+        case RemovalRefusal::Kind::Owner:
+            if (const std::optional<struct stat> status = statusAt(r.file))
+                mend = QStringLiteral("Ask its owner, ") + userName(status->st_uid) +
+                       QStringLiteral(", to remove it") + ExecuteAgain;
+            break;
+        case RemovalRefusal::Kind::Folder:
+            break;
+        }
+        return Refusal{QStringLiteral("The ") + QLatin1String(r.what) + QLatin1Char(' ') + r.file +
+                           (r.movedAside ? QStringLiteral(" cannot be moved aside for the run: ")
+                                         : QStringLiteral(" cannot be deleted: ")) +
+                           refused.why + QLatin1Char('.'),
+                       r.movedAside ? QStringLiteral("File Not Movable")
+                                    : QStringLiteral("File Not Deletable"),
+                       mend};
+    }
+    return std::nullopt;
+}
+
+// The dataset file locked against saves from before the run reads it until its stamp is in
+// place, so that the run checks, copies and stamps one text, and a save lands whole, before the
+// run reads the file or after the stamp. A save, or another run, that holds it past the wait is
+// named.
+std::optional<Refusal> datasetLockRefusal(std::optional<DocumentLock>& lock) {
+    const QString file = resolveCase(datasetFile());
+    lock.emplace(ReplacingFile::replacedFile(file, ReplacingFile::Link::Followed));
+    if (lock->refusal().isEmpty()) return std::nullopt;
+    return Refusal{QStringLiteral("The dataset file ") + file + QStringLiteral(" is in use: ") +
+                       lock->refusal() + QLatin1Char('.'),
+                   QStringLiteral("Dataset In Use"),
+                   QStringLiteral("Execute the dataset again once that program has finished "
+                                  "with it.")};
+}
+
+// What a run holds from its first checks: the program folder's run lock until the run's record is
+// settled, and the dataset file's lock until the stamp is in place. Both are let go before every
+// message.
+struct RunHold {
+    std::optional<RunLock> run;
+    std::optional<DocumentLock> dataset;
+
+    void release() {
+        dataset.reset();
+        run.reset();
+    }
+};
+
+// Takes the program folder's run lock and the dataset file's lock and reads the dataset file's
+// lines when nothing stands in the way of the run, checked in this order: the folders take new
+// files, no other run holds the folder and its lock file can be used, the run may write the
+// dataset file, no save holds it, the run may write every other file it writes, may read the run
+// record, may delete or move aside what it deletes or moves (the old results as
+// `deleteOldResults` says, none before the user has answered), and its programs may replace the
+// files they hand on. Creates, writes and removes nothing but the lock file.
+std::optional<Refusal> runRefusal(RunHold& hold, QStringList& lines,
+                                  std::optional<bool> deleteOldResults) {
     if (std::optional<Refusal> folder = folderRefusal()) return folder;
-    if (std::optional<Refusal> locked = lockRefusal(lock)) return locked;
+    if (std::optional<Refusal> locked = lockRefusal(hold.run)) return locked;
     if (std::optional<Refusal> dataset = datasetRefusal()) return dataset;
+    if (std::optional<Refusal> inUse = datasetLockRefusal(hold.dataset)) return inUse;
     lines = readLines(datasetFile());
     if (std::optional<Refusal> file = runFileRefusal(lines)) return file;
+    if (std::optional<Refusal> removal = deletionRefusal(deleteOldResults)) return removal;
     return handOnRefusal();
 }
 
@@ -363,9 +442,9 @@ std::optional<Refusal> settleRefusal() {
     return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, {}};
 }
 
-// Tells the user that the run cannot begin, why and what to do, the lock let go first.
-void sayCannotExecute(std::optional<RunLock>& lock, const Refusal& refusal) {
-    lock.reset();
+// Tells the user that the run cannot begin, why and what to do, the locks let go first.
+void sayCannotExecute(RunHold& hold, const Refusal& refusal) {
+    hold.release();
     prompter().beep();
     prompter().msgBox(QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR +
                           refusal.why + (refusal.mend.isEmpty() ? QString() : CR + refusal.mend),
@@ -379,9 +458,9 @@ bool ExecProgs(bool deleteOldResults) {
         // Held from before the first file of the program folder is written until the run's
         // record is settled, and let go before every message: a failure unwinds past it before
         // it is logged. Every refusal comes before anything is written, copied or deleted.
-        std::optional<RunLock> lock;
+        RunHold hold;
         QStringList lines;
-        std::optional<Refusal> refusal = runRefusal(lock, lines);
+        std::optional<Refusal> refusal = runRefusal(hold, lines, deleteOldResults);
         if (!refusal) {
             if (const QString problems = problemsOf(lines); !problems.isEmpty())
                 refusal = Refusal{QStringLiteral("The Following Errors have been Found:") + CR +
@@ -391,7 +470,7 @@ bool ExecProgs(bool deleteOldResults) {
         }
         if (!refusal) refusal = settleRefusal();
         if (refusal) {
-            sayCannotExecute(lock, *refusal);
+            sayCannotExecute(hold, *refusal);
             return false;
         }
         copySiteFiles(lines);
@@ -400,18 +479,23 @@ bool ExecProgs(bool deleteOldResults) {
         const ResultFiles::OneRun shownBefore =
             deleteOldResults ? ResultFiles::OneRun{} : ResultFiles::oneRun();
 
-        // The stamped file replaces the dataset file in one step.
+        // The stamped lines replace the dataset file in one step, under the lock taken before
+        // they were read, and are the model input: a save since waits for the stamp and lands
+        // after it, whole. The model input is replaced only when complete. An error file that
+        // cannot go ends the run: the programs' reports would be mistaken for it.
         const QDateTime runTime = Clock::now();
         lines[0] = stampedFirstLine(lines[0], RunDateText(runTime));
+        const auto writeLines = [&](LineWriter& out) {
+            for (const QString& line : std::as_const(lines))
+                out.writeLine(line);
+        };
         LineWriter stamped(datasetFile(), LineWriter::Output, ReplacingFile::Link::Followed);
-        for (const QString& line : std::as_const(lines))
-            stamped.writeLine(line);
-        stamped.commit();
-
-        // The copy replaces the model input only when complete, and a dataset that is the
-        // model input itself (catalogued before such names were refused) stays as it is. An
-        // error file that cannot go ends the run: the programs' reports would be mistaken for it.
-        copyFileReplacing(datasetFile(), ProgDir + QStringLiteral("Input.Dat"));
+        writeLines(stamped);
+        stamped.commit(*hold.dataset);
+        hold.dataset.reset();
+        LineWriter modelInput(ProgDir + QStringLiteral("Input.Dat"), LineWriter::Output);
+        writeLines(modelInput);
+        modelInput.commit();
         deleteFiles(ProgDir + QStringLiteral("Error.Fil"));
 
         // The output folder holds one run's results at every end: the earlier run's stay aside
@@ -423,7 +507,7 @@ bool ExecProgs(bool deleteOldResults) {
             return true;
         }
         results.failed(end.failure, end.reported, ResultFiles::errorFileReason());
-        lock.reset();
+        hold.release();
         prompter().msgBox(QStringLiteral("Can not Complete Run of Dataset - ") + DatasetName + CR +
                               end.failure,
                           MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("Run Failed"));
@@ -433,13 +517,14 @@ bool ExecProgs(bool deleteOldResults) {
 
 bool ExecuteChosenDataset() {
     // A run that cannot begin is refused before the question, and the files of a run cut short
-    // are no old results to ask about. The lock is let go while the question is up.
+    // are no old results to ask about. The locks are let go while the question is up; the old
+    // results are checked once it is answered, as the answer takes them out.
     if (!handled("ExecProgs", Module, [] {
-            std::optional<RunLock> lock;
+            RunHold hold;
             QStringList lines;
-            std::optional<Refusal> refusal = runRefusal(lock, lines);
+            std::optional<Refusal> refusal = runRefusal(hold, lines, std::nullopt);
             if (!refusal) refusal = settleRefusal();
-            if (refusal) sayCannotExecute(lock, *refusal);
+            if (refusal) sayCannotExecute(hold, *refusal);
             return !refusal;
         }))
         return false;

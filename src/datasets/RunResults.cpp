@@ -211,6 +211,14 @@ QString newRunId() {
 
 } // namespace
 
+QStringList oldResultsTakenOut(bool deleteOld) {
+    if (deleteOld) return filesToDelete(OutputDir + DatasetPrefix + QStringLiteral(".*"));
+    QStringList files;
+    for (int i = 0; i < ResultFiles::Count; ++i)
+        if (const QString file = resultFile(DatasetPrefix, i); isResult(file)) files << file;
+    return files;
+}
+
 void setRunStageObserver(std::function<void(RunStage)> observer) {
     stageObserver() = std::move(observer);
 }

@@ -45,6 +45,11 @@ private:
     bool ended_ = false;
 };
 
+// The files of the open dataset that a run takes out of the output folder before its programs
+// run: with `deleteOld` every file of the dataset's prefix, deleted, else its result files,
+// moved aside.
+QStringList oldResultsTakenOut(bool deleteOld);
+
 // How the dataset's last run stood: ended, settled here after it had been cut short, or under
 // way in another instance of the program.
 enum class UnfinishedRun { None, Settled, Live };

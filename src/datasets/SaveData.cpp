@@ -11,6 +11,7 @@
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
 #include "frame/Prompter.h"
+#include "runtime/DocumentLock.h"
 #include "runtime/PathCase.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
@@ -47,20 +48,32 @@ void storeComments(DE& de, const QVariant& recID, const DatasetValues& values) {
     rs.update();
 }
 
-// The new file in place of the old one, the old one kept as the backup; the failures the writer
-// passed over on the way.
-QList<ErrObject> replaceFile(const QString& file, DatasetValues& values, DE& de,
-                             ChainLookup& lookup, ChainProgress& progress) {
+// What replacing the file came to: the failures the writer passed over on the way, or what held
+// the file all the wait, which left it and its backup as they were.
+struct Replacement {
+    QList<ErrObject> passedOver;
+    QString inUse;
+};
+
+// The new file in place of the old one, the old one kept as the backup. Both under the file's
+// lock, so that the backup is the very text replaced and a run that stamps the file, or another
+// save, lands wholly before or after.
+Replacement replaceFile(const QString& file, DatasetValues& values, DE& de, ChainLookup& lookup,
+                        ChainProgress& progress) {
     const PassedOverFailures passedOver;
     rt::LineWriter out(file, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
     writeDataset(out, values, de, chainSectionWriter(values, de, lookup, progress));
     out.flush();
+    const QString dataset = rt::resolveCase(file);
+    const rt::DocumentLock lock(
+        rt::ReplacingFile::replacedFile(dataset, rt::ReplacingFile::Link::Followed));
+    if (!lock.refusal().isEmpty()) return {{}, lock.refusal()};
     // A backup that is a link is replaced by the copy: the file it named is no backup of this
     // dataset and stays as it was.
-    if (QFileInfo(rt::resolveCase(file)).isFile())
+    if (QFileInfo(dataset).isFile())
         copyFileReplacing(file, backupPath(file), rt::ReplacingFile::Link::Replaced);
-    out.commit();
-    return passedOver.failures();
+    out.commit(lock);
+    return {passedOver.failures(), {}};
 }
 
 // A file of the save that its writer would refuse, and why.
@@ -86,20 +99,37 @@ std::optional<WriteRefusal> writeRefusal(const QString& file) {
     return std::nullopt;
 }
 
-// A refused file fails the save: logged as every failed save is, and named with why and what the
-// user can do in a message of its own, as the error routine's would name neither.
-void sayNotWritable(const WriteRefusal& refusal) {
-    const RuntimeError failure = writeFailure(refusal.file, refusal.why);
+// A save that cannot write the file fails: logged as every failed save is, and named with why
+// and what the user can do in a message of its own (`said`, after the dataset's name), as the
+// error routine's would name neither.
+void sayCannotSave(const RuntimeError& failure, const QString& said, const QString& title) {
     Err.Number = failure.number();
     Err.Description = failure.description();
     appendErrorEntry(QStringLiteral("SaveData"), QLatin1String(Module));
     prompter().beep();
     prompter().msgBox(QStringLiteral("Can not Save Dataset - ") + DatasetName + QLatin1Char('\r') +
-                          QStringLiteral("The ") + QLatin1String(refusal.what) + QLatin1Char(' ') +
-                          failure.description() +
-                          QStringLiteral(".\rSave it under another name with Save Dataset As."),
-                      MsgButtons::OKOnly, MsgIcon::Exclamation,
-                      QStringLiteral("Dataset Not Writable"));
+                          said,
+                      MsgButtons::OKOnly, MsgIcon::Exclamation, title);
+}
+
+// A file the writers would refuse.
+void sayNotWritable(const WriteRefusal& refusal) {
+    const RuntimeError failure = writeFailure(refusal.file, refusal.why);
+    sayCannotSave(failure,
+                  QStringLiteral("The ") + QLatin1String(refusal.what) + QLatin1Char(' ') +
+                      failure.description() +
+                      QStringLiteral(".\rSave it under another name with Save Dataset As."),
+                  QStringLiteral("Dataset Not Writable"));
+}
+
+// A dataset file that another program held all the wait.
+void sayInUse(const QString& file, const QString& why) {
+    sayCannotSave(writeFailure(file, why),
+                  QStringLiteral("The dataset file ") + file + QStringLiteral(" is in use: ") +
+                      why +
+                      QStringLiteral(".\rSave the dataset again once that program has finished "
+                                     "with it."),
+                  QStringLiteral("Dataset In Use"));
 }
 
 // One entry for all of them; a failure met again is counted, not repeated.
@@ -146,17 +176,21 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
         sayNotWritable(*refusal);
         return outcome;
     }
-    QList<ErrObject> passedOver;
+    Replacement replaced;
     QVariant recID;
     {
         const BusyGuard busy;
         recID = catalogueRow(de);
-        passedOver = replaceFile(file, values, de, lookup, progress);
+        replaced = replaceFile(file, values, de, lookup, progress);
+    }
+    if (!replaced.inUse.isEmpty()) {
+        sayInUse(rt::resolveCase(file), replaced.inUse);
+        return outcome;
     }
     outcome.written = true;
     storeComments(de, recID, values);
-    if (!passedOver.isEmpty()) {
-        logPassedOver(file, passedOver);
+    if (!replaced.passedOver.isEmpty()) {
+        logPassedOver(file, replaced.passedOver);
         return outcome;
     }
     outcome.saved = true;

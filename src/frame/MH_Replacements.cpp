@@ -86,28 +86,29 @@ bool MhFileExists(const QString& pathOrPattern) {
     });
 }
 
-void deleteFiles(const QString& pathOrPattern) {
+QStringList filesToDelete(const QString& pathOrPattern) {
     const SplitPath path = splitPath(pathOrPattern);
-    if (path.name.isEmpty()) return;
+    if (path.name.isEmpty()) return {};
     // A Linux file name may hold "*" or "?": a name that names a file means that file.
     const QString named = rt::resolveCase(joined(path.folder, path.name));
-    if (QFileInfo(named).isFile()) {
-        if (!QFile::remove(named))
-            throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
-        return;
-    }
+    if (QFileInfo(named).isFile()) return {named};
     const bool anyExtension = path.name.endsWith(QLatin1String(".*"));
     const QString prefix = anyExtension ? path.name.chopped(2) : path.name;
     if (prefix.contains(QLatin1Char('*')) || prefix.contains(QLatin1Char('?')))
         throw RuntimeError(ErrNo::InvalidCall,
                            QStringLiteral("Invalid procedure call or argument"));
-    for (const QString& file : normalFiles(path.folder)) {
-        const bool matches =
-            file.compare(prefix, Qt::CaseInsensitive) == 0 ||
-            (anyExtension && file.startsWith(prefix + QLatin1Char('.'), Qt::CaseInsensitive));
-        if (matches && !QFile::remove(joined(path.folder, file)))
+    QStringList files;
+    for (const QString& file : normalFiles(path.folder))
+        if (file.compare(prefix, Qt::CaseInsensitive) == 0 ||
+            (anyExtension && file.startsWith(prefix + QLatin1Char('.'), Qt::CaseInsensitive)))
+            files << joined(path.folder, file);
+    return files;
+}
+
+void deleteFiles(const QString& pathOrPattern) {
+    for (const QString& file : filesToDelete(pathOrPattern))
+        if (!QFile::remove(file))
             throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
-    }
 }
 
 void MhKillfiles(const QString& pathOrPattern) {

@@ -3,6 +3,7 @@
 #include "runtime/ReplacingFile.h"
 
 #include <QString>
+#include <QStringList>
 
 // Copying, finding and deleting files. None of them lets a failure reach its caller: each logs
 // it and returns a harmless result. Names are matched without regard to case; hidden files
@@ -31,3 +32,6 @@ void MhKillfiles(const QString& pathOrPattern);
 
 // Deletes as MhKillfiles does, but leaves a failure (RuntimeError) to its caller.
 void deleteFiles(const QString& pathOrPattern);
+
+// The files deleteFiles would delete, deleting nothing; an invalid call as for deleteFiles.
+QStringList filesToDelete(const QString& pathOrPattern);

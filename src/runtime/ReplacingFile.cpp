@@ -1,6 +1,8 @@
 #include "runtime/ReplacingFile.h"
 
+#include "runtime/DocumentLock.h"
 #include "runtime/FileKind.h"
+#include "runtime/FileLocking.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/WritePermission.h"
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -170,7 +173,7 @@ bool ReplacingFile::removeLeftover(const QString& path) {
     // Locked only when no writer holds it, and removed only while it is still the file at its
     // name, so that a writer that has just created it finds it gone and makes another.
     const bool removed = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
-                         status.st_uid == ::geteuid() && ::flock(handle, LOCK_EX | LOCK_NB) == 0 &&
+                         status.st_uid == ::geteuid() && lockFile(handle, LOCK_EX | LOCK_NB) == 0 &&
                          isAt(handle, path) && ::unlink(QFile::encodeName(path).constData()) == 0;
     ::close(handle);
     return removed;
@@ -206,7 +209,8 @@ bool ReplacingFile::open() {
         }
         // Locked for the writer's life, through a descriptor of its own that outlives the
         // file's closing at commit(), so that another writer of the target never takes it for
-        // a killed writer's. One removed as a leftover before it was locked is given up.
+        // a killed writer's. One removed as a leftover before it was locked is given up, and
+        // one locked by a writer about to remove it is left to that writer.
         hidden_ = hidden;
         lock_ = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
         if (lock_ < 0) {
@@ -215,12 +219,17 @@ bool ReplacingFile::open() {
             discard();
             return refuse(systemReason(error));
         }
-        if (::flock(lock_, LOCK_EX | LOCK_NB) != 0 || !isAt(handle, hidden)) {
+        const bool locked = lockFile(lock_, LOCK_EX | LOCK_NB) == 0;
+        const bool lockedByAnother = !locked && heldByAnother(errno);
+        if (lockedByAnother || !isAt(handle, hidden)) {
             ::close(handle);
             hidden_.clear();
             unlock();
             continue;
         }
+        // A file system that keeps no locks lets no other writer lock it either, so that none
+        // removes it: it is written unlocked.
+        if (!locked) unlock();
         if (QFile::open(handle, QIODevice::WriteOnly, AutoCloseHandle)) return true;
         const QString why = errorString();
         ::close(handle);
@@ -231,6 +240,14 @@ bool ReplacingFile::open() {
 }
 
 bool ReplacingFile::commit() {
+    return commitWith(nullptr);
+}
+
+bool ReplacingFile::commit(const DocumentLock& held) {
+    return commitWith(&held);
+}
+
+bool ReplacingFile::commitWith(const DocumentLock* held) {
     if (!isOpen()) return refuse(QStringLiteral("it is not open for writing"));
     // A failed flush (a full disk) is checked here: close() would only note it.
     QString why;
@@ -244,9 +261,7 @@ bool ReplacingFile::commit() {
     if (why.isEmpty() && ::fsync(handle()) != 0) why = systemReason(errno);
     close();
     if (why.isEmpty() && error() != NoError) why = errorString();
-    if (why.isEmpty() && std::rename(QFile::encodeName(hidden_).constData(),
-                                     QFile::encodeName(target_).constData()) != 0)
-        why = systemReason(errno);
+    if (why.isEmpty()) why = putInPlace(held);
     committed_ = why.isEmpty();
     if (!committed_) {
         discard();
@@ -260,6 +275,40 @@ bool ReplacingFile::commit() {
                                      "the disk: ") +
                       folderWhy);
     return true;
+}
+
+// Renames the hidden file over the target; why not, or the empty text. A user's document is
+// renamed over under its lock, the one held or else one taken here, and where no file was there
+// to lock, only while there is still none.
+QString ReplacingFile::putInPlace(const DocumentLock* held) {
+    const QByteArray from = QFile::encodeName(hidden_);
+    const QByteArray to = QFile::encodeName(target_);
+    const auto renamed = [&] {
+        return std::rename(from.constData(), to.constData()) == 0 ? QString() : systemReason(errno);
+    };
+    if (link_ != Link::Followed) return renamed();
+    for (;;) {
+        std::optional<DocumentLock> taken;
+        if (!held) {
+            taken.emplace(target_);
+            if (!taken->refusal().isEmpty()) return taken->refusal();
+        } else if (!held->isAt(target_)) {
+            return QStringLiteral("another program has put another file at its name since it "
+                                  "was read");
+        }
+        if (!(held ? *held : *taken).foundNone()) return renamed();
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
+            0)
+            return {};
+        // A file made at the name meanwhile is locked before it is replaced.
+        if (errno == EEXIST) {
+            held = nullptr;
+            continue;
+        }
+        // A file system that cannot rename without replacing.
+        if (errno != EINVAL && errno != ENOSYS) return systemReason(errno);
+        return renamed();
+    }
 }
 
 // Removed while it is still locked, so that no other writer's leftover removal can take it.

@@ -5,6 +5,8 @@
 
 namespace rt {
 
+class DocumentLock;
+
 // Writes a file beside its target under a hidden name of its own (".name.<random>.saving") and
 // puts it in the target's place, in one rename, only at commit(): a write that fails, a writer
 // destroyed before commit and a process killed on the way all leave the target as it was. The
@@ -12,9 +14,12 @@ namespace rt {
 // nothing planted in the folder can redirect the write. Writers of one target may overlap, the
 // last to commit winning: each holds a lock (flock) on its hidden file from its creation to its
 // end, and opening removes only the target's hidden files that no writer holds, a killed
-// writer's, so that they never pile up. A file the user may not write is never replaced: a user's
-// document as editors decide it (userMayWrite), a file of the program's own when no one may write
-// it (anyoneMayWrite); nor one that a folder with the sticky bit keeps for its owner.
+// writer's, so that they never pile up; on a file system that keeps no locks the hidden file is
+// written unlocked, and no writer takes it for a killed writer's. A user's document
+// (Link::Followed) is renamed over under its DocumentLock, so that a save and a rewrite made from
+// the file's own text never overwrite each other. A file the user may not write is never replaced:
+// a user's document as editors decide it (userMayWrite), a file of the program's own when no one
+// may write it (anyoneMayWrite); nor one that a folder with the sticky bit keeps for its owner.
 class ReplacingFile : public QFile {
 public:
     // What a target that is a symbolic link stands for.
@@ -64,12 +69,18 @@ public:
     // hidden file removed and the target untouched; after it, the target replaced but its folder
     // not handed to the disk.
     bool commit();
+    // Commits as commit() does, a user's document under `held`, the lock its caller took on the
+    // file replaced before it read it, rather than one taken here: false, the target untouched,
+    // where another program has put another file at its name since.
+    bool commit(const DocumentLock& held);
 
     // The hidden file, once open, for a writer that writes it by its name (the database's)
     // before commit().
     QString hiddenPath() const { return hidden_; }
 
 private:
+    bool commitWith(const DocumentLock* held);
+    QString putInPlace(const DocumentLock* held);
     void discard();
     void unlock();
     bool refuse(const QString& why);

@@ -110,10 +110,19 @@ void LineWriter::flush() {
 }
 
 void LineWriter::commit() {
+    commitWith(nullptr);
+}
+
+void LineWriter::commit(const DocumentLock& held) {
+    commitWith(&held);
+}
+
+void LineWriter::commitWith(const DocumentLock* held) {
     if (!file_->isOpen()) return;
     if (mode_ == Output) {
         auto& file = static_cast<ReplacingFile&>(*file_);
-        if (!file.commit()) throw writeFailure(path_, file.errorString());
+        if (!(held ? file.commit(*held) : file.commit()))
+            throw writeFailure(path_, file.errorString());
     } else {
         const bool flushed = file_->flush();
         file_->close();

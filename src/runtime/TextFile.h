@@ -62,10 +62,14 @@ public:
     // earlier write, failed. An Output file is still not replaced before commit().
     void flush();
     void commit();
+    // Commits an Output file under `held`, the lock its caller took on the file replaced before
+    // it read it (ReplacingFile::commit).
+    void commit(const DocumentLock& held);
     void close() { commit(); }
 
 private:
     [[noreturn]] void fail() const;
+    void commitWith(const DocumentLock* held);
 
     Mode mode_;
     QString path_;

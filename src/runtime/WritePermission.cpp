@@ -27,6 +27,21 @@ bool inGroup(gid_t group) {
     return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.end();
 }
 
+// The mark (chattr) that keeps everyone, root included, from changing or removing the entry at
+// the name: "immutable", "append-only", or the empty text.
+QString markOf(const QString& path) {
+    struct statx status {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, 0, &status) !=
+        0)
+        return {};
+    const auto marked = [&](unsigned long long attribute) {
+        return (status.stx_attributes_mask & attribute) && (status.stx_attributes & attribute);
+    };
+    if (marked(STATX_ATTR_IMMUTABLE)) return QStringLiteral("immutable");
+    if (marked(STATX_ATTR_APPEND)) return QStringLiteral("append-only");
+    return {};
+}
+
 } // namespace
 
 bool userMayWrite(const struct stat& status) {
@@ -58,6 +73,28 @@ QString whyNoNewFile(const QString& folder) {
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return {};
     return systemReason(errno);
+}
+
+RemovalRefusal removalRefusal(const QString& path) {
+    using Kind = RemovalRefusal::Kind;
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0) return {};
+    if (const QString mark = markOf(path); !mark.isEmpty())
+        return {Kind::Marked, QStringLiteral("it is marked ") + mark};
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const QString mark = markOf(folder); !mark.isEmpty())
+        return {Kind::Marked,
+                QStringLiteral("its folder ") + folder + QStringLiteral(" is marked ") + mark};
+    if (const QString why = whyNoNewFile(folder); !why.isEmpty())
+        return {Kind::Folder, QStringLiteral("its folder ") + folder +
+                                  QStringLiteral(" cannot be written: ") + why};
+    struct stat folderStatus {};
+    if (::stat(QFile::encodeName(folder).constData(), &folderStatus) == 0 &&
+        !userMayUnlink(entry, folderStatus))
+        return {Kind::Owner,
+                QStringLiteral("it belongs to ") + userName(entry.st_uid) +
+                    QStringLiteral(", and its folder lets only a file's owner remove it")};
+    return {};
 }
 
 QString userName(uid_t user) {

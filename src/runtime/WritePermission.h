@@ -30,6 +30,23 @@ bool userMayUnlink(const struct stat& entry, const struct stat& folder);
 // without creating anything.
 QString whyNoNewFile(const QString& folder);
 
+// What keeps this user from removing the entry at a name, or from renaming it within its folder,
+// as the system would refuse it, asked without opening anything.
+struct RemovalRefusal {
+    enum class Kind {
+        None,   // nothing does, or nothing is at the name
+        Marked, // it or its folder is marked immutable or append-only (chattr)
+        Folder, // its folder takes no change (its permissions, a read-only file system)
+        Owner,  // its folder has the sticky bit and it is another user's
+    };
+    Kind kind = Kind::None;
+    // "it is marked immutable", "its folder /x is marked append-only", "its folder /x cannot be
+    // written: Permission denied", "it belongs to <user>, and its folder lets only a file's
+    // owner remove it"; empty for None.
+    QString why;
+};
+RemovalRefusal removalRefusal(const QString& path);
+
 // The login name of the user of that id, "user <id>" when it has none.
 QString userName(uid_t user);
 

@@ -11,6 +11,7 @@
 #include "frame/RunLock.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
+#include "runtime/DocumentLock.h"
 #include "runtime/PathCase.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/TextFile.h"
@@ -18,6 +19,7 @@
 #include "support/AnotherUser.h"
 #include "support/EntryChanges.h"
 #include "support/FileBytes.h"
+#include "support/FileMark.h"
 #include "support/GoldenDatasets.h"
 #include "support/LockProbingPrompter.h"
 #include "support/MainFormFixture.h"
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -1365,6 +1368,117 @@ TEST_F(ExecuteStepTest, AFailureToDeleteTheOldResultsIsShownWithTheLockLetGo) {
     EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
     EXPECT_EQ(bytesOf(OutputDir + "TORIX.SUM"), "earlier");
     EXPECT_EQ(entriesOf(OutputDir), QStringList({"TORIX.SUM"}));
+}
+
+// What the run deletes or moves aside before its programs run, "Error.Fil" and the old results
+// as the answer about them takes them out, is asked of the system before anything changes, by the
+// chooser once it has the answer: one marked immutable or append-only (where the machine lets the
+// test mark it), or another user's in a folder that keeps each user's files for their owner, is
+// named with why and what to do, the lock let go first, and the dataset's stamp, its results and
+// record, the model's inputs and Error.Fil stay as they were.
+TEST_F(ExecuteStepTest, WhatTheRunCannotDeleteOrMoveAsideIsNamedBeforeAnythingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    const QString errorFile = ProgDir + "Error.Fil", old = OutputDir + "TORIX.OLD";
+    const QString synopsis = OutputDir + "TORIX.SYN";
+    const QString admin =
+        "Ask the system's administrator to lift the mark, then execute the dataset again.";
+    std::optional<FileMark> mark;
+    const struct {
+        const char* what;
+        std::function<bool()> arrange; // false where the machine cannot do it
+        std::function<bool(ScriptedPrompter&)> execute;
+        QString said;
+        const char* title;
+        QString mend;
+        bool asAnotherUser = false;
+    } cases[] = {
+        {"an immutable error file",
+         [&] { return mark.emplace(errorFile, FileMark::Immutable).isActive(); },
+         [](ScriptedPrompter&) { return ExecProgs(false); },
+         "The error file " + errorFile + " cannot be deleted: it is marked immutable.",
+         "File Not Deletable", admin},
+        {"an append-only old result, after Yes",
+         [&] { return mark.emplace(old, FileMark::AppendOnly).isActive(); },
+         [](ScriptedPrompter&) { return ExecProgs(true); },
+         "The old result " + old + " cannot be deleted: it is marked append-only.",
+         "File Not Deletable", admin},
+        {"an immutable result, after No",
+         [&] { return mark.emplace(synopsis, FileMark::Immutable).isActive(); },
+         [](ScriptedPrompter& asked) {
+             asked.answers = {MsgResult::No};
+             return ExecuteChosenDataset();
+         },
+         "The old result " + synopsis +
+             " cannot be moved aside for the run: it is marked immutable.",
+         "File Not Movable", admin},
+        {"another user's old result in a folder that keeps it for its owner",
+         [&] {
+             // Nothing else of the folder is the other user's, which the run would replace.
+             for (const QString& name : entriesOf(OutputDir) + QStringList{".TORIX.run"})
+                 if (name != "TORIX.OLD") QFile::remove(OutputDir + name);
+             for (const QString& folder : {tempDir.path(), ProgDir, DatasetsDir})
+                 AnotherUser::share(folder);
+             ::chmod(QFile::encodeName(datasetFile()).constData(), 0666);
+             return ::getuid() == 0 &&
+                    ::chmod(QFile::encodeName(OutputDir).constData(), 01777) == 0;
+         },
+         [](ScriptedPrompter&) { return ExecProgs(true); },
+         "The old result " + old +
+             " cannot be deleted: it belongs to root, and its folder lets only a file's owner "
+             "remove it.",
+         "File Not Deletable", "Ask its owner, root, to remove it, then execute the dataset again.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(old, "the user's own");
+        if (!c.arrange()) continue;
+        const auto before = runState();
+        LockProbingPrompter probing;
+        bool ran = true;
+        {
+            std::optional<AnotherUser> other;
+            if (c.asAnotherUser && !other.emplace().isActive()) continue;
+            ran = c.execute(probing);
+        }
+        mark.reset();
+
+        EXPECT_FALSE(ran);
+        const auto messages = probing.of(ScriptedPrompter::Kind::Message);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().text.toStdString(),
+                  ("Can not Execute Dataset - Sample\r" + c.said + "\r" + c.mend).toStdString());
+        EXPECT_EQ(messages.back().title.toStdString(), c.title);
+        EXPECT_EQ(probing.lockFree, std::vector<bool>(messages.size(), true));
+        EXPECT_EQ(runState(), before);
+    }
+}
+
+// A save, or a run in another program folder, that holds the dataset file all the wait is named,
+// the run lock let go first, and nothing changes.
+TEST_F(ExecuteStepTest, ADatasetFileHeldAllTheWaitIsNamedAndNothingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    const auto before = runState();
+    rt::DocumentLock::setLongestWait(std::chrono::milliseconds(100));
+    const rt::DocumentLock save(datasetFile());
+    LockProbingPrompter probing;
+
+    EXPECT_FALSE(ExecProgs(true));
+
+    rt::DocumentLock::setLongestWait(rt::DocumentLock::UsualWait);
+    const auto messages = probing.of(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    const QString holder = "process " + QString::number(QCoreApplication::applicationPid()) + " (" +
+                           QString::fromLocal8Bit(bytesOf("/proc/self/comm").trimmed()) + ")";
+    EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " +
+                                    datasetFile() + " is in use: " + holder +
+                                    " has held it for more than 0.1 seconds.\rExecute the dataset "
+                                    "again once that program has finished with it.");
+    EXPECT_EQ(messages[0].title, "Dataset In Use");
+    EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
+    EXPECT_EQ(runState(), before);
 }
 
 } // namespace

@@ -7,15 +7,20 @@
 #include "frame/BusyGuard.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
+#include "runtime/DocumentLock.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/TextFile.h"
 #include "support/FileBytes.h"
 #include "support/ReadOnlyFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -203,6 +208,55 @@ TEST_F(SaveDataTest, AFileItsWriterRefusesFailsTheSaveNamedWithWhy) {
         QFile::remove(c.refused);
         put(c.refused, earlier);
     }
+}
+
+// A save waits while another holds the dataset file (a run stamping it) and, once the file is let
+// go, backs up the very text it replaces and puts its own in place. One held all the wait fails,
+// logged and named with what holds the file, the file, its backup and the comments as they were.
+TEST_F(SaveDataTest, ASaveWaitsForTheFilesHolderAndNamesOneThatHoldsItAllTheWait) {
+    using namespace std::chrono_literals;
+    std::promise<void> held;
+    std::thread run([&] {
+        const rt::DocumentLock lock(file);
+        held.set_value();
+        std::this_thread::sleep_for(50ms);
+        rt::LineWriter out(file, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
+        out.writeLine("stamped");
+        out.commit(lock);
+    });
+    held.get_future().wait();
+    const SaveOutcome waited = save();
+    run.join();
+    EXPECT_TRUE(waited.saved);
+    EXPECT_EQ(bytesOf(backup), "stamped\r\n");
+    EXPECT_TRUE(bytesOf(file).contains(values.FacilText.toLatin1()));
+
+    const QByteArray saved = bytesOf(file);
+    values.Comm1Text = "new comment";
+    rt::DocumentLock::setLongestWait(100ms);
+    const rt::DocumentLock holder(file);
+    const SaveOutcome refused = save();
+    rt::DocumentLock::setLongestWait(rt::DocumentLock::UsualWait);
+
+    EXPECT_FALSE(refused.written);
+    EXPECT_FALSE(refused.saved);
+    const QString heldFor = "process " + QString::number(QCoreApplication::applicationPid()) +
+                            " (" + QString::fromLocal8Bit(bytesOf("/proc/self/comm").trimmed()) +
+                            ") has held it for more than 0.1 seconds";
+    const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Can not Save Dataset - Buoyant Stack\rThe dataset file " + file +
+                                    " is in use: " + heldFor +
+                                    ".\rSave the dataset again once that program has finished "
+                                    "with it.");
+    EXPECT_EQ(messages[0].title, "Dataset In Use");
+    EXPECT_TRUE(rt::readText(ErrorLogPath())
+                    .endsWith("Description:  " + file + " cannot be written: " + heldFor +
+                              "\r\nFunction:  SaveData\r\nModule:  Globals\r\n\r\n"));
+    EXPECT_EQ(bytesOf(file), saved);
+    EXPECT_EQ(bytesOf(backup), "stamped\r\n");
+    EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
+    EXPECT_NE(comments().value(0), "new comment");
 }
 
 TEST_F(SaveDataTest, AReadOnlyFolderLeavesFileAndBackupAsTheyWere) {

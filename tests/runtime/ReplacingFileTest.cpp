@@ -1,4 +1,5 @@
 #include "runtime/ReplacingFile.h"
+#include "runtime/FileLocking.h"
 #include "support/AnotherUser.h"
 #include "support/FileBytes.h"
 
@@ -6,9 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -115,6 +119,42 @@ TEST(ReplacingFileTest, AKilledWritersLeftoverGoesALiveWritersStays) {
     EXPECT_TRUE(next->commit());
     EXPECT_EQ(bytesOf(target), "next\r\n");
     EXPECT_EQ(hiddenIn(dir.path()), QStringList());
+}
+
+// On a file system that keeps no locks (flock failing as on some network and FUSE mounts) a
+// write goes on unlocked, a user's document without its lock as well: it succeeds, and neither it
+// nor a write given up leaves a hidden file.
+TEST(ReplacingFileTest, WithoutLocksAWriteSucceedsAndLeavesNoHiddenFile) {
+    const auto restore = qScopeGuard([] { rt::setLockFile({}); });
+    for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+        rt::setLockFile([error](int, int) {
+            errno = error;
+            return -1;
+        });
+        for (const auto link :
+             {rt::ReplacingFile::Link::Replaced, rt::ReplacingFile::Link::Followed}) {
+            SCOPED_TRACE(std::strerror(error) +
+                         std::string(link == rt::ReplacingFile::Link::Replaced ? ", replaced"
+                                                                               : ", followed"));
+            QTemporaryDir dir;
+            const QString target = dir.filePath("data.dat");
+            put(target, "old\r\n");
+            {
+                rt::ReplacingFile givenUp(target, link);
+                ASSERT_TRUE(givenUp.open()) << givenUp.errorString().toStdString();
+                givenUp.write("given up\r\n");
+            }
+            EXPECT_EQ(hiddenIn(dir.path()), QStringList());
+
+            rt::ReplacingFile file(target, link);
+            ASSERT_TRUE(file.open()) << file.errorString().toStdString();
+            file.write("new\r\n");
+            EXPECT_TRUE(file.commit()) << file.errorString().toStdString();
+
+            EXPECT_EQ(bytesOf(target), "new\r\n");
+            EXPECT_EQ(hiddenIn(dir.path()), QStringList());
+        }
+    }
 }
 
 // A file of the program's own that another user of a shared folder wrote is replaced; a user's

@@ -1,0 +1,71 @@
+#include "runtime/DocumentLock.h"
+#include "runtime/TextFile.h"
+#include "support/FileBytes.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A writer waits while another holds the file, and then locks the file the holder left at the
+// name, also one the holder put there in the place of the file it locked.
+TEST(DocumentLockTest, AWriterWaitsForTheHolderAndLocksTheFileItLeft) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "the holder replaced the file" : "the holder kept the file");
+        QTemporaryDir dir;
+        const QString target = dir.filePath("data.dat");
+        put(target, "old\r\n");
+        std::promise<void> held;
+        std::atomic<bool> letGo = false;
+        std::thread holder([&] {
+            const rt::DocumentLock lock(target);
+            held.set_value();
+            std::this_thread::sleep_for(50ms);
+            if (replaced) {
+                rt::LineWriter out(target, rt::LineWriter::Output,
+                                   rt::ReplacingFile::Link::Followed);
+                out.writeLine("stamped");
+                out.commit(lock);
+            }
+            letGo = true;
+        });
+        held.get_future().wait();
+
+        const rt::DocumentLock lock(target);
+
+        // A file the holder keeps is not taken from it while it holds it; the one it put in the
+        // place of the file it locked is free to the next writer at once.
+        if (!replaced) EXPECT_TRUE(letGo);
+        holder.join();
+        EXPECT_EQ(lock.refusal(), "");
+        EXPECT_TRUE(lock.isAt(target));
+        EXPECT_EQ(bytesOf(target), replaced ? "stamped\r\n" : "old\r\n");
+    }
+}
+
+// A file held all the wait is not locked, and the refusal names the process that holds it.
+TEST(DocumentLockTest, AFileHeldAllTheWaitIsRefusedNamingItsHolder) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("data.dat");
+    put(target, "old\r\n");
+    rt::DocumentLock::setLongestWait(100ms);
+    const rt::DocumentLock holder(target);
+
+    const rt::DocumentLock refused(target);
+
+    rt::DocumentLock::setLongestWait(rt::DocumentLock::UsualWait);
+    const QString program = QString::fromLocal8Bit(bytesOf("/proc/self/comm").trimmed());
+    EXPECT_EQ(refused.refusal(), "process " + QString::number(QCoreApplication::applicationPid()) +
+                                     " (" + program + ") has held it for more than 0.1 seconds");
+}
+
+} // namespace
