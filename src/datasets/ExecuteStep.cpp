@@ -207,6 +207,9 @@ const QLatin1String ExecuteAgain(", then execute the dataset again.");
 // The mend of what lies at the name of a file the run reads or writes and is no file it can use
 // (a fifo, a folder, a device, a socket, a link where none may be), which the run never removes.
 const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
+// For a file that is marked (chattr) so that no one may change or remove it.
+const QString LiftTheMark =
+    QStringLiteral("Ask the system's administrator to lift the mark") + ExecuteAgain;
 
 // The folders the step and the programs write in take new files, as the programs could not even
 // say why they stopped. What lies at a folder's name instead of a folder is named for what it is.
@@ -286,6 +289,8 @@ QString ownFileMend(const QString& file) {
     const std::optional<struct stat> status = statusAt(file);
     if (!status) return {};
     if (!S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return RemoveIt;
+    if (!markOf(file).isEmpty() || markOf(QFileInfo(file).absolutePath()) == u"append-only")
+        return LiftTheMark;
     if (S_ISREG(status->st_mode) && !anyoneMayWrite(*status))
         return QStringLiteral("Every run writes this file anew: remove it, or give it write "
                               "permission") +
@@ -367,7 +372,7 @@ std::optional<Refusal> deletionRefusal(std::optional<bool> deleteOldResults) {
         case RemovalRefusal::Kind::None:
             continue;
         case RemovalRefusal::Kind::Marked:
-            mend = QStringLiteral("Ask the system's administrator to lift the mark") + ExecuteAgain;
+            mend = LiftTheMark;
             break;
         case RemovalRefusal::Kind::Owner:
             if (const std::optional<struct stat> status = statusAt(r.file))
@@ -430,8 +435,8 @@ std::optional<Refusal> runRefusal(RunHold& hold, QStringList& lines,
     if (std::optional<Refusal> dataset = datasetRefusal()) return dataset;
     if (std::optional<Refusal> inUse = datasetLockRefusal(hold.dataset)) return inUse;
     lines = readLines(datasetFile());
-    if (std::optional<Refusal> file = runFileRefusal(lines)) return file;
     if (std::optional<Refusal> removal = deletionRefusal(deleteOldResults)) return removal;
+    if (std::optional<Refusal> file = runFileRefusal(lines)) return file;
     return handOnRefusal();
 }
 

@@ -139,6 +139,14 @@ Destination destination(const QString& requested, ReplacingFile::Link link) {
             !(link == ReplacingFile::Link::Followed ? userMayWrite(status)
                                                     : anyoneMayWrite(status)))
             return refused(subject + QStringLiteral(" is read-only"));
+        // A file marked immutable or append-only, or in an append-only folder, cannot be renamed
+        // over: found here, before the new text is written. (An immutable folder takes no new
+        // file, which opening finds.)
+        if (const QString mark = markOf(to.file); !mark.isEmpty())
+            return refused(subject + QStringLiteral(" is marked ") + mark);
+        if (markOf(folder) == QLatin1String("append-only"))
+            return refused(QStringLiteral("its folder ") + folder +
+                           QStringLiteral(" is marked append-only"));
         struct stat folderStatus {};
         if (::stat(QFile::encodeName(folder).constData(), &folderStatus) == 0 &&
             !userMayUnlink(status, folderStatus))

@@ -27,8 +27,8 @@ bool inGroup(gid_t group) {
     return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.end();
 }
 
-// The mark (chattr) that keeps everyone, root included, from changing or removing the entry at
-// the name: "immutable", "append-only", or the empty text.
+} // namespace
+
 QString markOf(const QString& path) {
     struct statx status {};
     if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, 0, &status) !=
@@ -41,8 +41,6 @@ QString markOf(const QString& path) {
     if (marked(STATX_ATTR_APPEND)) return QStringLiteral("append-only");
     return {};
 }
-
-} // namespace
 
 bool userMayWrite(const struct stat& status) {
     const uid_t user = ::geteuid();

@@ -30,6 +30,10 @@ bool userMayUnlink(const struct stat& entry, const struct stat& folder);
 // without creating anything.
 QString whyNoNewFile(const QString& folder);
 
+// The mark (chattr) that keeps everyone, root included, from changing or removing the entry at
+// the name, not followed through a link: "immutable", "append-only", or the empty text.
+QString markOf(const QString& path);
+
 // What keeps this user from removing the entry at a name, or from renaming it within its folder,
 // as the system would refuse it, asked without opening anything.
 struct RemovalRefusal {

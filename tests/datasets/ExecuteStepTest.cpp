@@ -1403,15 +1403,20 @@ TEST_F(ExecuteStepTest, WhatTheRunCannotDeleteOrMoveAsideIsNamedBeforeAnythingCh
          [](ScriptedPrompter&) { return ExecProgs(true); },
          "The old result " + old + " cannot be deleted: it is marked append-only.",
          "File Not Deletable", admin},
-        {"an immutable result, after No",
+        // Found before the question, as its writer finds it.
+        {"an immutable result, from the chooser",
          [&] { return mark.emplace(synopsis, FileMark::Immutable).isActive(); },
          [](ScriptedPrompter& asked) {
              asked.answers = {MsgResult::No};
              return ExecuteChosenDataset();
          },
-         "The old result " + synopsis +
-             " cannot be moved aside for the run: it is marked immutable.",
-         "File Not Movable", admin},
+         "The result file " + synopsis + " cannot be written: it is marked immutable.",
+         "File Not Writable", admin},
+        {"an immutable model input",
+         [&] { return mark.emplace(ProgDir + "Input.Dat", FileMark::Immutable).isActive(); },
+         [](ScriptedPrompter&) { return ExecProgs(true); },
+         "The model input " + ProgDir + "Input.Dat cannot be written: it is marked immutable.",
+         "File Not Writable", admin},
         {"another user's old result in a folder that keeps it for its owner",
          [&] {
              // Nothing else of the folder is the other user's, which the run would replace.

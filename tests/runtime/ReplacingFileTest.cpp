@@ -2,6 +2,7 @@
 #include "runtime/FileLocking.h"
 #include "support/AnotherUser.h"
 #include "support/FileBytes.h"
+#include "support/FileMark.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -202,6 +204,29 @@ TEST(ReplacingFileTest, AnotherUsersFileIsReplacedWhenItIsTheProgramsOwn) {
             }
             EXPECT_EQ(bytesOf(target), refusal.isEmpty() ? "new\r\n" : "old\r\n");
         }
+    }
+}
+
+// A file marked immutable or append-only, or in a folder marked append-only, is refused before
+// anything is written, as the rename over it would fail once the new text was written; the file
+// stays as it was.
+TEST(ReplacingFileTest, AMarkedFileIsRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("marked.txt");
+    for (const auto& [what, marked, kind, why] :
+         {std::tuple{"an immutable file", file, FileMark::Immutable, "it is marked immutable"},
+          std::tuple{"an append-only file", file, FileMark::AppendOnly, "it is marked append-only"},
+          std::tuple{"a file in an append-only folder", dir.path(), FileMark::AppendOnly,
+                     "is marked append-only"}}) {
+        SCOPED_TRACE(what);
+        put(file, "old");
+        const FileMark mark(marked, kind);
+        if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark files here";
+        EXPECT_TRUE(rt::ReplacingFile::refusal(file, rt::ReplacingFile::Link::Followed)
+                        .contains(QLatin1String(why)));
+        rt::ReplacingFile out(file);
+        EXPECT_FALSE(out.open());
+        EXPECT_EQ(bytesOf(file), "old");
     }
 }
 
