@@ -281,6 +281,12 @@ std::optional<Refusal> datasetRefusal() {
                    QStringLiteral("Save it under another name with Save Dataset As.")};
 }
 
+// The mend of a file that a folder with the sticky bit keeps for its owner.
+QString askOwnerToRemove(const struct stat& status) {
+    return QStringLiteral("Ask its owner, ") + userName(status.st_uid) +
+           QStringLiteral(", to remove it") + ExecuteAgain;
+}
+
 // What the user can do about a file of the program's own that the run may not replace: what is
 // no file there, and one that no one may write, any user of the folder may remove, as every run
 // writes it anew; one that a folder with the sticky bit keeps for another user only that user
@@ -289,15 +295,13 @@ QString ownFileMend(const QString& file) {
     const std::optional<struct stat> status = statusAt(file);
     if (!status) return {};
     if (!S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return RemoveIt;
-    if (!markOf(file).isEmpty() || markOf(QFileInfo(file).absolutePath()) == u"append-only")
-        return LiftTheMark;
+    if (markedAgainstReplacing(file)) return LiftTheMark;
     if (S_ISREG(status->st_mode) && !anyoneMayWrite(*status))
         return QStringLiteral("Every run writes this file anew: remove it, or give it write "
                               "permission") +
                ExecuteAgain;
     if (status->st_uid == ::geteuid()) return {};
-    return QStringLiteral("Ask its owner, ") + userName(status->st_uid) +
-           QStringLiteral(", to remove it") + ExecuteAgain;
+    return askOwnerToRemove(*status);
 }
 
 // Every other file the run writes, in the folders found to take new files, as its writer finds
@@ -376,8 +380,7 @@ std::optional<Refusal> deletionRefusal(std::optional<bool> deleteOldResults) {
             break;
         case RemovalRefusal::Kind::Owner:
             if (const std::optional<struct stat> status = statusAt(r.file))
-                mend = QStringLiteral("Ask its owner, ") + userName(status->st_uid) +
-                       QStringLiteral(", to remove it") + ExecuteAgain;
+                mend = askOwnerToRemove(*status);
             break;
         case RemovalRefusal::Kind::Folder:
             break;

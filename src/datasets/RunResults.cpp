@@ -90,15 +90,6 @@ void writeFile(const QString& path, const QByteArray& content) {
         throw writeFailure(path, file.errorString());
 }
 
-// The hidden name a replacing write of a file in the output folder writes it under, for the file
-// names that `names` (a pattern) matches: ".NAME.<8 hex digits>.saving", or the fixed
-// ".NAME.saving" of earlier versions; NAME is captured.
-QRegularExpression hiddenWriteOf(const QString& names) {
-    return QRegularExpression(QStringLiteral("\\A\\.(") + names +
-                                  QStringLiteral(")\\.(?:[0-9a-f]{8}\\.)?saving\\z"),
-                              QRegularExpression::CaseInsensitiveOption);
-}
-
 // Removes, of the output folder's entries whose names `isLeftover` accepts, this user's plain
 // files that no writer holds, as killed writers leave them.
 template <class Accept> void removeLeftovers(Accept isLeftover) {
@@ -114,17 +105,19 @@ void removeLeftoverTemporaries(const QString& prefix) {
     QStringList names;
     for (const ResultFiles::Kind& kind : ResultFiles::kinds())
         names << QRegularExpression::escape(prefix + QLatin1String(kind.extension));
-    const QRegularExpression leftover = hiddenWriteOf(names.join(QLatin1Char('|')));
+    const QRegularExpression leftover = rt::ReplacingFile::hiddenNames(
+        names.join(QLatin1Char('|')), QRegularExpression::CaseInsensitiveOption);
     removeLeftovers([&](const QString& entry) { return leftover.match(entry).hasMatch(); });
 }
 
 // Removes what writes of run records killed on the way left, of any dataset: a killed run's
 // first record, written before there was one to settle, is never written again.
 void removeRecordLeftovers() {
-    static const QRegularExpression leftover = hiddenWriteOf(QStringLiteral("\\.(.+)\\.run"));
+    static const QRegularExpression leftover = rt::ReplacingFile::hiddenNames(
+        QStringLiteral("\\.(.+)\\.run"), QRegularExpression::CaseInsensitiveOption);
     removeLeftovers([](const QString& entry) {
         const QRegularExpressionMatch hidden = leftover.match(entry);
-        return hidden.hasMatch() && isDatasetPrefix(hidden.captured(2));
+        return hidden.hasMatch() && isDatasetPrefix(hidden.captured(1));
     });
 }
 

@@ -25,17 +25,6 @@ std::atomic<std::chrono::milliseconds::rep> waitMs{DocumentLock::UsualWait.count
 // The pause between two tries grows to this while another holds the file.
 constexpr std::chrono::milliseconds LongestPause{16};
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool isAtName(int fd, const QString& path) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
-           sameFile(opened, named);
-}
-
 // The program holding the flock of the file open at `fd`, as the system lists it:
 // "process 1234 (torixpc)", or "another program" where the list does not show it.
 QString holderOf(int fd) {
@@ -98,7 +87,7 @@ DocumentLock::DocumentLock(const QString& path) {
             pause = std::min(pause * 2, LongestPause);
         }
         // A holder that replaced the file before it let go leaves the new one to lock.
-        if (isAtName(fd_, path)) return;
+        if (isOpenAt(fd_, path)) return;
         ::close(std::exchange(fd_, -1));
     }
 }
@@ -108,7 +97,7 @@ DocumentLock::~DocumentLock() {
 }
 
 bool DocumentLock::isAt(const QString& path) const {
-    if (fd_ >= 0) return isAtName(fd_, path);
+    if (fd_ >= 0) return isOpenAt(fd_, path);
     struct stat named {};
     const bool none = ::lstat(QFile::encodeName(path).constData(), &named) != 0 && errno == ENOENT;
     return !foundNone_ || none;

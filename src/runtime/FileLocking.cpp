@@ -1,7 +1,10 @@
 #include "runtime/FileLocking.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace rt {
@@ -21,6 +24,13 @@ int lockFile(int fd, int operation) {
 
 void setLockFile(std::function<int(int fd, int operation)> fn) {
     replacement() = std::move(fn);
+}
+
+bool isOpenAt(int fd, const QString& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 bool heldByAnother(int error) {

@@ -38,22 +38,12 @@ QString hiddenName(const QString& fileName) {
 // Removes what killed writers of the file left: the hidden files of its writers that no writer
 // holds, the fixed ".name.saving" of earlier versions among them.
 void removeLeftovers(const QDir& folder, const QString& fileName) {
-    const QRegularExpression leftover(QLatin1String("\\A\\.") +
-                                      QRegularExpression::escape(fileName) +
-                                      QLatin1String("\\.([0-9a-f]{8}\\.)?saving\\z"));
+    const QRegularExpression leftover =
+        ReplacingFile::hiddenNames(QRegularExpression::escape(fileName));
     const QStringList entries =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& entry : entries)
         if (leftover.match(entry).hasMatch()) ReplacingFile::removeLeftover(folder.filePath(entry));
-}
-
-// True while the open file is the one at `path`.
-bool isAt(int handle, const QString& path) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(handle, &opened) == 0 &&
-           ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // As many links as the system itself follows in one path.
@@ -139,14 +129,13 @@ Destination destination(const QString& requested, ReplacingFile::Link link) {
             !(link == ReplacingFile::Link::Followed ? userMayWrite(status)
                                                     : anyoneMayWrite(status)))
             return refused(subject + QStringLiteral(" is read-only"));
-        // A file marked immutable or append-only, or in an append-only folder, cannot be renamed
-        // over: found here, before the new text is written. (An immutable folder takes no new
-        // file, which opening finds.)
-        if (const QString mark = markOf(to.file); !mark.isEmpty())
-            return refused(subject + QStringLiteral(" is marked ") + mark);
-        if (markOf(folder) == QLatin1String("append-only"))
-            return refused(QStringLiteral("its folder ") + folder +
-                           QStringLiteral(" is marked append-only"));
+        // A marked file cannot be renamed over: found here, before the new text is written.
+        if (markedAgainstReplacing(to.file)) {
+            const QString mark = markOf(to.file);
+            return refused(mark.isEmpty() ? QStringLiteral("its folder ") + folder +
+                                                QStringLiteral(" is marked append-only")
+                                          : subject + QStringLiteral(" is marked ") + mark);
+        }
         struct stat folderStatus {};
         if (::stat(QFile::encodeName(folder).constData(), &folderStatus) == 0 &&
             !userMayUnlink(status, folderStatus))
@@ -157,6 +146,13 @@ Destination destination(const QString& requested, ReplacingFile::Link link) {
 }
 
 } // namespace
+
+QRegularExpression ReplacingFile::hiddenNames(const QString& names,
+                                              QRegularExpression::PatternOptions options) {
+    return QRegularExpression(QStringLiteral("\\A\\.(?:") + names +
+                                  QStringLiteral(")\\.(?:[0-9a-f]{8}\\.)?saving\\z"),
+                              options);
+}
 
 ReplacingFile::ReplacingFile(const QString& target, Link link)
     : requested_(target), link_(link), target_(target) {}
@@ -182,7 +178,8 @@ bool ReplacingFile::removeLeftover(const QString& path) {
     // name, so that a writer that has just created it finds it gone and makes another.
     const bool removed = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode) &&
                          status.st_uid == ::geteuid() && lockFile(handle, LOCK_EX | LOCK_NB) == 0 &&
-                         isAt(handle, path) && ::unlink(QFile::encodeName(path).constData()) == 0;
+                         isOpenAt(handle, path) &&
+                         ::unlink(QFile::encodeName(path).constData()) == 0;
     ::close(handle);
     return removed;
 }
@@ -229,7 +226,7 @@ bool ReplacingFile::open() {
         }
         const bool locked = lockFile(lock_, LOCK_EX | LOCK_NB) == 0;
         const bool lockedByAnother = !locked && heldByAnother(errno);
-        if (lockedByAnother || !isAt(handle, hidden)) {
+        if (lockedByAnother || !isOpenAt(handle, hidden)) {
             ::close(handle);
             hidden_.clear();
             unlock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 
 namespace rt {
@@ -53,6 +54,12 @@ public:
     // no writer holds. True when it was removed; a live writer's file, a link, a folder and
     // another user's file stay.
     static bool removeLeftover(const QString& path);
+
+    // The hidden names writers write files under, for the file names that `names` (a regular
+    // expression, its groups the match's) takes: ".name.<8 hex digits>.saving", and the fixed
+    // ".name.saving" of earlier versions.
+    static QRegularExpression hiddenNames(const QString& names,
+                                          QRegularExpression::PatternOptions options = {});
 
     // The file a write of `target` replaces: `target` itself, or, for a followed link, the file
     // at the end of its links; empty when open() would refuse it.

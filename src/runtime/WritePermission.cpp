@@ -42,6 +42,11 @@ QString markOf(const QString& path) {
     return {};
 }
 
+bool markedAgainstReplacing(const QString& path) {
+    return !markOf(path).isEmpty() ||
+           markOf(QFileInfo(path).absolutePath()) == QLatin1String("append-only");
+}
+
 bool userMayWrite(const struct stat& status) {
     const uid_t user = ::geteuid();
     if (user == 0) return anyoneMayWrite(status);

@@ -34,6 +34,10 @@ QString whyNoNewFile(const QString& folder);
 // the name, not followed through a link: "immutable", "append-only", or the empty text.
 QString markOf(const QString& path);
 
+// Whether a mark keeps the file at `path` from being renamed over: its own, or its folder's
+// append-only mark (an immutable folder takes no new file at all, which its writer finds first).
+bool markedAgainstReplacing(const QString& path);
+
 // What keeps this user from removing the entry at a name, or from renaming it within its folder,
 // as the system would refuse it, asked without opening anything.
 struct RemovalRefusal {
