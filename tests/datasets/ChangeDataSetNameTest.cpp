@@ -3,8 +3,16 @@
 #include "frame/Global.h"
 #include "support/ProgramFolderFixture.h"
 
+#include "runtime/DocumentLock.h"
+#include "runtime/ReplacingFile.h"
+#include "runtime/TextFile.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using ChangeDataSetNameTest = ProgramFolderTest;
 
@@ -58,4 +66,26 @@ TEST_F(ChangeDataSetNameTest, AFailureLeavesTheFileAndIsLogged) {
     EXPECT_FALSE(QFile::exists(DatasetsDir + "GONE.dat"));
     EXPECT_EQ(prompter.messages().size(), 2u);
     EXPECT_TRUE(bytesOf(ErrorLogPath()).contains("Function:  ChangeDataSetName"));
+}
+
+// A writer that holds the file (a save, a run's stamp) lands whole before the new title: the
+// title goes onto the text it wrote.
+TEST_F(ChangeDataSetNameTest, TheTitleGoesOntoTheTextOfAWriterThatHeldTheFile) {
+    using namespace std::chrono_literals;
+    const QString path = DatasetsDir + "HELD.dat";
+    put(path, "line 1\r\nold title      HELD.\r\nold text\r\n");
+    std::promise<void> held;
+    std::thread save([&] {
+        const rt::DocumentLock lock(path);
+        held.set_value();
+        std::this_thread::sleep_for(50ms);
+        rt::LineWriter out(path, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
+        for (const char* line : {"line 1", "old title      HELD.", "saved text"})
+            out.writeLine(line);
+        out.commit(lock);
+    });
+    held.get_future().wait();
+    ChangeDataSetName("New", "HELD", path);
+    save.join();
+    EXPECT_EQ(bytesOf(path), "line 1\r\nNew                           HELD.\r\nsaved text\r\n");
 }
