@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
-#include <span>
+#include <tuple>
 
 namespace models {
 
@@ -15,109 +16,44 @@ namespace {
 
 // The error a step may leave in any member's activity, relative to it, before extrapolation.
 constexpr double StepTolerance = 5e-5;
-// Relative steps in distance: the first beyond DryDepletionStart, the smallest and the largest.
-constexpr double FirstStep = 1, SmallestStep = 1e-9, LargestStep = 10;
-// A divided difference taken by the recurrence is kept while its relative error stays below
-// this; beyond it, it is taken anew by the sorted, clustered form (alternatingExpDifference).
-constexpr double RecurrenceError = 1e-10;
-constexpr double Rounding = std::numeric_limits<double>::epsilon();
-// Activities below this count as none in the step's error.
+// Relative steps in distance: the first beyond DryDepletionStart, the shortest and the longest.
+constexpr double FirstStep = 1, ShortestStep = 1e-9, LongestStep = 10;
+// Activities below this count as none in a step's error.
 constexpr double NoActivity = 1e-290;
 
 } // namespace
 
-// The exact solution of a step with constant rates. From a unit activity of member p at the
-// step's start, member n (p itself or below it) holds after h
-//   (prod over the members k after p down to n of b_k lambda_k h) x D(z_p .. z_n),
-// D the alternating divided difference of e^(-z) over z_k = (lambda_k + r_k) h of the members
-// from p to n (chainDecayFactor's form with the losses). For each member the D of every
-// ancestor follow from its parent's by the recurrence
-//   D(p .. n) = (D(p .. parent of n) - D(child of p .. n)) / (z_n - z_p),
-// whose error is followed and which gives way to the sorted, clustered form where members of
-// nearly equal z make it cancel.
-class AirborneChains::Step {
-public:
-    explicit Step(const AirborneChains& chains)
-        : c_(chains), z_(chains.members_.size()), d_(size_t(chains.entries_)),
-          w_(size_t(chains.entries_)), e_(size_t(chains.entries_)) {}
+UnsolvedFlight::UnsolvedFlight(std::vector<int> parts, double distance, const QString& reason)
+    : std::runtime_error(reason.toStdString()), parts_(std::move(parts)), distance_(distance),
+      reason_(reason) {}
 
-    // The activities of every member h seconds after `from` into `to` (both by member), the dry
-    // rate per unit deposition velocity integrating to `dry` over the step.
-    void operator()(const double* from, double* to, double h, double dry) {
-        for (size_t n = 0; n < c_.members_.size(); ++n) {
-            const Member& m = c_.members_[n];
-            const double zn = z_[n] = m.loss * h + m.depositionVelocity * dry;
-            const size_t at = size_t(m.offset), self = at + size_t(m.depth);
-            d_[self] = exponential(zn);
-            w_[self] = 1;
-            e_[self] = Rounding * d_[self];
-            double activity = from[n] * d_[self];
-            if (m.parent >= 0) {
-                const size_t up = size_t(c_.members_[size_t(m.parent)].offset);
-                const double formed = m.formed * h;
-                for (int q = m.depth - 1; q >= 0; --q) {
-                    const size_t entry = at + size_t(q);
-                    const int ancestor = c_.ancestors_[entry];
-                    w_[entry] = w_[up + size_t(q)] * formed;
-                    difference(entry, up + size_t(q), self, zn, z_[size_t(ancestor)]);
-                    activity += from[ancestor] * w_[entry] * d_[entry];
-                }
-            }
-            to[n] = activity;
-        }
-    }
+AirborneChains::AirborneChains(const QList<Transit>& transits) : AirborneChains(merged(transits)) {}
 
-private:
-    // e^(-z), 0 where it lies below the smallest number.
-    static double exponential(double z) { return z > 745 ? 0 : std::exp(-z); }
+AirborneChains::AirborneChains(Graphs graphs)
+    : members_(std::move(graphs.members)), links_(std::move(graphs.links)),
+      graphs_(std::move(graphs.graphs)), parts_(std::move(graphs.parts)),
+      exponential_(int(members_.size()), [this] {
+          std::vector<GraphExponential::Edge> edges;
+          for (const Link& link : links_)
+              edges.push_back({link.parent, link.child});
+          return edges;
+      }()) {}
 
-    // The D at `entry`, of a member (of z `zn`, its own entry `self`) from one of its ancestors
-    // (of z `zp`), by the recurrence from the parent's D from that ancestor, at `shorter`, and
-    // the member's own from the ancestor's child, at the next entry. Each D keeps a bound of its
-    // absolute error.
-    void difference(size_t entry, size_t shorter, size_t self, double zn, double zp) {
-        const double d1 = d_[shorter], d2 = d_[entry + 1];
-        if (d1 == 0 && d2 == 0) {
-            d_[entry] = 0; // every e^(-z) below the smallest number
-            e_[entry] = 0;
-            return;
-        }
-        if (zn != zp) {
-            const double inverse = 1 / (zn - zp);
-            const double d = (d1 - d2) * inverse;
-            const double error =
-                (e_[shorter] + e_[entry + 1] + Rounding * (d1 + d2)) * std::abs(inverse) +
-                Rounding * d;
-            if (error <= RecurrenceError * d) {
-                d_[entry] = d;
-                e_[entry] = error;
-                return;
-            }
-        }
-        segment_.clear();
-        for (size_t k = entry; k <= self; ++k)
-            segment_.push_back(z_[size_t(c_.ancestors_[k])]);
-        d_[entry] = alternatingExpDifference(segment_);
-        e_[entry] = 1e3 * Rounding * d_[entry];
-    }
-
-    const AirborneChains& c_;
-    std::vector<double> z_;         // by member
-    std::vector<double> d_, w_, e_; // by entry: D, the product of b lambda h, D's error
-    std::vector<double> segment_;
-};
-
-AirborneChains::AirborneChains(const QList<Transit>& transits) {
-    // The paths merged where they run alike: from one origin (its member and short decay time)
-    // through the same members.
+// The paths merged, first where they run alike from one origin, then where the members below
+// two of them are alike: a member's node stands for every member whose constants, parts ending
+// there and children's nodes (with their branching fractions) are its own.
+AirborneChains::Graphs AirborneChains::merged(const QList<Transit>& transits) {
+    // The paths as a tree of branches, one root for each origin (its member and short decay
+    // time); children come after their parents.
     struct Branch {
         Transit::Member member;
         double startSeconds = 0;
-        std::vector<int> children;
+        int parent = -1;
+        std::vector<int> children, parts;
+        double leaving = 0;
     };
     std::vector<Branch> branches;
     std::vector<int> roots;
-    std::vector<std::vector<int>> endsOf(size_t(transits.size()));
     for (qsizetype e = 0; e < transits.size(); ++e)
         for (const Transit::Path& path : transits[e].paths) {
             int at = -1;
@@ -130,139 +66,313 @@ AirborneChains::AirborneChains(const QList<Transit>& transits) {
                 int next = same == siblings.end() ? -1 : *same;
                 if (next < 0) {
                     next = int(branches.size());
-                    branches.push_back({member, transits[e].startSeconds, {}});
+                    branches.push_back({member, transits[e].startSeconds, at, {}, {}, 0});
                     (at < 0 ? roots : branches[size_t(at)].children).push_back(next);
                 }
                 at = next;
             }
-            endsOf[size_t(e)].push_back(at);
+            branches[size_t(at)].parts.push_back(int(e));
         }
+    // What leaves the stack of each branch's member per unit activity of its origin.
+    std::vector<double> fractions(branches.size()), lambdas;
+    for (size_t b = 0; b < branches.size(); ++b) {
+        Branch& branch = branches[b];
+        fractions[b] =
+            branch.member.fraction * (branch.parent < 0 ? 1 : fractions[size_t(branch.parent)]);
+        lambdas.clear();
+        for (int a = int(b); a >= 0; a = branches[size_t(a)].parent)
+            lambdas.insert(lambdas.begin(), branches[size_t(a)].member.decayConstant);
+        branch.leaving = fractions[b] * chainDecayFactor(lambdas, branch.startSeconds);
+    }
 
-    // Laid out in the order of the walk, parents before children.
-    std::vector<int> memberOf(branches.size());
-    std::vector<double> lambdas;
-    const auto lay = [&](const auto& self, int b, int parent, double fraction) -> void {
-        const Branch& branch = branches[size_t(b)];
-        const int n = int(members_.size());
-        memberOf[size_t(b)] = n;
-        Member& m = members_.emplace_back();
-        m.parent = parent;
-        m.depth = parent < 0 ? 0 : members_[size_t(parent)].depth + 1;
-        m.offset = entries_;
-        entries_ += m.depth + 1;
-        if (parent >= 0) {
-            const Member& p = members_[size_t(parent)];
-            ancestors_.insert(ancestors_.end(), ancestors_.begin() + p.offset,
-                              ancestors_.begin() + p.offset + p.depth + 1);
-        }
-        ancestors_.push_back(n);
-        m.formed = branch.member.fraction * branch.member.decayConstant;
-        m.loss = branch.member.decayConstant + branch.member.scavenging;
-        m.depositionVelocity = branch.member.depositionVelocity;
-        fraction *= branch.member.fraction;
-        lambdas.push_back(branch.member.decayConstant);
-        m.leaving = fraction * chainDecayFactor(lambdas, branch.startSeconds);
-        for (int child : branch.children)
-            self(self, child, n, fraction);
-        lambdas.pop_back();
-    };
-    for (int root : roots)
-        lay(lay, root, -1, 1);
-    for (const std::vector<int>& ends : endsOf) {
-        Part& part = parts_.emplace_back();
-        for (int b : ends) {
-            part.ends.push_back(memberOf[size_t(b)]);
-            part.leaving += members_[size_t(memberOf[size_t(b)])].leaving;
+    // Branches alike below share a node: children first.
+    using Key = std::tuple<double, double, double, double, std::vector<int>,
+                           std::vector<std::pair<double, int>>>;
+    std::map<Key, int> nodeOf;
+    std::vector<int> node(branches.size());
+    std::vector<int> representative;
+    for (size_t b = branches.size(); b-- > 0;) {
+        const Branch& branch = branches[b];
+        std::vector<int> parts = branch.parts;
+        std::sort(parts.begin(), parts.end());
+        std::vector<std::pair<double, int>> children;
+        for (int c : branch.children)
+            children.emplace_back(branches[size_t(c)].member.fraction, node[size_t(c)]);
+        std::sort(children.begin(), children.end());
+        const Key key{branch.member.decayConstant,
+                      branch.member.depositionVelocity,
+                      branch.member.scavenging,
+                      branch.startSeconds,
+                      parts,
+                      children};
+        const auto [at, added] = nodeOf.emplace(key, int(representative.size()));
+        if (added) representative.push_back(int(b));
+        node[b] = at->second;
+    }
+    // The nodes numbered origin by origin, parents before children: by the depth of their
+    // deepest branch, which lies below every parent's.
+    std::vector<int> root(representative.size()), depth(representative.size(), 0);
+    for (size_t b = 0; b < branches.size(); ++b) {
+        int d = 0, r = int(b);
+        for (; branches[size_t(r)].parent >= 0; r = branches[size_t(r)].parent)
+            ++d;
+        root[size_t(node[b])] = int(std::find(roots.begin(), roots.end(), r) - roots.begin());
+        depth[size_t(node[b])] = std::max(depth[size_t(node[b])], d);
+    }
+    std::vector<int> order(representative.size());
+    for (size_t n = 0; n < order.size(); ++n)
+        order[n] = int(n);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return std::pair(root[size_t(a)], depth[size_t(a)]) <
+               std::pair(root[size_t(b)], depth[size_t(b)]);
+    });
+    std::vector<int> number(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        number[size_t(order[i])] = int(i);
+
+    Graphs g;
+    g.members.resize(order.size());
+    for (size_t b = 0; b < branches.size(); ++b) {
+        const Transit::Member& m = branches[b].member;
+        Member& member = g.members[size_t(number[size_t(node[b])])];
+        member.loss = m.decayConstant + m.scavenging;
+        member.depositionVelocity = m.depositionVelocity;
+        member.leaving += branches[b].leaving;
+    }
+    for (int n : order) {
+        const Branch& branch = branches[size_t(representative[size_t(n)])];
+        std::map<int, double> children; // the fractions into each child's node
+        for (int c : branch.children)
+            children[number[size_t(node[size_t(c)])]] += branches[size_t(c)].member.fraction;
+        for (const auto& [child, fraction] : children) {
+            const double lambda =
+                branches[size_t(representative[size_t(order[size_t(child)])])].member.decayConstant;
+            g.links.push_back({number[size_t(n)], child, fraction * lambda});
         }
     }
+    // Each origin's graph, and how much the deposition velocity changes along its paths.
+    std::vector<double> changes(order.size(), 0);
+    for (const Link& link : g.links)
+        changes[size_t(link.child)] =
+            std::max(changes[size_t(link.child)],
+                     changes[size_t(link.parent)] +
+                         std::abs(g.members[size_t(link.child)].depositionVelocity -
+                                  g.members[size_t(link.parent)].depositionVelocity));
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int r = root[size_t(order[i])];
+        if (g.graphs.empty() || root[size_t(order[size_t(g.graphs.back().first)])] != r)
+            g.graphs.push_back({int(i), int(i), 0, {}});
+        Graph& graph = g.graphs.back();
+        graph.last = int(i) + 1;
+        graph.velocityChanges = std::max(graph.velocityChanges, changes[i]);
+    }
+    for (qsizetype e = 0; e < transits.size(); ++e) {
+        Part& part = g.parts.emplace_back();
+        for (size_t b = 0; b < branches.size(); ++b)
+            if (std::count(branches[b].parts.begin(), branches[b].parts.end(), int(e))) {
+                const int n = number[size_t(node[b])];
+                if (std::find(part.ends.begin(), part.ends.end(), n) == part.ends.end()) {
+                    part.ends.push_back(n);
+                    part.leaving += g.members[size_t(n)].leaving;
+                }
+            }
+        for (size_t k = 0; k < g.graphs.size(); ++k)
+            if (!part.ends.empty() && part.ends[0] >= g.graphs[k].first &&
+                part.ends[0] < g.graphs[k].last)
+                part.graph = int(k);
+        g.graphs[size_t(part.graph)].parts.push_back(int(e));
+    }
+    return g;
 }
 
-std::vector<std::vector<double>> AirborneChains::factors(const VerticalIntegral& integral,
-                                                         const std::vector<double>& upTo, double u,
-                                                         const QList<double>& distances) const {
-    // Every step ends where the rates change their form and at every distance.
-    std::vector<double> stops(distances.begin(), distances.end());
-    stops.push_back(DryDepletionStart);
-    stops.insert(stops.end(), integral.breaks().begin(), integral.breaks().end());
-    std::sort(stops.begin(), stops.end());
-    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-    const double last = distances.isEmpty() ? 0 : distances.back();
-    stops.erase(std::upper_bound(stops.begin(), stops.end(), last), stops.end());
+// One plume's flight: the graphs solved step by step, outward.
+class AirborneChains::Flight {
+public:
+    Flight(AirborneChains& chains, const VerticalIntegral& integral,
+           const std::vector<double>& upTo, double u, const QList<double>& distances,
+           std::vector<int> solved)
+        : c_(chains), integral_(integral), upTo_(upTo), u_(u), distances_(distances),
+          solved_(std::move(solved)), now_(chains.members_.size()), whole_(now_.size()),
+          half_(now_.size()), halves_(now_.size()), error_(now_.size()), z_(now_.size()),
+          w_(chains.links_.size()), reached_(now_.size() * size_t(distances.size())) {
+        for (int g : solved_)
+            for (int n = c_.graphs_[size_t(g)].first; n < c_.graphs_[size_t(g)].last; ++n)
+                now_[size_t(n)] = c_.members_[size_t(n)].leaving;
+        for (int g : solved_)
+            velocityChanges_ = std::max(velocityChanges_, c_.graphs_[size_t(g)].velocityChanges);
+    }
 
-    const size_t count = size_t(distances.size());
-    std::vector<double> reached(members_.size() * count); // by member, then distance
-    const double dryPerMetre = std::sqrt(2 / std::numbers::pi) / u;
-    Step step(*this);
-    // Every origin's members go together, step by step, with the integral of V from
-    // DryDepletionStart to x: the one given at each distance, so that a step's integral is
-    // the plume's own where the removal is shared.
-    const size_t size = members_.size();
-    std::vector<double> now(size), whole(size), half(size), halves(size);
-    for (size_t n = 0; n < size; ++n)
-        now[n] = members_[n].leaving;
-    double x = 0, done = 0, relative = FirstStep;
-    size_t distance = 0;
-    for (double stop : stops) {
-        const bool atDistance = distance < count && distances[qsizetype(distance)] == stop;
-        // The integral from x to b, b on the way to the stop.
+    // The activity of every solved member at each distance: by member, then distance.
+    const std::vector<double>& fly() {
+        for (double stop : stops()) {
+            flyTo(stop);
+            for (;
+                 distance_ < size_t(distances_.size()) && distances_[qsizetype(distance_)] == stop;
+                 ++distance_) {
+                done_ = upTo_[distance_];
+                for (size_t n = 0; n < now_.size(); ++n)
+                    reached_[n * size_t(distances_.size()) + distance_] = now_[n];
+            }
+        }
+        return reached_;
+    }
+
+private:
+    // Every step ends where the rates change their form and at every distance.
+    std::vector<double> stops() const {
+        std::vector<double> stops(distances_.begin(), distances_.end());
+        stops.push_back(DryDepletionStart);
+        stops.insert(stops.end(), integral_.breaks().begin(), integral_.breaks().end());
+        std::sort(stops.begin(), stops.end());
+        stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+        const double last = distances_.isEmpty() ? 0 : distances_.back();
+        stops.erase(std::upper_bound(stops.begin(), stops.end(), last), stops.end());
+        return stops;
+    }
+
+    void flyTo(double stop) {
+        const bool atDistance =
+            distance_ < size_t(distances_.size()) && distances_[qsizetype(distance_)] == stop;
+        // The integral from x to b, b on the way to the stop, the half up to `middle` given: the
+        // plume's own up to a distance, so that a step's is the plume's where the removal is
+        // shared.
         const auto integralTo = [&](double b, double middle, double first) {
-            if (b == stop && atDistance) return upTo[distance] - done;
-            return first + integral.between(middle, b);
+            if (b == stop && atDistance) return upTo_[distance_] - done_;
+            return first + integral_.between(middle, b);
         };
-        while (x < stop) {
+        while (x_ < stop) {
             // Where the dry rate does not change, one step is exact however long.
-            if (integral.constantBetween(x, stop)) {
-                const double all = integralTo(stop, x, 0);
-                step(now.data(), whole.data(), (stop - x) / u, dryPerMetre * all);
-                std::swap(now, whole);
-                done += all;
-                x = stop;
-                break;
+            if (integral_.constantBetween(x_, stop)) {
+                const double all = integralTo(stop, x_, 0);
+                if (step(now_, whole_, stop - x_, all) <= StepTolerance) {
+                    std::swap(now_, whole_);
+                    done_ += all;
+                    x_ = stop;
+                    return;
+                }
             }
-            const double to = x > 0 ? std::min(stop, x * (1 + relative)) : stop;
-            const double middle = (x + to) / 2;
-            const double first = integral.between(x, middle);
+            const double to = x_ > 0 ? std::min(stop, x_ * (1 + relative_)) : stop;
+            const double used = x_ > 0 ? to / x_ - 1 : relative_;
+            const double middle = (x_ + to) / 2;
+            const double first = integral_.between(x_, middle);
             const double all = integralTo(to, middle, first);
-            const double h = (to - x) / u;
-            step(now.data(), whole.data(), h, dryPerMetre * all);
-            step(now.data(), half.data(), h / 2, dryPerMetre * first);
-            step(half.data(), halves.data(), h / 2, dryPerMetre * (all - first));
-            double error = 0;
-            for (size_t n = 0; n < size; ++n) {
-                const double larger = std::max(std::abs(whole[n]), std::abs(halves[n]));
-                if (larger > NoActivity)
-                    error = std::max(error, std::abs(halves[n] - whole[n]) / (3 * larger));
-            }
-            const double used = x > 0 ? to / x - 1 : relative;
+            const double error = stepError(to - x_, first, all);
+            if (!std::isfinite(error))
+                fail(QStringLiteral("the error of a step is not a finite number"));
             // The error of a step goes as the cube of its length.
             const double scale =
                 error > 0 ? std::clamp(0.9 * std::cbrt(StepTolerance / error), 0.2, 4.0) : 4.0;
-            if (error <= StepTolerance || used <= SmallestStep || !std::isfinite(error)) {
-                for (size_t n = 0; n < size; ++n)
-                    now[n] = halves[n] + (halves[n] - whole[n]) / 3;
-                done += all;
-                x = to;
-                relative = std::min(LargestStep,
-                                    to == stop ? std::max(relative, used * scale) : used * scale);
+            if (error <= StepTolerance) {
+                for (size_t n = 0; n < now_.size(); ++n)
+                    now_[n] = halves_[n] + (halves_[n] - whole_[n]) / 3;
+                done_ += all;
+                x_ = to;
+                relative_ = std::min(LongestStep,
+                                     to == stop ? std::max(relative_, used * scale) : used * scale);
+            } else if (used <= ShortestStep) {
+                fail(QStringLiteral("a step would have to be shorter than %1 of the distance "
+                                    "flown")
+                         .arg(ShortestStep));
             } else {
-                relative = std::max(SmallestStep, used * scale);
+                relative_ = std::max(ShortestStep, used * scale);
             }
         }
-        if (atDistance) done = upTo[distance];
-        for (; distance < count && distances[qsizetype(distance)] == stop; ++distance)
-            for (size_t n = 0; n < size; ++n)
-                reached[n * count + distance] = now[n];
     }
 
-    std::vector<std::vector<double>> result;
-    for (const Part& part : parts_) {
-        std::vector<double>& factor = result.emplace_back(count);
-        for (size_t k = 0; k < count; ++k) {
-            for (int end : part.ends)
-                factor[k] += reached[size_t(end) * count + k];
-            factor[k] /= part.leaving;
-        }
+    // The step of `length` (m) from x taken whole and in two halves, the dry integrals over its
+    // first half and over it given: the bound of their error, relative to each activity, which
+    // their difference and the bounds of their solutions give.
+    double stepError(double length, double first, double all) {
+        double error = 0;
+        for (const double bound :
+             {step(now_, whole_, length, all), step(now_, half_, length / 2, first),
+              step(half_, halves_, length / 2, all - first)})
+            if (!(bound <= error)) error = bound; // a bound that is not a number, too
+        for (int g : solved_)
+            for (int n = c_.graphs_[size_t(g)].first; n < c_.graphs_[size_t(g)].last; ++n) {
+                const double larger =
+                    std::max(std::abs(whole_[size_t(n)]), std::abs(halves_[size_t(n)]));
+                if (larger > NoActivity)
+                    error = std::max(error, std::abs(halves_[size_t(n)] - whole_[size_t(n)]) /
+                                                (3 * larger));
+            }
+        return error;
     }
+
+    // The activities `length` (m) on from `from` into `to`, the dry integral over it `dry`; the
+    // bound of the solution's error, relative to each activity (not a number where an activity is
+    // not).
+    double step(const std::vector<double>& from, std::vector<double>& to, double length,
+                double dry) {
+        const double h = length / u_;
+        const double removed = std::sqrt(2 / std::numbers::pi) / u_ * dry;
+        for (size_t n = 0; n < z_.size(); ++n)
+            z_[n] = c_.members_[n].loss * h + c_.members_[n].depositionVelocity * removed;
+        for (size_t l = 0; l < w_.size(); ++l)
+            w_[l] = c_.links_[l].formed * h;
+        double bound = 0;
+        for (int g : solved_) {
+            const Graph& graph = c_.graphs_[size_t(g)];
+            c_.exponential_.apply(z_, w_, from, to, error_, graph.first, graph.last);
+            for (int n = graph.first; n < graph.last; ++n) {
+                if (!std::isfinite(to[size_t(n)])) return std::numeric_limits<double>::quiet_NaN();
+                if (std::abs(to[size_t(n)]) > NoActivity)
+                    bound = std::max(bound, error_[size_t(n)] / std::abs(to[size_t(n)]));
+            }
+        }
+        return bound;
+    }
+
+    [[noreturn]] void fail(const QString& reason, int graph = -1) const {
+        std::vector<int> parts;
+        for (int g : solved_)
+            if (graph < 0 || g == graph) {
+                const std::vector<int>& of = c_.graphs_[size_t(g)].parts;
+                parts.insert(parts.end(), of.begin(), of.end());
+            }
+        throw UnsolvedFlight(parts, x_, reason);
+    }
+
+    AirborneChains& c_;
+    const VerticalIntegral& integral_;
+    const std::vector<double>& upTo_;
+    double u_;
+    const QList<double>& distances_;
+    std::vector<int> solved_;
+    double velocityChanges_ = 0;
+    // By member: the activities now, after a step taken whole, after its first half and after
+    // both, and the bound of a step's error; z_ by member and w_ by link.
+    std::vector<double> now_, whole_, half_, halves_, error_, z_, w_;
+    std::vector<double> reached_; // by member, then distance
+    double x_ = 0, done_ = 0, relative_ = FirstStep;
+    size_t distance_ = 0;
+};
+
+std::vector<std::vector<double>> AirborneChains::factors(const VerticalIntegral& integral,
+                                                         const std::vector<double>& upTo, double u,
+                                                         const QList<double>& distances,
+                                                         const std::vector<bool>& wanted) {
+    std::vector<int> solved;
+    for (size_t g = 0; g < graphs_.size(); ++g)
+        if (std::any_of(graphs_[g].parts.begin(), graphs_[g].parts.end(),
+                        [&](int e) { return wanted.empty() || wanted[size_t(e)]; }))
+            solved.push_back(int(g));
+    Flight flight(*this, integral, upTo, u, distances, solved);
+    const std::vector<double>& reached = flight.fly();
+
+    const size_t count = size_t(distances.size());
+    std::vector<std::vector<double>> result(parts_.size());
+    for (int g : solved)
+        for (int e : graphs_[size_t(g)].parts) {
+            const Part& part = parts_[size_t(e)];
+            std::vector<double>& factor = result[size_t(e)];
+            factor.assign(count, 0);
+            for (size_t k = 0; k < count; ++k) {
+                for (int end : part.ends)
+                    factor[k] += reached[size_t(end) * count + k];
+                factor[k] /= part.leaving;
+            }
+        }
     return result;
 }
 

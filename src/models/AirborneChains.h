@@ -1,9 +1,12 @@
 #pragma once
 
+#include "decay/GraphExponential.h"
 #include "models/Transit.h"
 
 #include <QList>
+#include <QString>
 
+#include <stdexcept>
 #include <vector>
 
 // The parts of the nodes' releases whose members are not all removed as the node is (a
@@ -16,53 +19,95 @@
 // Lambda_m the member's own dry and wet removal rates (the dry one 0 before DryDepletionStart,
 // where its integral starts). The part's depletion and transit together are A_j(x) / a_oj(t_s).
 //
-// The members reached by every path from the origins are solved together, outward, each plume
-// once, reading every distance on the way. Over a step the rates are taken constant at their
-// mean (the dry one from the integral of V over the step), and the step is solved exactly by the
-// Bateman solution with each member's loss lambda_m + r_m, started from every member's activity
-// at the step's start: where the members share their removal this is exact at any step. Each
-// step is taken whole and in two halves; their difference bounds its error, which is held below
-// a part in 1e6 of every member's activity and sets the next step, and, extrapolated, takes the
-// error out to the next order.
+// The paths of each origin are merged into a graph: members reached along several paths whose
+// members below are alike are one node, which forms from each of its parents (uranium-234 from
+// protactinium-234m directly and through protactinium-234 is one node, and all of radon's
+// progeny below it). The graphs are solved outward, each plume once, reading every distance on
+// the way. Over a step the rates are the removal's mean, the dry one from the integral of V over
+// the step (exact where the members share their removal), with the first-order correction for
+// how the dry rate leans over the step where a member forms from a parent removed at another
+// rate: for K(t) = M - s(t) V (s the dry rate per unit deposition velocity, V their diagonal),
+// the step's exponent is the integral of K plus (1/2) [M, V] times the integral of (2t - h) s(t),
+// the first two terms of its Magnus series, which add to the rate at which the member forms from
+// that parent and leave the step exact where the dry rate is constant or shared. The step is
+// then solved exactly (GraphExponential). The second term bounds how far the first alone errs:
+// the steps are taken so that it changes no member's activity by more than 2E-04 of it, which
+// the first alone would err by, and so the two err by far less.
 namespace models {
 
 class VerticalIntegral;
+
+// A step of the members' solution that cannot be taken: its error is not a finite number, or it
+// would have to be shorter than the shortest step.
+class UnsolvedFlight : public std::runtime_error {
+public:
+    UnsolvedFlight(std::vector<int> parts, double distance, const QString& reason);
+    // The parts whose members were being solved together (into the transits the solver was made
+    // with), where the step started (m), and why it could not be taken, in plain words.
+    const std::vector<int>& parts() const { return parts_; }
+    double distance() const { return distance_; }
+    const QString& reason() const { return reason_; }
+
+private:
+    std::vector<int> parts_;
+    double distance_;
+    QString reason_;
+};
 
 class AirborneChains {
 public:
     // The transits of the parts; their paths may share origins and members.
     explicit AirborneChains(const QList<Transit>& transits);
 
-    // Each transit's A_j(x) / a_oj(t_s) at each distance (m, in increasing order) for a plume
-    // whose vertical term integrates as `integral`, `upTo` each distance, at wind speed u
-    // (m/s): by transit, then distance.
+    // Each part's A_j(x) / a_oj(t_s) at each distance (m, in increasing order) for a plume whose
+    // vertical term integrates as `integral`, `upTo` each distance, at wind speed u (m/s): by
+    // part, then distance. Only the `wanted` parts (by part; all where empty) and those whose
+    // origin they share are solved; the others are left empty. Throws UnsolvedFlight.
     std::vector<std::vector<double>> factors(const VerticalIntegral& integral,
                                              const std::vector<double>& upTo, double u,
-                                             const QList<double>& distances) const;
+                                             const QList<double>& distances,
+                                             const std::vector<bool>& wanted = {});
 
 private:
-    // A member on the paths from one origin, as the walk down its paths reaches it: a member
-    // reached along two paths is two of these, one for each.
+    // A node of the graphs: a member, or members alike that several paths reach.
     struct Member {
-        int parent = -1;   // none for the origin
-        int depth = 0;     // of the origin 0
-        int offset = 0;    // of its first entry in the buffers by ancestor
-        double formed = 0; // b_pm lambda_m (1/s): formed per unit activity of the parent
-        double loss = 0;   // lambda_m + Lambda_m (1/s)
-        double depositionVelocity = 0;
-        double leaving = 0; // activity at t_s per unit activity of the origin at 0
+        double loss = 0;               // lambda + Lambda (1/s)
+        double depositionVelocity = 0; // v_d (m/s)
+        double leaving = 0;            // activity at t_s per unit activity of the origin at 0
     };
-    // The members a transit's paths end at, and its a_oj(t_s).
+    struct Link {
+        int parent = 0, child = 0;
+        double formed = 0; // b lambda of the child (1/s): formed per unit activity of the parent
+    };
+    // The nodes an origin's paths reach, numbered from `first` to before `last`; the most that
+    // the deposition velocity changes along any of its paths, summed over the path.
+    struct Graph {
+        int first = 0, last = 0;
+        double velocityChanges = 0;
+        std::vector<int> parts;
+    };
+    // The nodes a transit's paths end at, and its a_oj(t_s).
     struct Part {
         std::vector<int> ends;
         double leaving = 0;
+        int graph = 0;
     };
-    class Step;
+    struct Graphs {
+        std::vector<Member> members;
+        std::vector<Link> links;
+        std::vector<Graph> graphs;
+        std::vector<Part> parts;
+    };
+    class Flight;
+
+    explicit AirborneChains(Graphs graphs);
+    static Graphs merged(const QList<Transit>& transits);
 
     std::vector<Member> members_;
-    std::vector<int> ancestors_; // by member's offset: its ancestors from the origin, itself last
-    int entries_ = 0;            // of the buffers by ancestor
+    std::vector<Link> links_;
+    std::vector<Graph> graphs_;
     std::vector<Part> parts_;
+    GraphExponential exponential_;
 };
 
 } // namespace models

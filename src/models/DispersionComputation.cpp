@@ -1,11 +1,15 @@
 #include "models/DispersionComputation.h"
 
-#include "models/AirborneChains.h"
 #include "models/Depletion.h"
 #include "models/Dispersion.h"
+#include "models/PartsInFlight.h"
 #include "models/PreparedInput.h"
 #include "models/ReleaseOrigins.h"
+#include "models/Sectors.h"
+#include "runtime/Numbers.h"
+#include "runtime/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -63,89 +67,125 @@ ReleaseWeighted releaseWeighted(const PreparedInput& p, const ReleaseOrigins& or
     return w;
 }
 
-DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins& origins) {
+namespace {
+
+// The wind columns and classes that blow, by column, then class.
+QList<std::pair<int, int>> blowingWinds(const PreparedInput& p) {
+    QList<std::pair<int, int>> winds;
+    for (int c = 0; c < SectorCount; ++c)
+        for (int k = 0; k < ClassCount; ++k)
+            if (p.weather.frequency[size_t(c)][size_t(k)] > 0) winds << std::pair{c, k};
+    return winds;
+}
+
+// The travel time x / u of each blowing wind and distance: by wind, then distance.
+std::vector<double> travelTimes(const PreparedInput& p, const QList<std::pair<int, int>>& winds) {
+    std::vector<double> taus;
+    for (const auto& [c, k] : winds)
+        for (double x : p.distances)
+            taus.push_back(x / p.weather.speed[size_t(c)][size_t(k)]);
+    return taus;
+}
+
+// Tables of zeros for every source, undepleted and for each depletion.
+DispersionTables emptyTables(const PreparedInput& p, const QList<Depletion>& depletions) {
     DispersionTables t;
     t.distances = p.distances;
-    const int sources = p.sourceCount();
     const int distances = int(p.distances.size());
-    for (int i = 0; i < sources; ++i)
+    for (int i = 0; i < p.sourceCount(); ++i)
         t.undepleted << SectorTable::zero(distances);
-    for (const Depletion& d : requiredDepletions(p, origins)) {
+    for (const Depletion& d : depletions) {
         DepletedTables& tables = t.depleted.emplace_back();
         tables.depletion = d;
-        for (int i = 0; i < sources; ++i) {
+        for (int i = 0; i < p.sourceCount(); ++i) {
             tables.chi << SectorTable::zero(distances);
             tables.deposition << SectorTable::zero(distances);
         }
     }
-    // What a transit other than plain decay grows or decays in flight depends on the travel time
-    // alone, x / u: where the removal is shared, worked out once for every source, by depletion,
-    // then by the wind column and class that blow (in `blowing`'s order) and distance. Where the
-    // members are removed at rates of their own, the members are solved along each plume.
-    QList<std::pair<int, int>> blowing;
-    std::vector<double> taus;
-    for (int c = 0; c < SectorCount; ++c)
-        for (int k = 0; k < ClassCount; ++k) {
-            if (!(p.weather.frequency[size_t(c)][size_t(k)] > 0)) continue;
-            blowing << std::pair{c, k};
-            for (double x : p.distances)
-                taus.push_back(x / p.weather.speed[size_t(c)][size_t(k)]);
-        }
-    QList<std::vector<double>> growth(t.depleted.size());
-    QList<Transit> ownRemoval;
-    QList<int> solved(t.depleted.size(), -1); // by depletion: its transit among ownRemoval
-    for (int e = 0; e < t.depleted.size(); ++e) {
-        const Depletion& d = t.depleted[e].depletion;
-        if (!d.sharedRemoval()) {
-            solved[e] = int(ownRemoval.size());
-            ownRemoval << d.transit;
-        } else if (!d.transit.plain()) {
-            growth[e] = d.transit.factors(taus);
+    return t;
+}
+
+// The tables' shares of one plume: its chi/Q at each distance, undepleted, and what washout
+// takes, the whole column of the sector's width at x.
+struct PlumeShares {
+    std::vector<double> chi, washed;
+};
+
+PlumeShares sharesOf(const PreparedInput& p, int i, int c, int k, double lid) {
+    const double f = p.weather.frequency[size_t(c)][size_t(k)];
+    const double u = p.weather.speed[size_t(c)][size_t(k)];
+    const PlumeRise& rise = p.plumes[i][size_t(c)][size_t(k)];
+    PlumeShares shares;
+    for (double x : p.distances) {
+        shares.chi.push_back(chiOverQ(f, u, x, verticalTerm(k, x, rise.height(x), lid)));
+        shares.washed.push_back(f * 16 / (2 * std::numbers::pi * x * u));
+    }
+    return shares;
+}
+
+// Adds a plume of source i reaching sector s to the tables: `left` by depletion, then distance.
+void addPlume(int i, int s, const PlumeShares& shares, const std::vector<std::vector<double>>& left,
+              DispersionTables& t) {
+    for (size_t n = 0; n < shares.chi.size(); ++n)
+        t.undepleted[i].at(s, int(n)) += shares.chi[n];
+    for (qsizetype e = 0; e < t.depleted.size(); ++e) {
+        DepletedTables& tables = t.depleted[e];
+        const Depletion& d = tables.depletion;
+        for (size_t n = 0; n < shares.chi.size(); ++n) {
+            const double kept = left[size_t(e)][n];
+            tables.chi[i].at(s, int(n)) += shares.chi[n] * kept;
+            tables.deposition[i].at(s, int(n)) +=
+                (d.depositionVelocity * shares.chi[n] + d.scavenging * shares.washed[n]) * kept;
         }
     }
-    const AirborneChains airborne(ownRemoval);
+}
 
-    const double lid = p.input.lidHeight.value_or(std::numeric_limits<double>::infinity());
-    std::vector<double> base(static_cast<size_t>(distances)), wet(static_cast<size_t>(distances));
-    for (int i = 0; i < sources; ++i)
-        for (int b = 0; b < blowing.size(); ++b) {
-            const auto [c, k] = blowing[b];
-            const int s = receptorSectorOf(c);
-            const double f = p.weather.frequency[size_t(c)][size_t(k)];
-            const double u = p.weather.speed[size_t(c)][size_t(k)];
-            const PlumeRise& rise = p.plumes[i][size_t(c)][size_t(k)];
-            const VerticalIntegral integral(k, rise, lid);
-            const std::vector<double> integrals = integral.upTo(p.distances);
-            const std::vector<std::vector<double>> solvedFactors =
-                ownRemoval.isEmpty() ? std::vector<std::vector<double>>()
-                                     : airborne.factors(integral, integrals, u, p.distances);
-            for (int n = 0; n < distances; ++n) {
-                const double x = p.distances[n];
-                base[size_t(n)] = chiOverQ(f, u, x, verticalTerm(k, x, rise.height(x), lid));
-                // Washout takes the whole column of the sector's width at x.
-                wet[size_t(n)] = f * 16 / (2 * std::numbers::pi * x * u);
-                t.undepleted[i].at(s, n) += base[size_t(n)];
+// What could not be solved in flight, and where, in plain words.
+QString unsolvedProblem(const PreparedInput& p, const ReleaseOrigins& origins,
+                        const QList<Depletion>& depletions, const UnsolvedFlight& unsolved, int i,
+                        int c, int k) {
+    QStringList parts;
+    for (int a = 0; a < p.nodes.nodes.size(); ++a) {
+        if (!origins.releasing(a)) continue;
+        const NodeReleases of = origins.of(a);
+        for (int j = 0; j < p.nodes.nodes.size(); ++j)
+            for (const ReleasePart& part : of[j][size_t(i)]) {
+                const qsizetype e =
+                    depletions.indexOf(depletionOf(p, j, origins.transits()[part.transit]));
+                const QString named = QStringLiteral("%1 formed from %2")
+                                          .arg(p.nodes.nodes[j].name, p.nodes.nodes[a].name);
+                if (std::count(unsolved.parts().begin(), unsolved.parts().end(), int(e)) &&
+                    !parts.contains(named))
+                    parts << named;
             }
-            for (int e = 0; e < t.depleted.size(); ++e) {
-                DepletedTables& tables = t.depleted[e];
-                const Depletion& d = tables.depletion;
-                const double plainDecay = d.plainDecayConstant();
-                const std::vector<double>& grows = std::as_const(growth)[e];
-                SectorTable& chi = tables.chi[i];
-                SectorTable& deposition = tables.deposition[i];
-                for (int n = 0; n < distances; ++n) {
-                    double left;
-                    if (solved[e] >= 0) {
-                        left = solvedFactors[size_t(solved[e])][size_t(n)];
-                    } else {
-                        left = d.removal(u, p.distances[n], integrals[size_t(n)], plainDecay);
-                        if (!grows.empty()) left *= grows[size_t(b * distances + n)];
-                    }
-                    chi.at(s, n) += base[size_t(n)] * left;
-                    deposition.at(s, n) +=
-                        (d.depositionVelocity * base[size_t(n)] + d.scavenging * wet[size_t(n)]) *
-                        left;
-                }
+    }
+    return QStringLiteral("The activities in flight of %1 could not be solved for source %2, "
+                          "wind column %3, class %4, from %5 m on: %6")
+        .arg(parts.join(QStringLiteral(", ")))
+        .arg(i + 1)
+        .arg(sectorName(c), className(k), rt::Format(unsolved.distance(), "0"), unsolved.reason());
+}
+
+} // namespace
+
+DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins& origins) {
+    const QList<Depletion> depletions = requiredDepletions(p, origins);
+    DispersionTables t = emptyTables(p, depletions);
+    const QList<std::pair<int, int>> winds = blowingWinds(p);
+    const std::vector<double> taus = travelTimes(p, winds);
+    PartsInFlight parts(p, origins, depletions, taus);
+    const double lid = p.input.lidHeight.value_or(std::numeric_limits<double>::infinity());
+    for (int i = 0; i < p.sourceCount(); ++i)
+        for (int b = 0; b < winds.size(); ++b) {
+            const auto [c, k] = winds[b];
+            const VerticalIntegral integral(k, p.plumes[i][size_t(c)][size_t(k)], lid);
+            const PartsInFlight::Plume plume{i, b, p.weather.speed[size_t(c)][size_t(k)], &integral,
+                                             integral.upTo(p.distances)};
+            try {
+                addPlume(i, receptorSectorOf(c), sharesOf(p, i, c, k, lid), parts.left(plume), t);
+            } catch (const UnsolvedFlight& unsolved) {
+                throw RuntimeError(ErrNo::Overflow,
+                                   unsolvedProblem(p, origins, depletions, unsolved, i, c, k));
             }
         }
     return t;

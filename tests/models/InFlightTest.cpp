@@ -371,7 +371,7 @@ TEST_F(InFlightTest, WhereTheMembersShareTheirRemovalTheSolutionIsTheWholePathPr
             for (int transit : origins.transitsOf(j))
                 if (!origins.transits()[transit].plain()) transits << origins.transits()[transit];
         ASSERT_FALSE(transits.isEmpty()) << origin;
-        const AirborneChains chains(transits);
+        AirborneChains chains(transits);
         for (const Plume& plume : {Plume{3, 2, 60}, Plume{5, 1, 0}}) {
             const PlumeRise rise{plume.height};
             const VerticalIntegral integral(plume.stabilityClass, rise, ModelCase::Lid);
