@@ -248,27 +248,39 @@ TEST_F(SuperpositionTest, RandomPairsOfLibraryNuclidesAddUp) {
     }
 }
 
-// Seeded random pairs of a nuclide with long-lived members and a little of one of them, so that
-// a member's line prints as 0 (below the save's floor of 1E-09 Ci/y) in one run and not in
-// another: what the nuclide forms of it, in the stack and in flight, goes on in every run.
-TEST_F(SuperpositionTest, RandomPairsWhoseLinesStraddleTheFloorAddUp) {
+// Pairs of a nuclide with long-lived members and a little of one of them, so that a member's
+// line prints as 0 (below the save's floor of 1E-09 Ci/y) in one run and not in another: what the
+// nuclide forms of it, in the stack and in flight, goes on in every run. Radon-222 at 0.6 Ci/y
+// beside a little Pb-210 or Bi-210 shows the fault of scaling the parts to the printed line:
+// radon's Bi-210 was there beside them and gone alone. Then seeded random pairs of the kind.
+TEST_F(SuperpositionTest, PairsWhoseLinesStraddleTheFloorAddUp) {
+    const QString P = "Particulate";
+    struct Pair {
+        NuclideRow a, b;
+    };
+    QList<Pair> pairs{
+        {released("Rn-222", "0.0", "G", "Gas", "0.6"), released("Pb-210", "1.0", "M", P, "1E-05")},
+        {released("Rn-222", "0.0", "G", "Gas", "0.6"), released("Bi-210", "1.0", "M", P, "1E-06")},
+        {released("I-135", "0.0", "V", "Elemental", "0.3"),
+         released("Cs-135", "1.0", "F", P, "1E-08")},
+    };
     RandomRows rows(20261216);
     const DecayData decay = DecayData::read(ProgDir + "DecayData.csv");
-    const QStringList ancestors = {"Rn-222", "Ra-226", "I-135", "Ce-144", "Th-230", "Ru-106"};
-    int straddling = 0;
-    for (int k = 0; k < 6; ++k) {
-        const QString first = ancestors[k];
+    for (const char* first : {"Ra-226", "Ce-144", "Th-230", "Ru-106"}) {
         const QStringList below = decay.chainOf(first).members.mid(1);
-        const NuclideRow a = rows.rowOf(first, {"0.05", "0.3", "0.6"}),
-                         b = rows.rowOf(below[rows.pick(int(below.size()))], {"1E-05", "1E-04"});
-        SCOPED_TRACE(described(a, b).toStdString());
-        expectSuperposed({a}, {b});
-        const RunValues together = run({a, b}), alone = run({a});
+        pairs << Pair{rows.rowOf(first, {"0.05", "0.3", "0.6"}),
+                      rows.rowOf(below[rows.pick(int(below.size()))], {"1E-05", "1E-04"})};
+    }
+    int straddling = 0;
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(described(pair.a, pair.b).toStdString());
+        expectSuperposed({pair.a}, {pair.b});
+        const RunValues together = run({pair.a, pair.b}), alone = run({pair.a});
         for (const QString& node : alone.nodes)
             straddling += RunValues::number(alone.releases[node]) == 0 &&
                           RunValues::number(together.releases[node]) > 0;
     }
-    EXPECT_GT(straddling, 0);
+    EXPECT_GE(straddling, int(pairs.size()));
 }
 
 // Radon-222 alone runs with the members the save would give it beside another nuclide, which
