@@ -6,13 +6,10 @@
 // the dose near the stack several times above what the progeny support.
 #include "frame/Global.h"
 #include "models/ModelFolder.h"
-#include "models/Programs.h"
 #include "models/RunValues.h"
 #include "models/SavedRuns.h"
 #include "runtime/TextFile.h"
 #include "support/SavedDataset.h"
-
-#include <QDir>
 
 #include <cmath>
 
@@ -29,18 +26,6 @@ protected:
         DatasetName = "Radon";
         DatasetPrefix = "RADON";
         putWind();
-    }
-
-    // The values of the run of `values`, saved and run through the three programs.
-    RunValues run(const DatasetValues& values) {
-        QDir(OutputDir).removeRecursively();
-        QDir().mkpath(OutputDir);
-        putInput(savedDataset(values, ProgDir + "radon.dat"));
-        if (runPrestep(ProgDir) != 0 || runPlumex(ProgDir) != 0 || runSummex(ProgDir) != 0) {
-            ADD_FAILURE() << rt::readLines(ProgDir + "Error.Fil").join('\n').toStdString();
-            return {};
-        }
-        return readRunValues(OutputDir, "RADON");
     }
 
     static QString nodeOf(const RunValues& v, const QString& name) {
@@ -86,7 +71,7 @@ TEST_F(RadonWorkingLevelTest, WorkingLevelIsThatOfTheRunsOwnProgenyInEveryCell) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const RunValues v = run(individualRun(c.rows));
+        const RunValues v = runSaved(individualRun(c.rows));
         const QString radon = nodeOf(v, "Rn-222");
         ASSERT_FALSE(radon.isEmpty());
         // Every part of the progeny descends through radon here.
@@ -110,7 +95,7 @@ TEST_F(RadonWorkingLevelTest, ChainCutBelowPo218CountsRadonAtTheEquilibriumFacto
     DatasetValues values = individualRun({released("Ra-226", "1.0", "M", "Particulate", "2")});
     values.chkLimitNuclides = true;
     values.txtLength = "3";
-    const RunValues v = run(values);
+    const RunValues v = runSaved(values);
     ASSERT_EQ(v.nodes.size(), 3);
     const QString radon = nodeOf(v, "Rn-222");
     const auto atFactor = [&](const QString& cell) {

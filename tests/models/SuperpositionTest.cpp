@@ -6,14 +6,12 @@
 #include "decay/DecayData.h"
 #include "frame/Global.h"
 #include "models/ModelFolder.h"
-#include "models/Programs.h"
 #include "models/RunValues.h"
 #include "models/SavedRuns.h"
 #include "runtime/Csv.h"
 #include "runtime/TextFile.h"
 #include "support/SavedDataset.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -40,14 +38,7 @@ protected:
         for (const NuclideRow& r : rows)
             key += QStringList{r.NUCLIDE, r.FMS, r.SIZE, r.CFORM, r.REL[0]}.join(' ') + ';';
         if (const auto done = runs_.constFind(key); done != runs_.constEnd()) return *done;
-        QDir(OutputDir).removeRecursively();
-        QDir().mkpath(OutputDir);
-        putInput(savedDataset(individualRun(rows), ProgDir + "pair.dat"));
-        if (runPrestep(ProgDir) != 0 || runPlumex(ProgDir) != 0 || runSummex(ProgDir) != 0) {
-            ADD_FAILURE() << rt::readLines(ProgDir + "Error.Fil").join('\n').toStdString();
-            return {};
-        }
-        return runs_[key] = readRunValues(OutputDir, "PAIR");
+        return runs_[key] = runSaved(individualRun(rows));
     }
 
     // Holds the run of a and b together to the sum of their runs alone.
