@@ -83,6 +83,20 @@ TEST_P(StarLayoutTest, TheCountsViewShowsItsLabelsBelowTheGrid) {
     }
 }
 
+// The hourly data window shows the delimiter prompt whole, which ran past the panel's right
+// edge, and every field in both layouts for a sigma method and for solar radiation.
+TEST_P(StarLayoutTest, TheHourlyWindowShowsThePromptAndEveryFieldWhole) {
+    for (const char* method : {"SigmaAbutt", "SrdtButt"}) {
+        NewStarCalcInfoForm* hourly = openHourly(method, startest::fixture("site.y"));
+        ASSERT_NE(hourly, nullptr);
+        for (const char* option : {"CommaOpt", "ColOPt"}) {
+            SCOPED_TRACE(std::string(method) + " " + option);
+            click(hourly, option);
+            expectLaidOut(hourly);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, StarLayoutTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "FixedWidth" : "Sans";
