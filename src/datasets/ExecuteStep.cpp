@@ -212,7 +212,8 @@ const QString LiftTheMark =
     QStringLiteral("Ask the system's administrator to lift the mark") + ExecuteAgain;
 
 // The folders the step and the programs write in take new files, as the programs could not even
-// say why they stopped. What lies at a folder's name instead of a folder is named for what it is.
+// say why they stopped. What lies at a folder's name instead of a folder is named for what it is,
+// and a folder's mark, which lets no file be renamed into place there.
 std::optional<Refusal> folderRefusal() {
     const struct {
         const QString& folder;
@@ -223,15 +224,16 @@ std::optional<Refusal> folderRefusal() {
         const QString why = whyNoNewFile(folder);
         if (why.isEmpty()) continue;
         const QFileInfo named(QDir::cleanPath(folder));
-        const bool noFolder = !named.isDir() && (named.exists() || named.isSymLink());
+        QString mend;
+        if (!named.isDir() && (named.exists() || named.isSymLink()))
+            mend = QStringLiteral("Remove it and make a folder of that name in its place") +
+                   ExecuteAgain;
+        else if (!markOf(named.canonicalFilePath()).isEmpty())
+            mend = LiftTheMark;
         return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') +
                            f.folder + QStringLiteral(" cannot be written: ") + why +
                            QLatin1Char('.'),
-                       QStringLiteral("Folder Not Writable"),
-                       noFolder ? QStringLiteral("Remove it and make a folder of that name in its "
-                                                 "place") +
-                                      ExecuteAgain
-                                : QString()};
+                       QStringLiteral("Folder Not Writable"), mend};
     }
     return std::nullopt;
 }
@@ -293,9 +295,9 @@ QString askOwnerToRemove(const struct stat& status) {
 // can remove.
 QString ownFileMend(const QString& file) {
     const std::optional<struct stat> status = statusAt(file);
+    if (status && !S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return RemoveIt;
+    if (!markRefusal(file).isEmpty()) return LiftTheMark;
     if (!status) return {};
-    if (!S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return RemoveIt;
-    if (markedAgainstReplacing(file)) return LiftTheMark;
     if (S_ISREG(status->st_mode) && !anyoneMayWrite(*status))
         return QStringLiteral("Every run writes this file anew: remove it, or give it write "
                               "permission") +

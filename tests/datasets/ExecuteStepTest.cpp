@@ -836,6 +836,47 @@ TEST_F(ExecuteStepTest, AFolderThatTakesNoNewFileIsNamedAndNothingRuns) {
     }
 }
 
+// A program or output folder marked append-only, which takes new files but lets none be renamed
+// into place or removed, or immutable, is named with its mark and what to do before anything
+// changes: a never-run dataset's first results in an append-only output folder failed after the
+// stamp with the system's bare reason, leaving hidden files no one could remove.
+TEST_F(ExecuteStepTest, AMarkedProgramOrOutputFolderIsNamedWithWhatToDoBeforeAnythingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    const auto entries = [] {
+        return QDir(ProgDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System) +
+               QDir(OutputDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
+    const struct {
+        const char* what;
+        QString folder;
+        FileMark::Kind kind;
+        const char* mark;
+    } cases[] = {
+        {"output folder", OutputDir, FileMark::AppendOnly, "append-only"},
+        {"program folder", ProgDir, FileMark::AppendOnly, "append-only"},
+        {"output folder", OutputDir, FileMark::Immutable, "immutable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + c.mark);
+        const auto before = runState();
+        const QStringList entriesBefore = entries();
+        prompter.requests.clear();
+        {
+            const FileMark mark(c.folder, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark here";
+            EXPECT_FALSE(ExecProgs(true));
+        }
+        EXPECT_EQ(prompter.messages(),
+                  std::vector<QString>{"Can not Execute Dataset - Sample\rThe " + QString(c.what) +
+                                       " " + c.folder + " cannot be written: it is marked " +
+                                       c.mark +
+                                       ".\rAsk the system's administrator to lift the mark, then "
+                                       "execute the dataset again."});
+        EXPECT_EQ(runState(), before);
+        EXPECT_EQ(entries(), entriesBefore);
+    }
+}
+
 // A dataset file the user may not write, a link to one, or a folder that takes no new file
 // beside it, is named with why before the run copies, stamps or deletes anything.
 TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
@@ -848,8 +889,10 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         std::function<void()> arrange;
         QString why; // the system's own reason follows a folder's
     } cases[] = {
+        // Root is kept out by the folder's immutable mark, a user by its permissions.
         {"a folder that takes no new file", [&] { frozen.emplace(DatasetsDir); },
-         "the folder " + QDir::cleanPath(DatasetsDir) + " takes no new file: "},
+         ::geteuid() == 0 ? "its folder " + QDir::cleanPath(DatasetsDir) + " is marked immutable"
+                          : "the folder " + QDir::cleanPath(DatasetsDir) + " takes no new file: "},
         {"a read-only file", [&] { QFile::setPermissions(file, QFile::ReadOwner); },
          "it is read-only"},
         {"a link to a read-only file",
@@ -883,7 +926,7 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
                              " cannot be written: " + c.why;
         EXPECT_TRUE(messages[0].text.startsWith(said)) << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.endsWith(
-            (frozen ? "." : c.why + ".") +
+            (frozen && ::geteuid() != 0 ? "." : c.why + ".") +
             QString("\rSave it under another name with Save Dataset As.")))
             << messages[0].text.toStdString();
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");

@@ -21,6 +21,8 @@
 #include <optional>
 #include <string_view>
 
+#include <unistd.h>
+
 using namespace models;
 
 namespace {
@@ -380,7 +382,9 @@ TEST_F(ComputationProgramsTest, AProgramThatCannotWriteErrorFilSaysWhyOnTheStand
     ASSERT_EQ(said.size(), 3) << said.join('\n').toStdString();
     EXPECT_EQ(said[0], "Prestep could not complete the run:");
     EXPECT_TRUE(said[1].startsWith("Nuclide U-234 (TORIX.dat line 29): the release of source 2"));
-    EXPECT_TRUE(said[2].startsWith(ProgDir + "Error.Fil cannot be written: the folder "))
+    // Root is kept out by the folder's immutable mark, a user by its permissions.
+    EXPECT_TRUE(said[2].startsWith(ProgDir + "Error.Fil cannot be written: " +
+                                   (::geteuid() == 0 ? "its folder " : "the folder ")))
         << said[2].toStdString();
     EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 }
