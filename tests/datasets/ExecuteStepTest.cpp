@@ -1077,6 +1077,56 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
     }
 }
 
+// Whatever lies at the names of the files the run and its programs write that neither can replace
+// or remove, and a link at the run record's name that its reader would refuse, is named in one
+// message, each with what it is, rather than one at each try; nothing changes.
+TEST_F(ExecuteStepTest, EveryNonFileAtTheRunsNamesIsNamedAtOnce) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    QTemporaryDir elsewhere;
+    const QString fifo = QFileInfo(elsewhere.path()).canonicalFilePath() + "/fifo";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const auto replace = [](const QString& path, const std::function<bool()>& make) {
+        QFile::remove(path);
+        ASSERT_TRUE(make()) << path.toStdString();
+    };
+    const auto folderAt = [](const QString& path) { return QDir().mkdir(path); };
+    const auto fifoAt = [](const QString& path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    };
+    QStringList said;
+    replace(ProgDir + "Input.Dat", [&] { return folderAt(ProgDir + "Input.Dat"); });
+    said << "The model input " + ProgDir + "Input.Dat cannot be written: it is a folder.";
+    const QString record = OutputDir + ".TORIX.run";
+    replace(record, [&] { return QFile::link(fifo, record); });
+    said << "The run record " + record + " cannot be read: it links to " + fifo +
+                ", which is a fifo.";
+    for (int i = 0; i < ResultFiles::Count; ++i) {
+        const QString result = ResultFiles::path(i);
+        replace(result, [&] { return fifoAt(result); });
+        said << "The result file " + result + " cannot be written: it is a fifo.";
+    }
+    replace(ProgDir + "Prepared.bin", [&] { return fifoAt(ProgDir + "Prepared.bin"); });
+    said << "The prepared input " + ProgDir + "Prepared.bin cannot be written: it is a fifo.";
+    const auto before = runState();
+    for (const auto& execute : std::vector<std::function<bool()>>{
+             [] { return ExecProgs(true); }, [] { return ExecuteChosenDataset(); }}) {
+        LockProbingPrompter probing;
+
+        EXPECT_FALSE(execute());
+
+        const auto messages = probing.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.toStdString(),
+                  ("Can not Execute Dataset - Sample\r" + said.join("\r") +
+                   "\rRemove them, then execute the dataset again.")
+                      .toStdString());
+        EXPECT_EQ(messages[0].title, "File Not Writable");
+        EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
+        EXPECT_EQ(runState(), before);
+    }
+}
+
 // What lies at the output folder's name instead of a folder is named for what it is, a link with
 // where it leads, with what to do, before anything is written: the system's "Permission denied"
 // or "Not a directory" said nothing of it, and a file that may be written and run passed.
@@ -1459,6 +1509,25 @@ TEST_F(ExecuteStepTest, WhatTheRunCannotDeleteOrMoveAsideIsNamedBeforeAnythingCh
          [&] { return mark.emplace(ProgDir + "Input.Dat", FileMark::Immutable).isActive(); },
          [](ScriptedPrompter&) { return ExecProgs(true); },
          "The model input " + ProgDir + "Input.Dat cannot be written: it is marked immutable.",
+         "File Not Writable", admin},
+        // Prestep and Plumex remove their own before they write it, and fail where they cannot.
+        {"an immutable prepared input",
+         [&] {
+             writeFile(ProgDir + "Prepared.bin", "earlier");
+             return mark.emplace(ProgDir + "Prepared.bin", FileMark::Immutable).isActive();
+         },
+         [](ScriptedPrompter&) { return ExecProgs(true); },
+         "The prepared input " + ProgDir +
+             "Prepared.bin cannot be written: it is marked immutable.",
+         "File Not Writable", admin},
+        {"append-only dispersion tables, from the chooser",
+         [&] {
+             writeFile(ProgDir + "Dispersion.bin", "earlier");
+             return mark.emplace(ProgDir + "Dispersion.bin", FileMark::AppendOnly).isActive();
+         },
+         [](ScriptedPrompter&) { return ExecuteChosenDataset(); },
+         "The dispersion tables " + ProgDir +
+             "Dispersion.bin cannot be written: it is marked append-only.",
          "File Not Writable", admin},
         {"another user's old result in a folder that keeps it for its owner",
          [&] {
