@@ -205,12 +205,13 @@ struct Refusal {
 const QLatin1String RunInProgress("Run In Progress");
 const QLatin1String FileNotWritable("File Not Writable");
 const QLatin1String ExecuteAgain(", then execute the dataset again.");
+const QLatin1String PreviewAgain(", then preview the dataset again.");
 // The mend of what lies at the name of a file the run reads or writes and is no file it can use
 // (a fifo, a folder, a device, a socket, a link where none may be), which the run never removes.
 const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
 // For a file that is marked (chattr) so that no one may change or remove it.
-const QString LiftTheMark =
-    QStringLiteral("Ask the system's administrator to lift the mark") + ExecuteAgain;
+const QLatin1String AskToLiftTheMark("Ask the system's administrator to lift the mark");
+const QString LiftTheMark = AskToLiftTheMark + ExecuteAgain;
 
 // The folders the step and the programs write in take new files, as the programs could not even
 // say why they stopped. What lies at a folder's name instead of a folder is named for what it is,
@@ -483,6 +484,22 @@ std::optional<Refusal> runRefusal(RunHold& hold, QStringList& lines,
     return runFileRefusal(files);
 }
 
+// A run of the dataset cut short is settled before the dataset is run or previewed, its earlier
+// results put back from where it kept them aside: one the system would not let go from there is
+// named, with what to do (`again`: ", then execute the dataset again."), before anything is
+// settled.
+std::optional<Refusal> putBackRefusal(QLatin1String again) {
+    const std::optional<KeptAsideRefusal> kept = keptAsideRefusal(DatasetPrefix);
+    if (!kept) return std::nullopt;
+    return Refusal{QStringLiteral("The earlier result ") + kept->file +
+                       QStringLiteral(", kept aside by a run of this dataset that was cut short, "
+                                      "cannot be put back: ") +
+                       kept->refused.why + QLatin1Char('.'),
+                   QStringLiteral("File Not Movable"),
+                   kept->refused.kind == RemovalRefusal::Kind::Marked ? AskToLiftTheMark + again
+                                                                      : QString()};
+}
+
 // Settles a run of the dataset that was cut short, once nothing else stands in the way; refused,
 // with nothing changed, while another instance of the program runs the dataset.
 std::optional<Refusal> settleRefusal() {
@@ -490,13 +507,19 @@ std::optional<Refusal> settleRefusal() {
     return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, {}};
 }
 
+// Tells the user that the dataset cannot be executed or previewed (`step`), why and what to do.
+void sayRefusal(const char* step, const Refusal& refusal) {
+    prompter().beep();
+    prompter().msgBox(QStringLiteral("Can not ") + QLatin1String(step) +
+                          QStringLiteral(" Dataset - ") + DatasetName + CR + refusal.why +
+                          (refusal.mend.isEmpty() ? QString() : CR + refusal.mend),
+                      MsgButtons::OKOnly, MsgIcon::Exclamation, refusal.title);
+}
+
 // Tells the user that the run cannot begin, why and what to do, the locks let go first.
 void sayCannotExecute(RunHold& hold, const Refusal& refusal) {
     hold.release();
-    prompter().beep();
-    prompter().msgBox(QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR +
-                          refusal.why + (refusal.mend.isEmpty() ? QString() : CR + refusal.mend),
-                      MsgButtons::OKOnly, MsgIcon::Exclamation, refusal.title);
+    sayRefusal("Execute", refusal);
 }
 
 } // namespace
@@ -516,6 +539,7 @@ bool ExecProgs(bool deleteOldResults) {
                                   QStringLiteral("Missing Values"),
                                   {}};
         }
+        if (!refusal) refusal = putBackRefusal(ExecuteAgain);
         if (!refusal) refusal = settleRefusal();
         if (refusal) {
             sayCannotExecute(hold, *refusal);
@@ -571,6 +595,7 @@ bool ExecuteChosenDataset() {
             RunHold hold;
             QStringList lines;
             std::optional<Refusal> refusal = runRefusal(hold, lines, std::nullopt);
+            if (!refusal) refusal = putBackRefusal(ExecuteAgain);
             if (!refusal) refusal = settleRefusal();
             if (refusal) sayCannotExecute(hold, *refusal);
             return !refusal;
@@ -592,14 +617,17 @@ bool ExecuteChosenDataset() {
 
 bool LoadPreview(Controller& controller) {
     return handled("LoadPreview", Module, [&] {
-        // The run a record at the name stood for cannot be known while it cannot be read.
-        if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty()) {
-            prompter().beep();
-            prompter().msgBox(QStringLiteral("Can not Preview Dataset - ") + DatasetName + CR +
-                                  QStringLiteral("The run record ") + why + QLatin1Char('.') + CR +
-                                  QStringLiteral("Remove it, then preview the dataset again."),
-                              MsgButtons::OKOnly, MsgIcon::Exclamation,
-                              QStringLiteral("File Not Readable"));
+        // The run a record at the name stood for cannot be known while it cannot be read, nor
+        // settled while what it kept aside cannot be put back.
+        std::optional<Refusal> refusal;
+        if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty())
+            refusal = Refusal{QStringLiteral("The run record ") + why + QLatin1Char('.'),
+                              QStringLiteral("File Not Readable"),
+                              QStringLiteral("Remove it") + PreviewAgain};
+        else
+            refusal = putBackRefusal(PreviewAgain);
+        if (refusal) {
+            sayRefusal("Preview", *refusal);
             controller.ResetMenu2();
             return false;
         }

@@ -9,6 +9,7 @@
 #include "frame/PreviewForm.h"
 #include "frame/ResultFiles.h"
 #include "frame/RunLock.h"
+#include "frame/RunRecord.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
 #include "runtime/DocumentLock.h"
@@ -1570,6 +1571,74 @@ TEST_F(ExecuteStepTest, WhatTheRunCannotDeleteOrMoveAsideIsNamedBeforeAnythingCh
         EXPECT_EQ(probing.lockFree, std::vector<bool>(messages.size(), true));
         EXPECT_EQ(runState(), before);
     }
+}
+
+// An earlier result that a run cut short kept aside and that cannot be put back, marked so where
+// it was kept, is named with why and what to do by Execute, the chooser's and Print Preview,
+// before anything is settled, copied or stamped; the start leaves the run as it is, without a
+// word. Each failed on the settle with "An error occurred and was logged".
+TEST_F(ExecuteStepTest, AKeptAsideResultThatCannotBePutBackIsNamedBeforeAnythingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    // The record of a run killed after it kept the synopsis aside.
+    std::optional<RunRecord> record = readRunRecord("TORIX");
+    ASSERT_TRUE(record);
+    record->state = RunRecord::State::Running;
+    record->process = {};
+    record->kept[0] = ".TORIX.SYN.killed.kept";
+    writeRunRecord(*record);
+    const QString kept = OutputDir + ".TORIX.SYN.killed.kept";
+    ASSERT_TRUE(QFile::rename(OutputDir + "TORIX.SYN", kept));
+    const auto before = runState();
+    const QString why = "The earlier result " + kept +
+                        ", kept aside by a run of this dataset that was cut short, cannot be put "
+                        "back: it is marked immutable.\rAsk the system's administrator to lift "
+                        "the mark, then ";
+    {
+        const FileMark mark(kept, FileMark::Immutable);
+        if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark here";
+        const struct {
+            const char* what;
+            std::function<bool()> step;
+            QString said;
+        } steps[] = {
+            {"Execute", [] { return ExecProgs(false); },
+             "Can not Execute Dataset - Sample\r" + why + "execute the dataset again."},
+            {"the chooser's Execute", [] { return ExecuteChosenDataset(); },
+             "Can not Execute Dataset - Sample\r" + why + "execute the dataset again."},
+            {"Print Preview",
+             [&] {
+                 form().ResetMenu4();
+                 return LoadPreview(form());
+             },
+             "Can not Preview Dataset - Sample\r" + why + "preview the dataset again."},
+            {"the start",
+             [] {
+                 settleUnfinishedRuns();
+                 return false;
+             },
+             {}},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            LockProbingPrompter probing;
+
+            EXPECT_FALSE(step.step());
+
+            const auto messages = probing.of(ScriptedPrompter::Kind::Message);
+            ASSERT_EQ(messages.size(), step.said.isEmpty() ? 0u : 1u);
+            if (!messages.empty()) {
+                EXPECT_EQ(messages[0].text.toStdString(), step.said.toStdString());
+                EXPECT_EQ(messages[0].title, "File Not Movable");
+            }
+            EXPECT_EQ(runState(), before);
+        }
+    }
+    // With the mark lifted, the preview puts it back.
+    form().ResetMenu4();
+    EXPECT_TRUE(LoadPreview(form()));
+    EXPECT_EQ(bytesOf(OutputDir + "TORIX.SYN"), "earlier");
+    EXPECT_FALSE(QFile::exists(kept));
 }
 
 // A save, or a run in another program folder, that holds the dataset file all the wait is named,
