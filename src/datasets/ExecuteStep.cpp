@@ -337,10 +337,10 @@ struct RunFile {
     bool handedOn = false;
 };
 
-// Every file the run writes, in this order: the model's input files, the
-// programs' error file, the run's record, the dataset's seven results, which the run deletes or
-// moves aside before the programs write them anew, and the files the programs hand on to each
-// other in the program folder.
+// Every file the run writes, in this order: the model's input files, the programs' error file,
+// the run's record, the dataset's seven results, which the run deletes or moves aside before the
+// programs write them anew, and the files the programs hand on to each other in the program
+// folder.
 QList<RunFile> runFiles(const QStringList& lines) {
     const auto inProgDir = [](const char* name) {
         return resolveCase(ProgDir + QLatin1String(name));

@@ -14,7 +14,8 @@ class Controller;
 // program holds the dataset file (its rt::DocumentLock) longer than a writer waits, the run
 // record could not be read, "Error.Fil" or an old result cannot be deleted or moved aside
 // (rt::removalRefusal), or a file the programs hand on (Prepared.bin, Dispersion.bin), which each
-// program removes before it writes its own, could not be removed; whatever lies at the names of
+// program removes before it writes its own, could not be removed, or an earlier result that a
+// run of the dataset cut short kept aside could not be put back; whatever lies at the names of
 // the run's files that is no file or link is named at once. Checks the saved dataset file for what
 // the computation programs cannot do without and lists every problem in one "Missing Values"
 // message. The checks create, write and remove nothing but the lock's file, and the locks are let
@@ -45,6 +46,7 @@ bool ExecuteChosenDataset();
 // Files", or, where a result name holds a fifo, a folder, a device or a link to one, names them,
 // "File Not Readable"), switches the menus to the idle state and returns false. A run record
 // that cannot be read (no regular file at its name, or a link to none) is named with why and
-// what to do ("File Not Readable"), changing nothing, and the same follows. A failure is logged
-// as "LoadPreview" in "Globals" and returns false.
+// what to do ("File Not Readable"), as is an earlier result that a run cut short kept aside and
+// that cannot be put back ("File Not Movable"), changing nothing, and the same follows. A
+// failure is logged as "LoadPreview" in "Globals" and returns false.
 bool LoadPreview(Controller& controller);
