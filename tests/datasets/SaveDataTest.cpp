@@ -22,6 +22,8 @@
 #include <future>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 // Every nuclide stands alone: the test library holds no decay products.
@@ -262,7 +264,13 @@ TEST_F(SaveDataTest, ASaveWaitsForTheFilesHolderAndNamesOneThatHoldsItAllTheWait
 TEST_F(SaveDataTest, AReadOnlyFolderLeavesFileAndBackupAsTheyWere) {
     ReadOnlyFolder locked(DatasetsDir);
     if (!locked.isActive()) GTEST_SKIP() << "the folder cannot be made read-only here";
-    EXPECT_THROW(save(), RuntimeError);
+    // A user is stopped by the folder's permissions as the file is written; root by its
+    // immutable mark, which the writer refuses before anything is written.
+    if (::geteuid() == 0) {
+        EXPECT_FALSE(save().written);
+    } else {
+        EXPECT_THROW(save(), RuntimeError);
+    }
     EXPECT_EQ(bytesOf(file), "earlier file\r\n");
     EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
     EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
