@@ -44,7 +44,9 @@ TEST(DocumentLockTest, AWriterWaitsForTheHolderAndLocksTheFileItLeft) {
 
         // A file the holder keeps is not taken from it while it holds it; the one it put in the
         // place of the file it locked is free to the next writer at once.
-        if (!replaced) EXPECT_TRUE(letGo);
+        if (!replaced) {
+            EXPECT_TRUE(letGo);
+        }
         holder.join();
         EXPECT_EQ(lock.refusal(), "");
         EXPECT_TRUE(lock.isAt(target));
