@@ -48,11 +48,13 @@ void storeComments(DE& de, const QVariant& recID, const DatasetValues& values) {
     rs.update();
 }
 
-// What replacing the file came to: the failures the writer passed over on the way, or what held
-// the file all the wait, which left it and its backup as they were.
+// What replacing the file came to: the failures the writer passed over on the way, or why the
+// file could not be locked (what held it all the wait, `inUse`, or why its file system would not
+// lock it for this user), which left it and its backup as they were.
 struct Replacement {
     QList<ErrObject> passedOver;
-    QString inUse;
+    QString notLocked;
+    bool inUse = false;
 };
 
 // The new file in place of the old one, the old one kept as the backup. Both under the file's
@@ -67,7 +69,7 @@ Replacement replaceFile(const QString& file, DatasetValues& values, DE& de, Chai
     const QString dataset = rt::resolveCase(file);
     const rt::DocumentLock lock(
         rt::ReplacingFile::replacedFile(dataset, rt::ReplacingFile::Link::Followed));
-    if (!lock.refusal().isEmpty()) return {{}, lock.refusal()};
+    if (!lock.refusal().isEmpty()) return {{}, lock.refusal(), lock.inUse()};
     // A backup that is a link is replaced by the copy: the file it named is no backup of this
     // dataset and stays as it was.
     if (QFileInfo(dataset).isFile())
@@ -183,8 +185,12 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
         recID = catalogueRow(de);
         replaced = replaceFile(file, values, de, lookup, progress);
     }
-    if (!replaced.inUse.isEmpty()) {
-        sayInUse(rt::resolveCase(file), replaced.inUse);
+    if (replaced.inUse) {
+        sayInUse(rt::resolveCase(file), replaced.notLocked);
+        return outcome;
+    }
+    if (!replaced.notLocked.isEmpty()) {
+        sayNotWritable({"dataset file", rt::resolveCase(file), replaced.notLocked});
         return outcome;
     }
     outcome.written = true;

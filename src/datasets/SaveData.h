@@ -37,8 +37,10 @@ struct SaveOutcome {
 //    three characters), and the new one put in its place; a failure up to here leaves the file
 //    and the backup as they were. A file that another program holds longer than a writer waits
 //    (a run stamping it) fails the save, logged and named with what holds it in a message
-//    ("Dataset In Use"). A file that is a link is written through to the file it names, the link
-//    staying a link; a backup that is a link is replaced by the copy;
+//    ("Dataset In Use"); one that its file system will not lock for this user fails it as a file
+//    the writer refuses does ("Dataset Not Writable"). A file that is a link is written through
+//    to the file it names, the link staying a link; a backup that is a link is replaced by the
+//    copy;
 //  - the trimmed comments are stored in the catalogue row.
 // Steps of the writer that failed and were passed over (from the first nuclide block on) leave
 // the file in place and are logged together once ("SaveData", "Globals"); the save then counts

@@ -11,13 +11,16 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/TextFile.h"
 #include "support/FileBytes.h"
+#include "support/LockSeam.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <thread>
@@ -257,6 +260,35 @@ TEST_F(SaveDataTest, ASaveWaitsForTheFilesHolderAndNamesOneThatHoldsItAllTheWait
     EXPECT_EQ(bytesOf(backup), "stamped\r\n");
     EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
     EXPECT_NE(comments().value(0), "new comment");
+}
+
+// A file system that keeps no locks lets the save go on unlocked; a lock that fails otherwise
+// (EBADF, as NFS fails it for a file this user may only read) fails the save as a file the writer
+// refuses, never saved unlocked.
+TEST_F(SaveDataTest, OnlyAFileSystemThatKeepsNoLocksLetsTheSaveGoOnUnlocked) {
+    for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS, EBADF}) {
+        SCOPED_TRACE(std::strerror(error));
+        const LockSeam seam(failingLock(error));
+        put(file, "earlier file\r\n");
+        prompter.requests.clear();
+
+        const SaveOutcome outcome = save();
+
+        if (error != EBADF) {
+            EXPECT_TRUE(outcome.saved);
+            EXPECT_TRUE(prompter.requests.empty());
+            continue;
+        }
+        EXPECT_FALSE(outcome.written);
+        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text,
+                  "Can not Save Dataset - Buoyant Stack\rThe dataset file " + file +
+                      " cannot be written: " + QString::fromLocal8Bit(std::strerror(EBADF)) +
+                      ".\rSave it under another name with Save Dataset As.");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+    }
 }
 
 TEST_F(SaveDataTest, AReadOnlyFolderLeavesFileAndBackupAsTheyWere) {
