@@ -204,6 +204,8 @@ struct Refusal {
 const QLatin1String RunInProgress("Run In Progress");
 const QLatin1String FileNotWritable("File Not Writable");
 const QLatin1String ExecuteAgain(", then execute the dataset again.");
+// The mend of a refusal while another TORIX-PC runs a dataset in the program folder.
+const QString WaitForTheRun = QStringLiteral("Wait until that run has ended") + ExecuteAgain;
 // The mend of what lies at the name of a file the run reads or writes and is no file it can use
 // (a fifo, a folder, a device, a socket, a link where none may be), which the run never removes.
 const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
@@ -243,17 +245,24 @@ std::optional<struct stat> statusAt(const QString& path) {
     return status;
 }
 
-// The program folder's lock taken, or why it cannot be: another run holds it, or its file cannot
-// be used, which for a lock file the user may not write (another user's that keeps others out)
-// its owner can mend, and for anything else at its name, a link included, the user.
+// The program folder's lock taken, or why it cannot be: another run holds it, which the user
+// waits for; its file system keeps no locks, which a program folder on a local disk mends; or its
+// file cannot be used, which for a lock file the user may not write (another user's that keeps
+// others out) its owner can mend, and for anything else at its name, a link included, the user.
 std::optional<Refusal> lockRefusal(std::optional<RunLock>& lock) {
     const std::optional<RunLockRefusal> refused = takeRunLock(lock, DatasetName, DatasetPrefix);
     if (!refused) return std::nullopt;
+    if (refused->reason == RunLockRefusal::Running)
+        return Refusal{refused->why, refused->title, WaitForTheRun};
+    if (refused->reason == RunLockRefusal::NoLocks)
+        return Refusal{refused->why, refused->title,
+                       QStringLiteral("Run TORIX-PC from a program folder on a local disk") +
+                           ExecuteAgain};
     const std::optional<struct stat> file = statusAt(RunLock::path());
     QString mend;
-    if (refused->unusable && file && !S_ISREG(file->st_mode))
+    if (file && !S_ISREG(file->st_mode))
         mend = RemoveIt;
-    else if (refused->unusable && file && !userMayWrite(*file))
+    else if (file && !userMayWrite(*file))
         mend = QStringLiteral("Its owner, ") + userName(file->st_uid) +
                QStringLiteral(", may let every user of the program folder read and write it; "
                               "then execute the dataset again.");
@@ -447,7 +456,7 @@ std::optional<Refusal> runRefusal(RunHold& hold, QStringList& lines,
 // with nothing changed, while another instance of the program runs the dataset.
 std::optional<Refusal> settleRefusal() {
     if (settleUnfinishedRun(DatasetPrefix) != UnfinishedRun::Live) return std::nullopt;
-    return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, {}};
+    return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, WaitForTheRun};
 }
 
 // Tells the user that the run cannot begin, why and what to do, the locks let go first.
