@@ -206,6 +206,8 @@ const QLatin1String RunInProgress("Run In Progress");
 const QLatin1String FileNotWritable("File Not Writable");
 const QLatin1String ExecuteAgain(", then execute the dataset again.");
 const QLatin1String PreviewAgain(", then preview the dataset again.");
+// The mend of a refusal while another TORIX-PC runs a dataset in the program folder.
+const QString WaitForTheRun = QStringLiteral("Wait until that run has ended") + ExecuteAgain;
 // The mend of what lies at the name of a file the run reads or writes and is no file it can use
 // (a fifo, a folder, a device, a socket, a link where none may be), which the run never removes.
 const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
@@ -247,21 +249,36 @@ std::optional<struct stat> statusAt(const QString& path) {
     return status;
 }
 
-// The program folder's lock taken, or why it cannot be: another run holds it, or its file cannot
-// be used, which for a lock file the user may not write (another user's that keeps others out)
-// its owner can mend, and for anything else at its name, a link included, the user.
+// The program folder's lock taken, or why it cannot be: another run holds it, which the user
+// waits for; its file system keeps no locks, which a program folder on a local disk mends; or its
+// file cannot be used, which for a lock file the user may not write (another user's that keeps
+// others out) its owner can mend, and for anything else at its name, a link included, the user.
 std::optional<Refusal> lockRefusal(std::optional<RunLock>& lock) {
     const std::optional<RunLockRefusal> refused = takeRunLock(lock, DatasetName, DatasetPrefix);
     if (!refused) return std::nullopt;
+    if (refused->reason == RunLockRefusal::Running)
+        return Refusal{refused->why, refused->title, WaitForTheRun};
+    if (refused->reason == RunLockRefusal::NoLocks)
+        return Refusal{refused->why, refused->title,
+                       QStringLiteral("Run TORIX-PC from a program folder on a local disk") +
+                           ExecuteAgain};
     const std::optional<struct stat> file = statusAt(RunLock::path());
     QString mend;
-    if (refused->unusable && file && !S_ISREG(file->st_mode))
+    if (file && !S_ISREG(file->st_mode))
         mend = RemoveIt;
-    else if (refused->unusable && file && !userMayWrite(*file))
+    else if (file && !userMayWrite(*file))
         mend = QStringLiteral("Its owner, ") + userName(file->st_uid) +
                QStringLiteral(", may let every user of the program folder read and write it; "
                               "then execute the dataset again.");
     return Refusal{refused->why, refused->title, mend};
+}
+
+// The dataset file cannot be written, and why: the run's stamp could not be put in place.
+Refusal datasetNotWritable(const QString& file, const QString& why) {
+    return Refusal{QStringLiteral("The dataset file ") + file +
+                       QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
+                   QStringLiteral("Dataset Not Writable"),
+                   QStringLiteral("Save it under another name with Save Dataset As.")};
 }
 
 // The dataset file takes the run-date stamp, as its writer finds it, and the folder of the file
@@ -279,10 +296,7 @@ std::optional<Refusal> datasetRefusal() {
                   no;
     }
     if (why.isEmpty()) return std::nullopt;
-    return Refusal{QStringLiteral("The dataset file ") + file +
-                       QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
-                   QStringLiteral("Dataset Not Writable"),
-                   QStringLiteral("Save it under another name with Save Dataset As.")};
+    return datasetNotWritable(file, why);
 }
 
 // The mend of a file that a folder with the sticky bit keeps for its owner.
@@ -443,6 +457,8 @@ std::optional<Refusal> datasetLockRefusal(std::optional<DocumentLock>& lock) {
     const QString file = resolveCase(datasetFile());
     lock.emplace(ReplacingFile::replacedFile(file, ReplacingFile::Link::Followed));
     if (lock->refusal().isEmpty()) return std::nullopt;
+    // A lock the file system refuses for this user keeps the stamp out as a read-only file does.
+    if (!lock->inUse()) return datasetNotWritable(file, lock->refusal());
     return Refusal{QStringLiteral("The dataset file ") + file + QStringLiteral(" is in use: ") +
                        lock->refusal() + QLatin1Char('.'),
                    QStringLiteral("Dataset In Use"),
@@ -504,7 +520,7 @@ std::optional<Refusal> putBackRefusal(QLatin1String again) {
 // with nothing changed, while another instance of the program runs the dataset.
 std::optional<Refusal> settleRefusal() {
     if (settleUnfinishedRun(DatasetPrefix) != UnfinishedRun::Live) return std::nullopt;
-    return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, {}};
+    return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, WaitForTheRun};
 }
 
 // Tells the user that the dataset cannot be executed or previewed (`step`), why and what to do.

@@ -991,7 +991,9 @@ TEST_F(ExecuteStepTest, WhileAnotherRunHoldsTheProgramFolderExecuteChangesNothin
         const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rAnother TORIX-PC is running "
-                                    "the dataset Other Facility (OTHER) in this program folder.");
+                                    "the dataset Other Facility (OTHER) in this program folder.\r"
+                                    "Wait until that run has ended, then execute the dataset "
+                                    "again.");
         EXPECT_EQ(messages[0].title, "Run In Progress");
         EXPECT_EQ(runState(), before);
     }
