@@ -206,8 +206,6 @@ const QLatin1String RunInProgress("Run In Progress");
 const QLatin1String FileNotWritable("File Not Writable");
 const QLatin1String ExecuteAgain(", then execute the dataset again.");
 const QLatin1String PreviewAgain(", then preview the dataset again.");
-// The mend of a refusal while another TORIX-PC runs a dataset in the program folder.
-const QString WaitForTheRun = QStringLiteral("Wait until that run has ended") + ExecuteAgain;
 // The mend of what lies at the name of a file the run reads or writes and is no file it can use
 // (a fifo, a folder, a device, a socket, a link where none may be), which the run never removes.
 const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
@@ -256,21 +254,7 @@ std::optional<struct stat> statusAt(const QString& path) {
 std::optional<Refusal> lockRefusal(std::optional<RunLock>& lock) {
     const std::optional<RunLockRefusal> refused = takeRunLock(lock, DatasetName, DatasetPrefix);
     if (!refused) return std::nullopt;
-    if (refused->reason == RunLockRefusal::Running)
-        return Refusal{refused->why, refused->title, WaitForTheRun};
-    if (refused->reason == RunLockRefusal::NoLocks)
-        return Refusal{refused->why, refused->title,
-                       QStringLiteral("Run TORIX-PC from a program folder on a local disk") +
-                           ExecuteAgain};
-    const std::optional<struct stat> file = statusAt(RunLock::path());
-    QString mend;
-    if (file && !S_ISREG(file->st_mode))
-        mend = RemoveIt;
-    else if (file && !userMayWrite(*file))
-        mend = QStringLiteral("Its owner, ") + userName(file->st_uid) +
-               QStringLiteral(", may let every user of the program folder read and write it; "
-                              "then execute the dataset again.");
-    return Refusal{refused->why, refused->title, mend};
+    return Refusal{refused->why, refused->title, refused->mend(ExecuteAgain)};
 }
 
 // The dataset file cannot be written, and why: the run's stamp could not be put in place.
@@ -520,7 +504,9 @@ std::optional<Refusal> putBackRefusal(QLatin1String again) {
 // with nothing changed, while another instance of the program runs the dataset.
 std::optional<Refusal> settleRefusal() {
     if (settleUnfinishedRun(DatasetPrefix) != UnfinishedRun::Live) return std::nullopt;
-    return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, WaitForTheRun};
+    const RunLockRefusal running{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress,
+                                 RunLockRefusal::Running};
+    return Refusal{running.why, running.title, running.mend(ExecuteAgain)};
 }
 
 // Tells the user that the dataset cannot be executed or previewed (`step`), why and what to do.

@@ -259,6 +259,25 @@ QString runningElsewhere(const QString& dataset, const QString& prefix) {
            QStringLiteral(" (") + prefix + QStringLiteral(") in this program folder.");
 }
 
+QString RunLockRefusal::mend(const QString& again) const {
+    switch (reason) {
+    case Running:
+        return QStringLiteral("Wait until that run has ended") + again;
+    case NoLocks:
+        return QStringLiteral("Run TORIX-PC from a program folder on a local disk") + again;
+    case Unusable:
+        break;
+    }
+    struct stat file {};
+    if (::lstat(QFile::encodeName(RunLock::path()).constData(), &file) != 0) return {};
+    if (!S_ISREG(file.st_mode)) return QStringLiteral("Remove it") + again;
+    if (!rt::userMayWrite(file))
+        return QStringLiteral("Its owner, ") + rt::userName(file.st_uid) +
+               QStringLiteral(", may let every user of the program folder read and write it") +
+               again;
+    return {};
+}
+
 std::optional<RunLockRefusal> takeRunLock(std::optional<RunLock>& lock, const QString& dataset,
                                           const QString& prefix) {
     try {

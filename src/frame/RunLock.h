@@ -64,6 +64,12 @@ struct RunLockRefusal {
     QString why;
     QString title;
     Reason reason = Running;
+
+    // What the user can do about it, ending in `again` (", then execute the dataset again."):
+    // wait for the other run, run from a program folder on a local disk, remove what stands at
+    // the lock's name, or ask the owner of a lock file this user may not write; empty where
+    // nothing is known to help.
+    QString mend(const QString& again) const;
 };
 
 // Takes the lock into `lock` for the dataset of that title and prefix; why not, when it was not

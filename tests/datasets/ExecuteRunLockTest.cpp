@@ -40,7 +40,7 @@ TEST_F(ExecuteRunLockTest, ALockTheFileSystemWillNotTakeIsNamedWithWhatToDo) {
         " cannot be locked: you may only read it, and its file system locks a file against other "
         "writers only for a user who may write it.\rIts owner, " +
         rt::userName(::getuid()) +
-        ", may let every user of the program folder read and write it; then execute the dataset "
+        ", may let every user of the program folder read and write it, then execute the dataset "
         "again.";
     const struct {
         const char* what;

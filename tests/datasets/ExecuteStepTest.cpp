@@ -1441,7 +1441,7 @@ TEST_F(ExecuteStepTest, AnotherUsersLockFileThatKeepsOthersOutIsNamedWithWhoCanM
                   " cannot be opened: " + QString::fromLocal8Bit(std::strerror(EACCES)) +
                   ".\rIts owner, " + rt::userName(::getuid()) +
                   ", may let every user of the program folder read and write "
-                  "it; then execute the dataset again.");
+                  "it, then execute the dataset again.");
     EXPECT_EQ(messages[0].title, "File Not Writable");
     EXPECT_EQ(runState(), before);
 }
