@@ -27,12 +27,11 @@ QString flag(bool on) {
 }
 
 // Line 1. The save date is the current time to the minute.
-QString dateLine(DatasetValues& values) {
+QString savedDateLine(DatasetValues& values) {
     const QDateTime now = Clock::now();
     const QTime time = now.time();
     values.DatasetSaveDate = QDateTime(now.date(), QTime(time.hour(), time.minute()));
-    return padRight(GeneralDate(values.DatasetSaveDate), 24) + Space(6) +
-           padRight(Trim(values.LastRunDate), 24);
+    return dateLine(values.DatasetSaveDate, values.LastRunDate);
 }
 
 QString windPath(const DatasetValues& values) {
@@ -139,7 +138,7 @@ QString sourceLine(const DatasetValues& values, int index) {
 
 // Run, site, meteorological and source lines: line 1 to the plume-grid line.
 void writeRunSiteSourceLines(LineWriter& out, DatasetValues& values) {
-    out.writeLine(dateLine(values));
+    out.writeLine(savedDateLine(values));
     const QString prefix = Trim(DatasetPrefix);
     out.writeLine(titleLine(DatasetName, prefix) +
                   Space(std::max<qsizetype>(0, 12 - prefix.size())));
@@ -224,6 +223,10 @@ QString yesNo(bool yes) {
 }
 
 } // namespace
+
+QString dateLine(const QDateTime& saved, const QString& runDate) {
+    return padRight(GeneralDate(saved), 24) + Space(6) + padRight(Trim(runDate), 24);
+}
 
 void writeDataset(LineWriter& out, DatasetValues& values, DE& de,
                   const ChainSectionWriter& chainSection) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,10 @@ using ChainSectionWriter = std::function<void(rt::LineWriter&)>;
 // caller commits the file.
 void writeDataset(rt::LineWriter& out, DatasetValues& values, DE& de,
                   const ChainSectionWriter& chainSection = {});
+
+// Line 1 of a dataset file: the save date and the run date (the run's stamp), each left-aligned
+// in 24 columns, 6 blanks between them.
+QString dateLine(const QDateTime& saved, const QString& runDate);
 
 // The number in SrcCntCombo made a whole number: the sources the dataset releases from.
 int sourceCount(const DatasetValues& values);

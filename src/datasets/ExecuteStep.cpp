@@ -18,6 +18,7 @@
 #include "runtime/FileKind.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
+#include "runtime/ReadingFile.h"
 #include "runtime/ReplacingFile.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
@@ -204,15 +205,17 @@ struct Refusal {
 const QLatin1String RunInProgress("Run In Progress");
 const QLatin1String FileNotWritable("File Not Writable");
 const QLatin1String ExecuteAgain(", then execute the dataset again.");
+const QLatin1String PreviewAgain(", then preview the dataset again.");
 // The mend of what lies at the name of a file the run reads or writes and is no file it can use
 // (a fifo, a folder, a device, a socket, a link where none may be), which the run never removes.
 const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
 // For a file that is marked (chattr) so that no one may change or remove it.
-const QString LiftTheMark =
-    QStringLiteral("Ask the system's administrator to lift the mark") + ExecuteAgain;
+const QLatin1String AskToLiftTheMark("Ask the system's administrator to lift the mark");
+const QString LiftTheMark = AskToLiftTheMark + ExecuteAgain;
 
 // The folders the step and the programs write in take new files, as the programs could not even
-// say why they stopped. What lies at a folder's name instead of a folder is named for what it is.
+// say why they stopped. What lies at a folder's name instead of a folder is named for what it is,
+// and a folder's mark, which lets no file be renamed into place there.
 std::optional<Refusal> folderRefusal() {
     const struct {
         const QString& folder;
@@ -223,15 +226,16 @@ std::optional<Refusal> folderRefusal() {
         const QString why = whyNoNewFile(folder);
         if (why.isEmpty()) continue;
         const QFileInfo named(QDir::cleanPath(folder));
-        const bool noFolder = !named.isDir() && (named.exists() || named.isSymLink());
+        QString mend;
+        if (!named.isDir() && (named.exists() || named.isSymLink()))
+            mend = QStringLiteral("Remove it and make a folder of that name in its place") +
+                   ExecuteAgain;
+        else if (!markOf(named.canonicalFilePath()).isEmpty())
+            mend = LiftTheMark;
         return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') +
                            f.folder + QStringLiteral(" cannot be written: ") + why +
                            QLatin1Char('.'),
-                       QStringLiteral("Folder Not Writable"),
-                       noFolder ? QStringLiteral("Remove it and make a folder of that name in its "
-                                                 "place") +
-                                      ExecuteAgain
-                                : QString()};
+                       QStringLiteral("Folder Not Writable"), mend};
     }
     return std::nullopt;
 }
@@ -243,21 +247,22 @@ std::optional<struct stat> statusAt(const QString& path) {
     return status;
 }
 
-// The program folder's lock taken, or why it cannot be: another run holds it, or its file cannot
-// be used, which for a lock file the user may not write (another user's that keeps others out)
-// its owner can mend, and for anything else at its name, a link included, the user.
+// The program folder's lock taken, or why it cannot be: another run holds it, which the user
+// waits for; its file system keeps no locks, which a program folder on a local disk mends; or its
+// file cannot be used, which for a lock file the user may not write (another user's that keeps
+// others out) its owner can mend, and for anything else at its name, a link included, the user.
 std::optional<Refusal> lockRefusal(std::optional<RunLock>& lock) {
     const std::optional<RunLockRefusal> refused = takeRunLock(lock, DatasetName, DatasetPrefix);
     if (!refused) return std::nullopt;
-    const std::optional<struct stat> file = statusAt(RunLock::path());
-    QString mend;
-    if (refused->unusable && file && !S_ISREG(file->st_mode))
-        mend = RemoveIt;
-    else if (refused->unusable && file && !userMayWrite(*file))
-        mend = QStringLiteral("Its owner, ") + userName(file->st_uid) +
-               QStringLiteral(", may let every user of the program folder read and write it; "
-                              "then execute the dataset again.");
-    return Refusal{refused->why, refused->title, mend};
+    return Refusal{refused->why, refused->title, refused->mend(ExecuteAgain)};
+}
+
+// The dataset file cannot be written, and why: the run's stamp could not be put in place.
+Refusal datasetNotWritable(const QString& file, const QString& why) {
+    return Refusal{QStringLiteral("The dataset file ") + file +
+                       QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
+                   QStringLiteral("Dataset Not Writable"),
+                   QStringLiteral("Save it under another name with Save Dataset As.")};
 }
 
 // The dataset file takes the run-date stamp, as its writer finds it, and the folder of the file
@@ -275,10 +280,7 @@ std::optional<Refusal> datasetRefusal() {
                   no;
     }
     if (why.isEmpty()) return std::nullopt;
-    return Refusal{QStringLiteral("The dataset file ") + file +
-                       QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
-                   QStringLiteral("Dataset Not Writable"),
-                   QStringLiteral("Save it under another name with Save Dataset As.")};
+    return datasetNotWritable(file, why);
 }
 
 // The mend of a file that a folder with the sticky bit keeps for its owner.
@@ -293,9 +295,9 @@ QString askOwnerToRemove(const struct stat& status) {
 // can remove.
 QString ownFileMend(const QString& file) {
     const std::optional<struct stat> status = statusAt(file);
+    if (status && !S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return RemoveIt;
+    if (!markRefusal(file).isEmpty()) return LiftTheMark;
     if (!status) return {};
-    if (!S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return RemoveIt;
-    if (markedAgainstReplacing(file)) return LiftTheMark;
     if (S_ISREG(status->st_mode) && !anyoneMayWrite(*status))
         return QStringLiteral("Every run writes this file anew: remove it, or give it write "
                               "permission") +
@@ -304,50 +306,98 @@ QString ownFileMend(const QString& file) {
     return askOwnerToRemove(*status);
 }
 
-// Every other file the run writes, in the folders found to take new files, as its writer finds
-// it: the model's input files, the programs' error file, the run's record and the dataset's seven
-// results, which the run deletes or moves aside before the programs write them anew. Each is
-// replaced whole, a link at its name included, and refused as its writer would refuse it. The
-// run record is read first, and refused as its reader would refuse it.
-std::optional<Refusal> runFileRefusal(const QStringList& lines) {
+// What the user can do about a file the run or its programs remove that the system would not let
+// go: one marked so, or kept for another user by its folder; a folder that takes no change is
+// named with its own reason.
+QString removalMend(const RemovalRefusal& refused, const QString& file) {
+    switch (refused.kind) {
+    case RemovalRefusal::Kind::Marked:
+        return LiftTheMark;
+    case RemovalRefusal::Kind::Owner:
+        if (const std::optional<struct stat> status = statusAt(file))
+            return askOwnerToRemove(*status);
+        break;
+    case RemovalRefusal::Kind::None:
+    case RemovalRefusal::Kind::Folder:
+        break;
+    }
+    return {};
+}
+
+// A file the run or its programs write, in the folders found to take new files, as refusals name
+// it.
+struct RunFile {
+    QString path;
+    const char* what;
+    // Read before it is written: the run record, to settle a run cut short.
+    bool read = false;
+    // Handed on from one program to the next, each removing its own before it writes it.
+    bool handedOn = false;
+};
+
+// Every file the run writes, in this order: the model's input files, the programs' error file,
+// the run's record, the dataset's seven results, which the run deletes or moves aside before the
+// programs write them anew, and the files the programs hand on to each other in the program
+// folder.
+QList<RunFile> runFiles(const QStringList& lines) {
     const auto inProgDir = [](const char* name) {
         return resolveCase(ProgDir + QLatin1String(name));
     };
-    QList<std::pair<QString, const char*>> files{{inProgDir("INPUT.WND"), "wind input"}};
+    QList<RunFile> files{{inProgDir("INPUT.WND"), "wind input"}};
     if (isPopulationRun(lines)) files.append({inProgDir("INPUT.POP"), "population input"});
     files.append({{inProgDir("Input.Dat"), "model input"},
                   {inProgDir("Error.Fil"), "error file"},
-                  {runRecordPath(DatasetPrefix), "run record"}});
+                  {runRecordPath(DatasetPrefix), "run record", true}});
     for (int i = 0; i < ResultFiles::Count; ++i)
         files.append({resolveCase(ResultFiles::path(i)), "result file"});
-    for (const auto& [file, what] : std::as_const(files)) {
-        const QString why = ReplacingFile::refusal(file, ReplacingFile::Link::Replaced);
-        if (why.isEmpty()) continue;
-        return Refusal{QStringLiteral("The ") + QLatin1String(what) + QLatin1Char(' ') + file +
-                           QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
-                       FileNotWritable, ownFileMend(file)};
-    }
-    if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty())
-        return Refusal{QStringLiteral("The run record ") + why + QLatin1Char('.'),
-                       QStringLiteral("File Not Readable"), RemoveIt};
-    return std::nullopt;
+    files.append({{inProgDir("Prepared.bin"), "prepared input", false, true},
+                  {inProgDir("Dispersion.bin"), "dispersion tables", false, true}});
+    return files;
 }
 
-// The files the programs hand on to each other in the program folder, which each program removes
-// before it writes its own: a file or a link there goes, anything else would stop the program.
-std::optional<Refusal> handOnRefusal() {
-    const struct {
-        const char* name;
-        const char* what;
-    } files[] = {{"Prepared.bin", "prepared input"}, {"Dispersion.bin", "dispersion tables"}};
-    for (const auto& f : files) {
-        const QString file = resolveCase(ProgDir + QLatin1String(f.name));
-        const std::optional<struct stat> status = statusAt(file);
-        if (!status || S_ISREG(status->st_mode) || S_ISLNK(status->st_mode)) continue;
-        return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') + file +
-                           QStringLiteral(" cannot be written: it is ") +
-                           fileKind(status->st_mode) + QLatin1Char('.'),
-                       FileNotWritable, RemoveIt};
+// What lies at the names of the run's files that neither the run nor its programs can replace
+// or remove (a fifo, a folder, a device, a socket), and a link at a file read first that leads to
+// one, which its reader would refuse: all named at once, as the run never removes what it did not
+// make, with what to do.
+std::optional<Refusal> nonFileRefusal(const QList<RunFile>& files) {
+    QStringList found;
+    QString title;
+    for (const RunFile& f : files) {
+        const QString named = QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ');
+        const std::optional<struct stat> status = statusAt(f.path);
+        if (status && !S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) {
+            found << named + f.path + QStringLiteral(" cannot be written: it is ") +
+                         fileKind(status->st_mode) + QLatin1Char('.');
+            if (title.isEmpty()) title = FileNotWritable;
+        } else if (const QString why = f.read ? ReadingFile::refusal(f.path) : QString();
+                   !why.isEmpty()) {
+            found << named + readFailure(f.path, why).description() + QLatin1Char('.');
+            if (title.isEmpty()) title = QStringLiteral("File Not Readable");
+        }
+    }
+    if (found.isEmpty()) return std::nullopt;
+    return Refusal{found.join(CR), title,
+                   QLatin1String(found.size() == 1 ? "Remove it" : "Remove them") + ExecuteAgain};
+}
+
+// The first of the run's files that its writer would refuse, as the writer finds it, a link at
+// its name replaced whole; for a file a program hands on, which it removes before it writes its
+// own, whether the system would let the program remove it. With what to do.
+std::optional<Refusal> runFileRefusal(const QList<RunFile>& files) {
+    for (const RunFile& f : files) {
+        QString why, mend;
+        if (f.handedOn) {
+            const RemovalRefusal refused = removalRefusal(f.path);
+            why = refused.why;
+            mend = removalMend(refused, f.path);
+        } else {
+            why = ReplacingFile::refusal(f.path, ReplacingFile::Link::Replaced);
+            mend = ownFileMend(f.path);
+        }
+        if (why.isEmpty()) continue;
+        return Refusal{QStringLiteral("The ") + QLatin1String(f.what) + QLatin1Char(' ') + f.path +
+                           QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
+                       FileNotWritable, mend};
     }
     return std::nullopt;
 }
@@ -371,27 +421,14 @@ std::optional<Refusal> deletionRefusal(std::optional<bool> deleteOldResults) {
             files.append({file, "old result", !*deleteOldResults});
     for (const Removed& r : std::as_const(files)) {
         const RemovalRefusal refused = removalRefusal(r.file);
-        QString mend;
-        switch (refused.kind) {
-        case RemovalRefusal::Kind::None:
-            continue;
-        case RemovalRefusal::Kind::Marked:
-            mend = LiftTheMark;
-            break;
-        case RemovalRefusal::Kind::Owner:
-            if (const std::optional<struct stat> status = statusAt(r.file))
-                mend = askOwnerToRemove(*status);
-            break;
-        case RemovalRefusal::Kind::Folder:
-            break;
-        }
+        if (refused.kind == RemovalRefusal::Kind::None) continue;
         return Refusal{QStringLiteral("The ") + QLatin1String(r.what) + QLatin1Char(' ') + r.file +
                            (r.movedAside ? QStringLiteral(" cannot be moved aside for the run: ")
                                          : QStringLiteral(" cannot be deleted: ")) +
                            refused.why + QLatin1Char('.'),
                        r.movedAside ? QStringLiteral("File Not Movable")
                                     : QStringLiteral("File Not Deletable"),
-                       mend};
+                       removalMend(refused, r.file)};
     }
     return std::nullopt;
 }
@@ -404,6 +441,8 @@ std::optional<Refusal> datasetLockRefusal(std::optional<DocumentLock>& lock) {
     const QString file = resolveCase(datasetFile());
     lock.emplace(ReplacingFile::replacedFile(file, ReplacingFile::Link::Followed));
     if (lock->refusal().isEmpty()) return std::nullopt;
+    // A lock the file system refuses for this user keeps the stamp out as a read-only file does.
+    if (!lock->inUse()) return datasetNotWritable(file, lock->refusal());
     return Refusal{QStringLiteral("The dataset file ") + file + QStringLiteral(" is in use: ") +
                        lock->refusal() + QLatin1Char('.'),
                    QStringLiteral("Dataset In Use"),
@@ -427,10 +466,11 @@ struct RunHold {
 // Takes the program folder's run lock and the dataset file's lock and reads the dataset file's
 // lines when nothing stands in the way of the run, checked in this order: the folders take new
 // files, no other run holds the folder and its lock file can be used, the run may write the
-// dataset file, no save holds it, the run may write every other file it writes, may read the run
-// record, may delete or move aside what it deletes or moves (the old results as
-// `deleteOldResults` says, none before the user has answered), and its programs may replace the
-// files they hand on. Creates, writes and removes nothing but the lock file.
+// dataset file, no save holds it, the run may delete or move aside what it deletes or moves (the
+// old results as `deleteOldResults` says, none before the user has answered), nothing but files
+// and links lies at the names of the files it and its programs write (all named at once), it may
+// write every other file it writes, and its programs may remove the files they hand on. Creates,
+// writes and removes nothing but the lock file.
 std::optional<Refusal> runRefusal(RunHold& hold, QStringList& lines,
                                   std::optional<bool> deleteOldResults) {
     if (std::optional<Refusal> folder = folderRefusal()) return folder;
@@ -439,24 +479,49 @@ std::optional<Refusal> runRefusal(RunHold& hold, QStringList& lines,
     if (std::optional<Refusal> inUse = datasetLockRefusal(hold.dataset)) return inUse;
     lines = readLines(datasetFile());
     if (std::optional<Refusal> removal = deletionRefusal(deleteOldResults)) return removal;
-    if (std::optional<Refusal> file = runFileRefusal(lines)) return file;
-    return handOnRefusal();
+    const QList<RunFile> files = runFiles(lines);
+    if (std::optional<Refusal> nonFiles = nonFileRefusal(files)) return nonFiles;
+    return runFileRefusal(files);
+}
+
+// A run of the dataset cut short is settled before the dataset is run or previewed, its earlier
+// results put back from where it kept them aside: one the system would not let go from there is
+// named, with what to do (`again`: ", then execute the dataset again."), before anything is
+// settled.
+std::optional<Refusal> putBackRefusal(QLatin1String again) {
+    const std::optional<KeptAsideRefusal> kept = keptAsideRefusal(DatasetPrefix);
+    if (!kept) return std::nullopt;
+    return Refusal{QStringLiteral("The earlier result ") + kept->file +
+                       QStringLiteral(", kept aside by a run of this dataset that was cut short, "
+                                      "cannot be put back: ") +
+                       kept->refused.why + QLatin1Char('.'),
+                   QStringLiteral("File Not Movable"),
+                   kept->refused.kind == RemovalRefusal::Kind::Marked ? AskToLiftTheMark + again
+                                                                      : QString()};
 }
 
 // Settles a run of the dataset that was cut short, once nothing else stands in the way; refused,
 // with nothing changed, while another instance of the program runs the dataset.
 std::optional<Refusal> settleRefusal() {
     if (settleUnfinishedRun(DatasetPrefix) != UnfinishedRun::Live) return std::nullopt;
-    return Refusal{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress, {}};
+    const RunLockRefusal running{runningElsewhere(DatasetName, DatasetPrefix), RunInProgress,
+                                 RunLockRefusal::Running};
+    return Refusal{running.why, running.title, running.mend(ExecuteAgain)};
+}
+
+// Tells the user that the dataset cannot be executed or previewed (`step`), why and what to do.
+void sayRefusal(const char* step, const Refusal& refusal) {
+    prompter().beep();
+    prompter().msgBox(QStringLiteral("Can not ") + QLatin1String(step) +
+                          QStringLiteral(" Dataset - ") + DatasetName + CR + refusal.why +
+                          (refusal.mend.isEmpty() ? QString() : CR + refusal.mend),
+                      MsgButtons::OKOnly, MsgIcon::Exclamation, refusal.title);
 }
 
 // Tells the user that the run cannot begin, why and what to do, the locks let go first.
 void sayCannotExecute(RunHold& hold, const Refusal& refusal) {
     hold.release();
-    prompter().beep();
-    prompter().msgBox(QStringLiteral("Can not Execute Dataset - ") + DatasetName + CR +
-                          refusal.why + (refusal.mend.isEmpty() ? QString() : CR + refusal.mend),
-                      MsgButtons::OKOnly, MsgIcon::Exclamation, refusal.title);
+    sayRefusal("Execute", refusal);
 }
 
 } // namespace
@@ -476,6 +541,7 @@ bool ExecProgs(bool deleteOldResults) {
                                   QStringLiteral("Missing Values"),
                                   {}};
         }
+        if (!refusal) refusal = putBackRefusal(ExecuteAgain);
         if (!refusal) refusal = settleRefusal();
         if (refusal) {
             sayCannotExecute(hold, *refusal);
@@ -531,6 +597,7 @@ bool ExecuteChosenDataset() {
             RunHold hold;
             QStringList lines;
             std::optional<Refusal> refusal = runRefusal(hold, lines, std::nullopt);
+            if (!refusal) refusal = putBackRefusal(ExecuteAgain);
             if (!refusal) refusal = settleRefusal();
             if (refusal) sayCannotExecute(hold, *refusal);
             return !refusal;
@@ -552,14 +619,17 @@ bool ExecuteChosenDataset() {
 
 bool LoadPreview(Controller& controller) {
     return handled("LoadPreview", Module, [&] {
-        // The run a record at the name stood for cannot be known while it cannot be read.
-        if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty()) {
-            prompter().beep();
-            prompter().msgBox(QStringLiteral("Can not Preview Dataset - ") + DatasetName + CR +
-                                  QStringLiteral("The run record ") + why + QLatin1Char('.') + CR +
-                                  QStringLiteral("Remove it, then preview the dataset again."),
-                              MsgButtons::OKOnly, MsgIcon::Exclamation,
-                              QStringLiteral("File Not Readable"));
+        // The run a record at the name stood for cannot be known while it cannot be read, nor
+        // settled while what it kept aside cannot be put back.
+        std::optional<Refusal> refusal;
+        if (const QString why = runRecordRefusal(DatasetPrefix); !why.isEmpty())
+            refusal = Refusal{QStringLiteral("The run record ") + why + QLatin1Char('.'),
+                              QStringLiteral("File Not Readable"),
+                              QStringLiteral("Remove it") + PreviewAgain};
+        else
+            refusal = putBackRefusal(PreviewAgain);
+        if (refusal) {
+            sayRefusal("Preview", *refusal);
             controller.ResetMenu2();
             return false;
         }

@@ -298,6 +298,20 @@ void RunResults::settle() {
     settleRecorded(record_);
 }
 
+std::optional<KeptAsideRefusal> keptAsideRefusal(const QString& prefix) {
+    const std::optional<RunRecord> record = readRunRecord(prefix);
+    if (!record || record->state == RunRecord::State::Done || record->process.isLive())
+        return std::nullopt;
+    for (const QString& kept : record->kept) {
+        const QString hidden = QDir(outputFolder()).filePath(kept);
+        if (kept.isEmpty() || !isResult(hidden)) continue;
+        if (const rt::RemovalRefusal refused = rt::removalRefusal(hidden);
+            refused.kind != rt::RemovalRefusal::Kind::None)
+            return KeptAsideRefusal{hidden, refused};
+    }
+    return std::nullopt;
+}
+
 UnfinishedRun settleUnfinishedRun(const QString& prefix) {
     std::optional<RunRecord> record = readRunRecord(prefix);
     if (!record || record->state == RunRecord::State::Done) return UnfinishedRun::None;
@@ -313,6 +327,8 @@ UnfinishedRun settleUnfinishedRun(const QString& prefix) {
 
 void settleUnfinishedRuns() {
     for (const QString& prefix : runRecordPrefixes())
-        handled("settleUnfinishedRuns", "Globals", [&] { settleUnfinishedRun(prefix); });
+        handled("settleUnfinishedRuns", "Globals", [&] {
+            if (!keptAsideRefusal(prefix)) settleUnfinishedRun(prefix);
+        });
     removeRecordLeftovers();
 }

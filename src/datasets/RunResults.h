@@ -2,10 +2,12 @@
 
 #include "frame/ResultFiles.h"
 #include "frame/RunRecord.h"
+#include "runtime/WritePermission.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The open dataset's result files around one run of the computation programs, so that the
 // output folder holds the files of one run: the run's own when it completes, the earlier run's
@@ -61,8 +63,23 @@ enum class UnfinishedRun { None, Settled, Live };
 // cannot be put in its place; the record then stays unfinished for the next try.
 UnfinishedRun settleUnfinishedRun(const QString& prefix);
 
+// An earlier result that the dataset's unfinished run kept aside and that the system would not
+// let its settling move from its hidden name, put back or dropped: the hidden file and why
+// (rt::removalRefusal).
+struct KeptAsideRefusal {
+    QString file;
+    rt::RemovalRefusal refused;
+};
+
+// The first such file of the dataset's run that its record shows unfinished, when no process
+// that lives runs it, asked without changing anything; none when nothing stands in the way of
+// its settling.
+std::optional<KeptAsideRefusal> keptAsideRefusal(const QString& prefix);
+
 // Settles the unfinished runs of every dataset, as the program starts; a failure is logged for
-// each record and the others are settled all the same. Then removes the hidden files of run
+// each record and the others are settled all the same. A run whose kept-aside results cannot be
+// moved (keptAsideRefusal) is left as it is, to be named when its dataset is executed or
+// previewed. Then removes the hidden files of run
 // records that writers killed on the way left in the output folder (".<record>.<8 hex
 // digits>.saving" of a record of any dataset prefix): this user's regular files that no writer
 // holds, never a link, a folder or another kind of file.

@@ -6,6 +6,7 @@
 #include "datasets/DatasetWriter.h"
 #include "datasets/Ingrowth.h"
 #include "datasets/PassOver.h"
+#include "datasets/TitleLine.h"
 #include "frame/BusyGuard.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
@@ -48,26 +49,53 @@ void storeComments(DE& de, const QVariant& recID, const DatasetValues& values) {
     rs.update();
 }
 
-// What replacing the file came to: the failures the writer passed over on the way, or what held
-// the file all the wait, which left it and its backup as they were.
+// What replacing the file came to: the failures the writer passed over on the way, or why the
+// file could not be locked (what held it all the wait, `inUse`, or why its file system would not
+// lock it for this user), which left it and its backup as they were.
 struct Replacement {
     QList<ErrObject> passedOver;
-    QString inUse;
+    QString notLocked;
+    bool inUse = false;
 };
 
-// The new file in place of the old one, the old one kept as the backup. Both under the file's
-// lock, so that the backup is the very text replaced and a run that stamps the file, or another
-// save, lands wholly before or after.
+// The run date that the dataset file at `path` holds, as the reader takes it, where the file is
+// the open dataset's: its title line names the dataset's title and prefix. None where it holds
+// another dataset (one a Save As replaces), or none that can be read.
+std::optional<QString> runDateOf(const QString& path) {
+    QStringList lines;
+    try {
+        lines = rt::readLines(path);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+    if (lines.size() < 2 || lines[0].size() < 30 ||
+        rt::RTrim(lines[1]) != titleLine(DatasetName, DatasetPrefix))
+        return std::nullopt;
+    return rt::Trim(rt::Mid(lines[0], 31));
+}
+
+// The new text in place of the old one, the old one kept as the backup. The text is made whole
+// first, the chains' ingrowth with it, and written under the file's lock, so that the backup is
+// the very text replaced, a run that stamps the file, or another save, lands wholly before or
+// after, and the run date is the one the file holds then: a run in another window since the
+// dataset was read keeps its stamp. The file it is written to is made first, so that a folder
+// that takes none fails the save before the ingrowth is computed.
 Replacement replaceFile(const QString& file, DatasetValues& values, DE& de, ChainLookup& lookup,
                         ChainProgress& progress) {
     const PassedOverFailures passedOver;
     rt::LineWriter out(file, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
-    writeDataset(out, values, de, chainSectionWriter(values, de, lookup, progress));
-    out.flush();
+    rt::LineWriter text;
+    writeDataset(text, values, de, chainSectionWriter(values, de, lookup, progress));
     const QString dataset = rt::resolveCase(file);
     const rt::DocumentLock lock(
         rt::ReplacingFile::replacedFile(dataset, rt::ReplacingFile::Link::Followed));
-    if (!lock.refusal().isEmpty()) return {{}, lock.refusal()};
+    if (!lock.refusal().isEmpty()) return {{}, lock.refusal(), lock.inUse()};
+    if (const std::optional<QString> ran = runDateOf(dataset)) values.LastRunDate = *ran;
+    QByteArray written = text.written();
+    written.replace(0, written.indexOf("\r\n"),
+                    dateLine(values.DatasetSaveDate, values.LastRunDate).toLatin1());
+    out.write(QString::fromLatin1(written));
+    out.flush();
     // A backup that is a link is replaced by the copy: the file it named is no backup of this
     // dataset and stays as it was.
     if (QFileInfo(dataset).isFile())
@@ -183,8 +211,12 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
         recID = catalogueRow(de);
         replaced = replaceFile(file, values, de, lookup, progress);
     }
-    if (!replaced.inUse.isEmpty()) {
-        sayInUse(rt::resolveCase(file), replaced.inUse);
+    if (replaced.inUse) {
+        sayInUse(rt::resolveCase(file), replaced.notLocked);
+        return outcome;
+    }
+    if (!replaced.notLocked.isEmpty()) {
+        sayNotWritable({"dataset file", rt::resolveCase(file), replaced.notLocked});
         return outcome;
     }
     outcome.written = true;

@@ -31,14 +31,18 @@ struct SaveOutcome {
 //    Dataset As;
 //  - the catalogue row of DatasetDir and DatasetPrefix is found next; without one the save
 //    fails before anything is written;
-//  - the file is written whole to a temporary beside it, with the decay chains (`lookup`) and
-//    their ingrowth (shown by `progress`) under the busy guard; only then, under the file's
-//    rt::DocumentLock, is the old file copied to the backup (the path with "Bak" for its last
-//    three characters), and the new one put in its place; a failure up to here leaves the file
-//    and the backup as they were. A file that another program holds longer than a writer waits
-//    (a run stamping it) fails the save, logged and named with what holds it in a message
-//    ("Dataset In Use"). A file that is a link is written through to the file it names, the link
-//    staying a link; a backup that is a link is replaced by the copy;
+//  - a temporary is made beside the file, and the text made whole, with the decay chains
+//    (`lookup`) and their ingrowth (shown by `progress`) under the busy guard; only then, under
+//    the file's rt::DocumentLock, is the text given the run date the file holds (where the file's
+//    title line names the open dataset: a run in another window since it was read keeps its
+//    stamp, and values.LastRunDate takes it) and written to the temporary, the old file copied to
+//    the backup (the path with "Bak" for its last three characters), and the new one put in its
+//    place; a failure up to here leaves the file and the backup as they were. A file that another
+//    program holds longer than a writer waits (a run stamping it) fails the save, logged and named
+//    with what holds it in a message ("Dataset In Use"); one that its file system will not lock for
+//    this user fails it as a file the writer refuses does ("Dataset Not Writable"). A file that is
+//    a link is written through to the file it names, the link staying a link; a backup that is a
+//    link is replaced by the copy;
 //  - the trimmed comments are stored in the catalogue row.
 // Steps of the writer that failed and were passed over (from the first nuclide block on) leave
 // the file in place and are logged together once ("SaveData", "Globals"); the save then counts

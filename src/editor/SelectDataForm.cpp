@@ -294,16 +294,19 @@ void SelectDataForm::createInputFile(const CatalogueEntry& entry) {
         return true;
     });
     prompter().beep();
-    if (refused)
-        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + refused->why,
+    if (refused) {
+        const QString mend = refused->mend(QStringLiteral(", then create INPUT.DAT again."));
+        prompter().msgBox(QStringLiteral("INPUT.DAT Has Not Been Created") + CR + refused->why +
+                              (mend.isEmpty() ? QString() : CR + mend),
                           MsgButtons::OKOnly, MsgIcon::Exclamation, refused->title);
-    else if (copied)
+    } else if (copied) {
         prompter().msgBox(QStringLiteral("INPUT.DAT Has Been Created"), MsgButtons::OKOnly,
                           MsgIcon::Information, QStringLiteral("Finished"));
-    else
+    } else {
         prompter().msgBox(
             QStringLiteral("Error") + CR + QStringLiteral("INPUT.DAT Has Not Been Created"),
             MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("File Not Created"));
+    }
     hide();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/Global.h"
 #include "frame/RunRecord.h"
 #include "runtime/FileKind.h"
+#include "runtime/FileLocking.h"
 #include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/WritePermission.h"
@@ -137,7 +138,7 @@ int replaceLockFile() {
     QByteArray hidden = path + ".XXXXXX";
     Descriptor fd(::mkostemp(hidden.data(), O_CLOEXEC));
     if (fd.get() < 0) throw lockError(" cannot be replaced", systemReason(errno));
-    if (::fchmod(fd.get(), LockMode) != 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
+    if (::fchmod(fd.get(), LockMode) != 0 || rt::lockFile(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
         ::rename(hidden.constData(), path.constData()) != 0) {
         const int error = errno;
         ::unlink(hidden.constData());
@@ -199,7 +200,9 @@ QString RunLock::path() {
 RunLock::RunLock(const QString& dataset, const QString& prefix) {
     for (int look = 0;; ++look) {
         LockFile file = openLockFile();
-        if (::flock(file.fd.get(), LOCK_EX | LOCK_NB) == 0) {
+        const bool locked = rt::lockFile(file.fd.get(), LOCK_EX | LOCK_NB) == 0;
+        const int error = errno;
+        if (locked) {
             if (const std::optional<struct stat> status = lockedAtItsName(file.fd.get())) {
                 if (!writableInPlace(file, *status)) {
                     fd_ = replaceLockFile();
@@ -214,8 +217,11 @@ RunLock::RunLock(const QString& dataset, const QString& prefix) {
                 writeHolder(fd_, dataset, prefix);
                 return;
             }
-        } else if (errno != EWOULDBLOCK && errno != EINTR) {
-            throw lockError(" cannot be locked", systemReason(errno));
+        } else if (rt::keepsNoLocks(error)) {
+            keepsNoLocks_ = true;
+            return;
+        } else if (!rt::heldByAnother(error) && error != EINTR) {
+            throw lockError(" cannot be locked", rt::whyNotLocked(file.fd.get(), error));
         } else if (const std::optional<Holder> holder = readHolder(file.fd.get())) {
             holderDataset_ = holder->dataset;
             holderPrefix_ = holder->prefix;
@@ -239,6 +245,10 @@ void RunLock::release() {
 }
 
 QString RunLock::refusal() const {
+    if (keepsNoLocks_)
+        return QStringLiteral("The program folder ") + ProgDir +
+               QStringLiteral(" is on a file system that keeps no locks: two TORIX-PCs could run "
+                              "datasets in it at once and overwrite each other's files.");
     return runningElsewhere(holderDataset_, holderPrefix_);
 }
 
@@ -249,14 +259,37 @@ QString runningElsewhere(const QString& dataset, const QString& prefix) {
            QStringLiteral(" (") + prefix + QStringLiteral(") in this program folder.");
 }
 
+QString RunLockRefusal::mend(const QString& again) const {
+    switch (reason) {
+    case Running:
+        return QStringLiteral("Wait until that run has ended") + again;
+    case NoLocks:
+        return QStringLiteral("Run TORIX-PC from a program folder on a local disk") + again;
+    case Unusable:
+        break;
+    }
+    struct stat file {};
+    if (::lstat(QFile::encodeName(RunLock::path()).constData(), &file) != 0) return {};
+    if (!S_ISREG(file.st_mode)) return QStringLiteral("Remove it") + again;
+    if (!rt::userMayWrite(file))
+        return QStringLiteral("Its owner, ") + rt::userName(file.st_uid) +
+               QStringLiteral(", may let every user of the program folder read and write it") +
+               again;
+    return {};
+}
+
 std::optional<RunLockRefusal> takeRunLock(std::optional<RunLock>& lock, const QString& dataset,
                                           const QString& prefix) {
     try {
         lock.emplace(dataset, prefix);
     } catch (const RuntimeError& e) {
         return RunLockRefusal{QStringLiteral("The run lock ") + e.description() + QLatin1Char('.'),
-                              QStringLiteral("File Not Writable"), true};
+                              QStringLiteral("File Not Writable"), RunLockRefusal::Unusable};
     }
-    if (!lock->held()) return RunLockRefusal{lock->refusal(), QStringLiteral("Run In Progress")};
-    return std::nullopt;
+    if (lock->held()) return std::nullopt;
+    if (lock->keepsNoLocks())
+        return RunLockRefusal{lock->refusal(), QStringLiteral("Folder Keeps No Locks"),
+                              RunLockRefusal::NoLocks};
+    return RunLockRefusal{lock->refusal(), QStringLiteral("Run In Progress"),
+                          RunLockRefusal::Running};
 }

@@ -66,7 +66,10 @@ void weightedTotals(ResultFile& f, const PreparedInput& p, const ReleaseOrigins&
         wrapped(QStringLiteral("chi/Q and D/Q of every node and source, depleted and with decay "
                                "and growth in transit, weighted by the releases (Ci/y) of the node "
                                "from the source, each part of a node's release by its origin with "
-                               "its own transit, as the air concentrations take them."),
+                               "its own transit, as the air concentrations take them. A member "
+                               "formed in the air goes on growing in flight from what left the "
+                               "stack, so where members grow the weighted chi/Q can exceed the "
+                               "undepleted one."),
                 ResultFile::Width);
     if (w.releases <= 0) {
         f.keepTogether(lead << QStringLiteral("No node has a release: there is no "

@@ -78,10 +78,14 @@ const QList<Entry>& entries() {
         {QStringLiteral("Occupancy"), number(Occupancy),
          QStringLiteral("screening: all year at the place")},
         {QStringLiteral("Radon-222 outdoors"),
-         QStringLiteral("equilibrium factor %1; %2 nSv per (Bq h/m3) of equilibrium equivalent "
-                        "concentration; %3 h/y")
-             .arg(number(RadonEquilibriumFactor), number(RadonDosePerExposure * 1e9),
-                  number(HoursPerYear)),
+         QStringLiteral("the working level and dose of the short-lived progeny radon-222 forms, "
+                        "by their equilibrium equivalent concentration EEC = %1 C(Po-218) + %2 "
+                        "C(Pb-214) + %3 C(Bi-214) in the run's air; one working level %4 Bq/m3 "
+                        "of EEC; %5 nSv per (Bq h/m3) of EEC; %6 h/y; equilibrium factor %7 where "
+                        "the run does not follow the progeny")
+             .arg(number(Po218Weight), number(Pb214Weight), number(Bi214Weight),
+                  number(EquilibriumEquivalentPerWorkingLevel), number(RadonDosePerExposure * 1e9),
+                  number(HoursPerYear), number(RadonEquilibriumFactor)),
          Unscear},
         {QStringLiteral("Risk per effective dose"),
          number(RiskPerSievert) + QStringLiteral(" per Sv (cancer and heritable effects, whole "

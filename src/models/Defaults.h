@@ -41,7 +41,13 @@ constexpr double VegetablesPerYear = 410; // kg fresh/y: leafy vegetables 1/4, p
 constexpr double MilkPerYear = 250;       // L/y
 constexpr double MeatPerYear = 100;       // kg/y
 // Radon-222 outdoors (UNSCEAR 2000 Report, annex B): the dose per exposure to the equilibrium
-// equivalent concentration holds the short-lived progeny.
+// equivalent concentration of its short-lived progeny, the concentration of radon in
+// equilibrium with them that carries their potential alpha energy: 0.105 C(Po-218) +
+// 0.516 C(Pb-214) + 0.379 C(Bi-214). One working level is an equilibrium equivalent
+// concentration of 3700 Bq/m3 (100 pCi/L of radon in equilibrium). The outdoor equilibrium
+// factor stands in where the run does not follow the progeny.
+constexpr double Po218Weight = 0.105, Pb214Weight = 0.516, Bi214Weight = 0.379;
+constexpr double EquilibriumEquivalentPerWorkingLevel = 3700; // Bq/m3
 constexpr double RadonEquilibriumFactor = 0.6;
 constexpr double RadonDosePerExposure = 9e-9; // Sv per (Bq h/m3)
 constexpr double HoursPerYear = 8766;

@@ -11,13 +11,13 @@ double externalDose(double concentration, double coefficient, double secondsPerY
     return concentration * coefficient * secondsPerYear * occupancy;
 }
 
-double radonDose(double air) {
-    return defaults::RadonEquilibriumFactor * air * defaults::RadonDosePerExposure *
-           defaults::HoursPerYear * defaults::Occupancy;
+double radonDose(double equilibriumEquivalent) {
+    return equilibriumEquivalent * defaults::RadonDosePerExposure * defaults::HoursPerYear *
+           defaults::Occupancy;
 }
 
-double workingLevel(double air) {
-    return air / BqPerCubicMetrePerPicocuriePerLitre * defaults::RadonEquilibriumFactor / 100;
+double workingLevel(double equilibriumEquivalent) {
+    return equilibriumEquivalent / defaults::EquilibriumEquivalentPerWorkingLevel;
 }
 
 } // namespace models

@@ -20,11 +20,11 @@ double externalDose(double concentration, double coefficient,
                     double secondsPerYear = SecondsPerYear, double occupancy = defaults::Occupancy);
 
 // Radon-222 and its short-lived progeny outdoors (UNSCEAR 2000 Report, annex B): the
-// equilibrium equivalent concentration F x C times 9 nSv per (Bq h/m3) times the hours of the
-// year at the place; `air` in Bq/m3.
-double radonDose(double air);
-// The working level of radon-222 at `air` Bq/m3: C in pCi/L x F / 100.
-double workingLevel(double air);
+// equilibrium equivalent concentration of the progeny (Bq/m3) times 9 nSv per (Bq h/m3) times
+// the hours of the year at the place.
+double radonDose(double equilibriumEquivalent);
+// The working level (WL) of an equilibrium equivalent concentration in Bq/m3.
+double workingLevel(double equilibriumEquivalent);
 
 // Lifetime detriment of a dose (ICRP Publication 103, whole population); it describes a
 // population, not one person.

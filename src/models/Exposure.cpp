@@ -22,9 +22,9 @@ namespace {
 using Values = std::vector<double>; // by cell, as SectorTable holds them
 using Doses = std::array<std::optional<Values>, PathwayCount>;
 
-void add(Values& sum, const Values& values) {
+void add(Values& sum, const Values& values, double scale = 1) {
     for (size_t c = 0; c < sum.size(); ++c)
-        sum[c] += values[c];
+        sum[c] += scale * values[c];
 }
 
 // Adds the doses that were computed; a pathway computed for neither stays absent.
@@ -59,10 +59,14 @@ double weightedMean(const Values& values, const Values& weights) {
 
 // One node's concentrations from one source, or from all.
 struct Concentrations {
+    explicit Concentrations(size_t cells = 0) : air(cells), deposition(cells), ground(cells) {}
+
     Values air, deposition, ground; // Bq/m3, Bq/(m2 s), Bq/m2
     // The air whose inhalation the node's dose counts, where it is less than all of it: that of
     // radon's short-lived progeny apart from what a radon-222 node forms.
     std::optional<Values> breathed;
+    // Of a radon-222 node: the equilibrium equivalent concentration its dose takes, Bq/m3.
+    std::optional<Values> equilibriumEquivalent;
 };
 
 struct Foods {
@@ -75,11 +79,13 @@ class Computation {
 public:
     Computation(const PreparedInput& p, const DispersionTables& t, const ReleaseOrigins& origins)
         : p_(p), cells_(size_t(SectorCount * p.distances.size())),
-          weights_(areaWeights(p.annulusBounds)), ground_(groundBuildUp(p)) {
+          weights_(areaWeights(p.annulusBounds)), ground_(groundBuildUp(p, origins.released())) {
         const QList<Node>& nodes = p.nodes.nodes;
         for (int j = 0; j < nodes.size(); ++j) {
             radonInRun_ = radonInRun_ || isRadon222(nodes[j].name);
             inhalationInRadon_ << origins.inhalationInRadon(j);
+            byEquilibriumFactor_ << !origins.radonProgenyNotFollowed(j).isEmpty();
+            if (equilibriumEquivalentWeight(nodes[j].name) > 0) weighed_ << j;
             QHash<int, const DepletedTables*>& tables = tables_.emplace_back();
             for (int transit : origins.transitsOf(j)) {
                 const DepletedTables* found = t.of(depletionOf(p, j, origins.transits()[transit]));
@@ -92,30 +98,27 @@ public:
 
     bool radonInRun() const { return radonInRun_; }
     bool inhalationInRadon(int j) const { return inhalationInRadon_[j]; }
+    bool byEquilibriumFactor(int j) const { return byEquilibriumFactor_[j]; }
 
     // The node's concentrations from source i for the releases `r`: in the air and of the
     // deposition each part of its release depleted with its own decay in transit; on the
     // ground its own and each depositing ancestor's deposition grown into it (Ci/y x 1/m2 x y).
     Concentrations fromSource(int j, int i, const NodeReleases& r) const {
         const QList<ReleasePart>& parts = r[j][size_t(i)];
-        Concentrations c{Values(cells_), Values(cells_), Values(cells_), std::nullopt};
+        Concentrations c(cells_);
         const bool partlyInRadon = isShortLivedRadonProgeny(p_.nodes.nodes[j].name) &&
                                    std::any_of(parts.begin(), parts.end(),
-                                               [](const ReleasePart& x) { return x.throughRadon; });
+                                               [](const ReleasePart& x) { return x.radon >= 0; });
         if (partlyInRadon) c.breathed.emplace(cells_);
         for (const ReleasePart& part : parts) {
             const DepletedTables& tables = *tables_[j].value(part.transit);
             const double rate = part.release * BqPerCi / SecondsPerYear; // Bq/s
-            const Values& chi = tables.chi[i].values;
-            const Values& deposition = tables.deposition[i].values;
-            for (size_t cell = 0; cell < cells_; ++cell) {
-                c.air[cell] += rate * chi[cell];
-                c.deposition[cell] += rate * deposition[cell];
-            }
-            if (!partlyInRadon || part.throughRadon) continue;
-            for (size_t cell = 0; cell < cells_; ++cell)
-                (*c.breathed)[cell] += rate * chi[cell];
+            add(c.air, tables.chi[i].values, rate);
+            add(c.deposition, tables.deposition[i].values, rate);
+            if (partlyInRadon && part.radon < 0) add(*c.breathed, tables.chi[i].values, rate);
         }
+        if (isRadon222(p_.nodes.nodes[j].name))
+            c.equilibriumEquivalent = equilibriumEquivalent(j, i, r, c.air);
         for (const GroundTerm& term : ground_[j])
             for (const ReleasePart& part : r[term.ancestor][size_t(i)]) {
                 const double scale = part.release * BqPerCi * term.factor;
@@ -126,6 +129,24 @@ public:
                     c.ground[cell] += scale * perRelease[cell];
             }
         return c;
+    }
+
+    // Radon-222 node j's equilibrium equivalent concentration from source i for the releases
+    // `r`: of the parts of its short-lived progeny formed through it, each as the air takes it;
+    // where the run does not follow them, its own air `air` at the outdoor equilibrium factor.
+    Values equilibriumEquivalent(int j, int i, const NodeReleases& r, const Values& air) const {
+        Values eec(cells_);
+        if (byEquilibriumFactor_[j]) {
+            add(eec, air, defaults::RadonEquilibriumFactor);
+            return eec;
+        }
+        for (int k : weighed_)
+            for (const ReleasePart& part : r[k][size_t(i)])
+                if (part.radon == j)
+                    add(eec, tables_[k].value(part.transit)->chi[i].values,
+                        equilibriumEquivalentWeight(p_.nodes.nodes[k].name) * part.release *
+                            BqPerCi / SecondsPerYear);
+        return eec;
     }
 
     // The share c when the releases `r` that reach the node, in the air and on the ground, are
@@ -145,7 +166,7 @@ public:
                 for (const ReleasePart& w : whole[node][i]) {
                     const auto part = std::find_if(
                         r[node][i].begin(), r[node][i].end(), [&](const ReleasePart& x) {
-                            return x.transit == w.transit && x.throughRadon == w.throughRadon;
+                            return x.transit == w.transit && x.radon == w.radon;
                         });
                     compare(part != r[node][i].end() ? part->release : 0, w.release);
                 }
@@ -153,6 +174,10 @@ public:
         compareNode(j);
         for (const GroundTerm& term : ground_[j])
             compareNode(term.ancestor);
+        // Radon's dose takes the air of the progeny it forms.
+        if (isRadon222(p_.nodes.nodes[j].name))
+            for (int k : weighed_)
+                compareNode(k);
         return uniform ? share : std::nullopt;
     }
 
@@ -253,7 +278,7 @@ public:
         const bool inRadon = inhalationInRadon_[j];
         const Values& breathed = c.breathed ? *c.breathed : c.air;
         per(Pathway::Inhalation, [&](size_t cell) {
-            return byRadon   ? radonDose(c.air[cell])
+            return byRadon   ? radonDose((*c.equilibriumEquivalent)[cell])
                    : inRadon ? 0.0
                              : inhalationDose(breathed[cell], *n.coefficients.inhalation);
         });
@@ -283,13 +308,17 @@ public:
     Doses overSources(int j, const NodeReleases& r, Concentrations& all,
                       const std::function<void(int, const Doses&)>& perSource) const {
         const FoodModel model = foodModelOf(p_.nodes.nodes[j]);
-        all = {Values(cells_), Values(cells_), Values(cells_), std::nullopt};
+        all = Concentrations(cells_);
         Doses dose;
         for (int i = 0; i < p_.sourceCount(); ++i) {
             const Concentrations c = fromSource(j, i, r);
             add(all.air, c.air);
             add(all.deposition, c.deposition);
             add(all.ground, c.ground);
+            if (c.equilibriumEquivalent) {
+                if (!all.equilibriumEquivalent) all.equilibriumEquivalent.emplace(cells_);
+                add(*all.equilibriumEquivalent, *c.equilibriumEquivalent);
+            }
             const Doses fromSource = dosesOf(j, c, foodsOf(model, c));
             if (perSource) perSource(i, fromSource);
             add(dose, fromSource, cells_);
@@ -306,6 +335,8 @@ private:
     const QList<QList<GroundTerm>> ground_;
     bool radonInRun_ = false;
     QList<bool> inhalationInRadon_;
+    QList<bool> byEquilibriumFactor_; // by node: radon-222 without the progeny followed
+    QList<int> weighed_; // the nodes whose air gives radon's equilibrium equivalent concentration
     // By node: the tables of each transit of its parts (ReleaseOrigins::transits()).
     QList<QHash<int, const DepletedTables*>> tables_;
 };
@@ -432,6 +463,9 @@ Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
         n.deposition = tableOf(std::move(all.deposition), distances);
         n.ground = tableOf(std::move(all.ground), distances);
         n.inhalationInRadon = computation.inhalationInRadon(j);
+        n.byEquilibriumFactor = computation.byEquilibriumFactor(j);
+        if (all.equilibriumEquivalent)
+            n.equilibriumEquivalent = tableOf(std::move(*all.equilibriumEquivalent), distances);
     }
     choosePlace(e, p);
     if (p.input.doseFactors) computeReleased(e, computation, p, origins);

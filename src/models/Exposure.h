@@ -41,6 +41,11 @@ struct NodeExposure {
     std::array<std::optional<SectorTable>, PathwayCount> dose;
     // The node's inhalation dose is held in radon-222's.
     bool inhalationInRadon = false;
+    // Of a radon-222 node: the equilibrium equivalent concentration (Bq/m3) of the short-lived
+    // progeny it forms, which its working level and dose take; and whether it is its own
+    // concentration at the outdoor equilibrium factor, the run not following the progeny.
+    std::optional<SectorTable> equilibriumEquivalent;
+    bool byEquilibriumFactor = false;
 
     // Whether any of the node is in the air of some cell.
     bool inAir() const;

@@ -14,6 +14,17 @@ namespace models {
 
 namespace {
 
+// A value of the node that a food's dose would take, where it has none: "not used" where the
+// food holds nothing of the node when eaten, so that its dose is a computed 0 without it.
+QString foodValue(const std::optional<double>& value, const Node& n,
+                  std::initializer_list<Pathway> foods, bool& notUsed) {
+    if (value || !std::all_of(foods.begin(), foods.end(),
+                              [&](Pathway food) { return emptyWhenEaten(n, food); }))
+        return sci(value, QStringLiteral("no value"));
+    notUsed = true;
+    return padLeft(QStringLiteral("not used"), 10);
+}
+
 void coefficients(ResultFile& f, const PreparedInput& p, const Exposure& e) {
     const QString none = QStringLiteral("no value");
     const ResultFile::TableHead head{
@@ -30,28 +41,38 @@ void coefficients(ResultFile& f, const PreparedInput& p, const Exposure& e) {
     const QString specific = padLeft(QStringLiteral("sp. act."), 10);
     QList<QStringList> rows;
     const QList<Node>& nodes = p.nodes.nodes;
+    bool notUsed = false;
     for (int j = 0; j < nodes.size(); ++j) {
         const Node& n = nodes[j];
         const bool byRadon = isRadon222(n.name) || e.nodes[j].inhalationInRadon;
         const NodeCoefficients& c = n.coefficients;
+        const auto food = [&](const std::optional<double>& value,
+                              std::initializer_list<Pathway> foods) {
+            return foodValue(value, n, foods, notUsed);
+        };
         rows << (QStringList{
                      rowLabel(n.name) +
                      (byRadon ? padLeft(QStringLiteral("radon"), 10) : sci(c.inhalation, none)) +
                      sci(c.airSubmersion, none) + sci(c.groundSurface, none) +
-                     sci(n.ingestionFactor, none) +
+                     food(n.ingestionFactor, {Pathway::Vegetables, Pathway::Milk, Pathway::Meat}) +
                      (bySpecificActivity(n)
                           ? specific.repeated(4)
-                          : sci(n.pastureFactor, none) + sci(n.cropFactor, none) +
-                                sci(n.milkFactor, none) + sci(n.meatFactor, none))}
+                          : food(n.pastureFactor, {Pathway::Milk, Pathway::Meat}) +
+                                food(n.cropFactor, {Pathway::Vegetables}) +
+                                food(n.milkFactor, {Pathway::Milk}) +
+                                food(n.meatFactor, {Pathway::Meat}))}
                  << identityLines(nodes, j));
     }
     f.table(head, rows);
     QStringList notes;
     if (e.radonInRun)
         notes << QStringLiteral("radon: radon-222 and the short-lived progeny it forms take the "
-                                "dose of radon-222's working level, %1 nSv per (Bq h/m3) of "
-                                "equilibrium equivalent concentration.")
+                                "dose of radon-222's working level, %1 nSv per (Bq h/m3) of the "
+                                "equilibrium equivalent concentration of the progeny it forms.")
                      .arg(CStr(defaults::RadonDosePerExposure * 1e9));
+    if (notUsed)
+        notes << QStringLiteral("not used: nothing of the member is left in the food when it is "
+                                "eaten, so its dose by that food is 0 without the value.");
     if (std::any_of(p.nodes.nodes.begin(), p.nodes.nodes.end(), bySpecificActivity))
         notes << QStringLiteral("sp. act.: H-3 and C-14 reach vegetation, milk and meat by the "
                                 "specific activity of tritiated water and carbon dioxide in the "
@@ -82,12 +103,17 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
             for (int a = 0; a < e.released.size(); ++a)
                 if (a != j && e.released[a] && e.released[a]->nodes.contains(j))
                     from << nodeName(nodes, a);
+            // What the save's floor prints as 0 after the short decay time is formed in flight.
+            const bool inFlight = std::none_of(nodes[j].release.begin(), nodes[j].release.end(),
+                                               [](double line) { return line > 0; });
             QStringList text =
-                wrapped(from.isEmpty() ? QStringLiteral("no release reaches this member")
-                                       : QStringLiteral("no release of its own; in the %1 of %2")
-                                             .arg(from.size() == 1 ? QStringLiteral("factor")
-                                                                   : QStringLiteral("factors"),
-                                                  from.join(QStringLiteral(", "))),
+                wrapped(from.isEmpty()
+                            ? QStringLiteral("no release reaches this member")
+                            : QStringLiteral("no release of its own; %1in the %2 of %3")
+                                  .arg(inFlight ? QStringLiteral("formed in flight, ") : QString(),
+                                       from.size() == 1 ? QStringLiteral("factor")
+                                                        : QStringLiteral("factors"),
+                                       from.join(QStringLiteral(", "))),
                         ResultFile::Width - 12);
             for (int k = 0; k < text.size(); ++k)
                 text[k].prepend(k == 0 ? row + QStringLiteral("  ")

@@ -42,7 +42,8 @@ Uptake uptake(const Plant& plant, double lambda, std::optional<double> transfer)
 
 // The share of a food's activity left when it is eaten, at `lambda` per day: a plant's decayed
 // over its hold-up, milk over the milk delay, meat over the slaughter delay. Every food a person
-// eats waits a day or more, so of a nuclide that lives seconds exactly nothing is left.
+// eats waits a day or more, so of what a nuclide that lives seconds took up exactly nothing is
+// left (what a longer-lived ancestor in the food grows into it meanwhile is not followed).
 double afterHoldup(const Plant& plant, double lambda);
 double afterMilkDelay(double lambda);
 double afterSlaughterDelay(double lambda);

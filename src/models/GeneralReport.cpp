@@ -10,6 +10,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
+#include <algorithm>
+
 using namespace rt;
 
 namespace models {
@@ -203,6 +205,19 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
                        "as the save's expansion of the nuclide blocks links the nodes.")
             .arg(CStr(p.input.shortDecaySeconds.value_or(0))),
         ResultFile::Width, 2);
+    if (std::any_of(nodes.begin(), nodes.end(), [](const Node& n) { return isRadon222(n.name); }))
+        about << wrapped(
+            QStringLiteral("  Radon-222's dose is that of the short-lived progeny it forms, "
+                           "breathed: at each place the equilibrium equivalent concentration of "
+                           "the Po-218, Pb-214 and Bi-214 that radon-222 forms in the stack and "
+                           "in flight, each removed at its own rates, gives its working level "
+                           "and dose (the weights and the dose per exposure are among the "
+                           "defaults, after the UNSCEAR 2000 Report, annex B). So the dose "
+                           "follows how far the progeny have grown at the place. Where a "
+                           "chain-length limit leaves them out below a radon-222 node, its own "
+                           "concentration counts at the outdoor equilibrium factor instead (see "
+                           "the warnings)."),
+            ResultFile::Width, 2);
     if (!p.nodes.fromChainSection)
         about << wrapped(QStringLiteral("  The dataset holds radon-222 alone, for which the save "
                                         "writes no chain section: the nodes are those the save "

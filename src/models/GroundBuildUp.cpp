@@ -12,10 +12,6 @@ namespace models {
 
 namespace {
 
-bool releases(const Node& node) {
-    return std::any_of(node.release.begin(), node.release.end(), [](double r) { return r > 0; });
-}
-
 void add(QList<GroundTerm>& terms, int ancestor, double factor) {
     for (GroundTerm& t : terms)
         if (t.ancestor == ancestor) {
@@ -44,14 +40,14 @@ double buildUpDays(const PreparedInput& p) {
     return p.input.buildUpYears.value_or(0) * DaysPerYear;
 }
 
-QList<QList<GroundTerm>> groundBuildUp(const PreparedInput& p) {
+QList<QList<GroundTerm>> groundBuildUp(const PreparedInput& p, const QList<bool>& released) {
     const QList<Node>& nodes = p.nodes.nodes;
     const double days = buildUpDays(p);
     const DecayGraph graph(nodes, surfaceRemovalsPerDay(p));
     const auto onTheGround = [&](int j) { return deposits(nodes[j]); };
     QList<QList<GroundTerm>> terms(nodes.size());
     for (int a = 0; a < nodes.size(); ++a) {
-        if (!deposits(nodes[a]) || !releases(nodes[a])) continue;
+        if (!deposits(nodes[a]) || !released[a]) continue;
         graph.walkDown(a, onTheGround, [&](int j, const ChainPath& path) {
             if (onTheGround(j)) add(terms[j], a, path.continuousBuildUpActivity(days));
         });

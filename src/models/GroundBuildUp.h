@@ -4,7 +4,8 @@
 
 // The activity on the ground at the end of the build-up time T, in continuous time. A node's
 // ground activity comes from its own deposition and from the deposition of each depositing
-// ancestor that releases (its short-time activity line, so members formed in the air count),
+// ancestor that a release reaches (the parts of its release, so members formed in the air
+// count, however small),
 // grown into it on the ground with decay, ingrowth by the branching fractions and each member's
 // own removal from the surface (the dataset's LAMSUR), by the closed form of src/decay summed
 // over the distinct paths. Activity grown through a member that does not deposit (a noble gas
@@ -32,9 +33,10 @@ QList<double> surfaceRemovalsPerDay(const PreparedInput& prepared);
 // The build-up time T in days: the dataset's years as they are, not rounded to whole days.
 double buildUpDays(const PreparedInput& prepared);
 
-// The terms of every node, by node: its own and those of each depositing ancestor with a
-// release, summed over the distinct paths through members that deposit; none for a node that
-// does not deposit.
-QList<QList<GroundTerm>> groundBuildUp(const PreparedInput& prepared);
+// The terms of every node, by node: its own and those of each depositing ancestor that a part of
+// some release reaches (`released`, by node: whatever its printed line, as a line the save's
+// floor prints as 0 keeps its parts), summed over the distinct paths through members that
+// deposit; none for a node that does not deposit.
+QList<QList<GroundTerm>> groundBuildUp(const PreparedInput& prepared, const QList<bool>& released);
 
 } // namespace models

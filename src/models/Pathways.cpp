@@ -1,5 +1,6 @@
 #include "models/Pathways.h"
 
+#include "models/Defaults.h"
 #include "models/FoodChain.h"
 #include "models/NodeNames.h"
 #include "models/NodeTable.h"
@@ -53,6 +54,13 @@ bool isRadon222(const QString& nuclide) {
 bool isShortLivedRadonProgeny(const QString& nuclide) {
     return named(nuclide, "Po-218") || named(nuclide, "Pb-214") || named(nuclide, "At-218") ||
            named(nuclide, "Bi-214") || named(nuclide, "Po-214");
+}
+
+double equilibriumEquivalentWeight(const QString& nuclide) {
+    if (named(nuclide, "Po-218")) return defaults::Po218Weight;
+    if (named(nuclide, "Pb-214")) return defaults::Pb214Weight;
+    if (named(nuclide, "Bi-214")) return defaults::Bi214Weight;
+    return 0;
 }
 
 bool foodsErrHigh(const Node& n) {

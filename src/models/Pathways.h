@@ -37,11 +37,17 @@ bool isRadon222(const QString& nuclide);
 // Po-218, Pb-214, At-218, Bi-214 and Po-214: radon-222's dose by its working level holds theirs
 // by inhalation where radon-222 forms them.
 bool isShortLivedRadonProgeny(const QString& nuclide);
+// The short-lived progeny of radon-222 whose concentrations give its equilibrium equivalent
+// concentration, and what a becquerel per cubic metre of a nuclide adds to it: 0.105 of Po-218,
+// 0.516 of Pb-214, 0.379 of Bi-214, 0 of any other.
+constexpr std::array<const char*, 3> WeighedRadonProgeny{"Po-218", "Pb-214", "Bi-214"};
+double equilibriumEquivalentWeight(const QString& nuclide);
 
 // Whether the food of an ingestion pathway holds nothing of the node when it is eaten: crops
 // are eaten 14 days after harvest, milk drunk a day after milking, meat eaten 20 days after
-// slaughter (pasture is eaten by the animals alone), and of a member that lives seconds or less
-// (Po-214, At-218) nothing is left by then. Its dose by that food is then a computed 0, whatever
+// slaughter (pasture is eaten by the animals alone), and of what a member that lives seconds or
+// less (Po-214, At-218) took up nothing is left by then; the models follow no progeny that
+// grows in a food in between. Its dose by that food is then a computed 0, whatever
 // its coefficient and transfer factors. False for every other pathway.
 bool emptyWhenEaten(const Node& node, Pathway p);
 

@@ -2,10 +2,12 @@
 
 #include "models/Annuli.h"
 #include "models/CoefficientTables.h"
+#include "models/Defaults.h"
 #include "models/ExpectedChainSection.h"
 #include "models/NodeNames.h"
 #include "models/Pathways.h"
 #include "models/ReleaseOrigins.h"
+#include "models/ResultFile.h"
 #include "runtime/Numbers.h"
 
 #include <limits>
@@ -39,6 +41,32 @@ QList<ByColumnAndClass<PlumeRise>> plumesOf(const InputDat& input, const Weather
 QString withoutRows(const char* table, const QString& consequence, const QStringList& nuclides) {
     return QStringLiteral("The program folder's table %1 has no row for these nuclides, so %2: %3.")
         .arg(QLatin1String(table), consequence, nuclides.join(QStringLiteral(", ")));
+}
+
+// Radon-222 node r counts at the outdoor equilibrium factor, as the run does not follow the
+// progeny `missing` below it: for whose release, and the mend.
+QString radonByFactorWarning(const QList<Node>& nodes, const ReleaseOrigins& origins, int r,
+                             const QStringList& missing) {
+    QStringList formers;
+    bool own = false;
+    for (int a : origins.originsOf(r)) {
+        if (a == r)
+            own = true;
+        else
+            formers << nodeName(nodes, a);
+    }
+    QStringList whose;
+    if (own) whose << QStringLiteral("its own release");
+    if (!formers.isEmpty())
+        whose << QStringLiteral("what %1 %2 of it")
+                     .arg(listed(formers),
+                          formers.size() == 1 ? QStringLiteral("forms") : QStringLiteral("form"));
+    return QStringLiteral("%1's working level and dose take its own air at the outdoor "
+                          "equilibrium factor %2 (UNSCEAR 2000) for %3, as the chain-length limit "
+                          "leaves out %4 below it: untick \"Set Length\", or raise the length to "
+                          "reach Bi-214, and save.")
+        .arg(nodeName(nodes, r), CStr(defaults::RadonEquilibriumFactor),
+             whose.join(QStringLiteral(" and ")), listed(missing));
 }
 
 QStringList warningsOf(const PreparedInput& p, const ExpectedChainSection& expected) {
@@ -106,6 +134,9 @@ QStringList warningsOf(const PreparedInput& p, const ExpectedChainSection& expec
                                    "the program folder's tables, so their doses by the pathways "
                                    "named are not computed: %1.")
                         .arg(noValue.join(QStringLiteral("; ")));
+    for (int r = 0; r < nodes.size(); ++r)
+        if (const QStringList missing = origins.radonProgenyNotFollowed(r); !missing.isEmpty())
+            warnings << radonByFactorWarning(nodes, origins, r, missing);
     const InputDat& d = p.input;
     if (!d.populationRun && !d.locationLeftToRun() && !d.locationInGrid(p.distances.size()))
         warnings << QStringLiteral("The individual's location (sector %1, distance %2) lies "

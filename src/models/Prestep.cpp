@@ -10,6 +10,7 @@
 #include "models/Programs.h"
 #include "models/RadonChainSection.h"
 #include "models/Reports.h"
+#include "models/RunInputs.h"
 #include "runtime/RuntimeError.h"
 
 #include <QFile>
@@ -18,24 +19,16 @@ namespace models {
 
 namespace {
 
-// The copy `name` the execute step made in the program folder of the user's file `userFile`
-// (with where the dataset names it): read with `reader` when there, a problem when missing or
-// no file; nothing when reading it found problems.
+// The copy the execute step made in the program folder of one of the user's site files: read
+// with `reader` when there, a problem when missing or no file; nothing when reading it found
+// problems.
 template <class T, class Reader>
-std::optional<T> siteFile(const ProgramRun& run, const char* name, const QString& what,
-                          Reader reader, QStringList& problems, const QString& userFile) {
-    const QString path = run.inFolder(QLatin1String(name));
-    const FileAtName at = fileAtName(path);
-    if (!at.isWanted()) {
-        problems << what + QLatin1Char(' ') + userFile +
-                        (at.isMissing()
-                             ? QStringLiteral(" is missing: the program folder holds no copy of "
-                                              "it as ") +
-                                   QLatin1String(name) + QLatin1Char('.')
-                             : QStringLiteral(" cannot be read from its copy ") +
-                                   QLatin1String(name) +
-                                   QStringLiteral(" in the program folder: ") + at.why +
-                                   QLatin1Char('.'));
+std::optional<T> siteFile(const ProgramRun& run, const InputDat& input, const SiteCopy& copy,
+                          Reader reader, QStringList& problems) {
+    const QString path = run.inFolder(QLatin1String(copy.name));
+    if (const QString problem = siteCopyProblem(fileAtName(path), input, copy);
+        !problem.isEmpty()) {
+        problems << problem;
         return std::nullopt;
     }
     const qsizetype before = problems.size();
@@ -64,10 +57,6 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
         const InputDat input = readInputDat(inputPath, problems, datasetFile);
         const bool inputRead = problems.isEmpty();
         run.setHeading(ReportHeading::of(input));
-        // The user's file and where the dataset names it.
-        const auto lineOf = [&](const QString& file, int line) {
-            return QStringLiteral("%1 (%2 line %3)").arg(file, input.datasetFile()).arg(line);
-        };
         if (const FileAtName output = folderAtName(run.inFolder(QStringLiteral("Output")));
             output.isMissing())
             problems << QStringLiteral("The folder Output is missing from the program folder.");
@@ -78,19 +67,19 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
 
         // Problems name the user's files, of which INPUT.WND and INPUT.POP are copies.
         const auto wind = siteFile<WindInput>(
-            run, "INPUT.WND", QStringLiteral("The wind file"),
+            run, input, WindCopy,
             [&](const QString& path, QStringList& found) {
                 return readWindInput(path, found, input.windFile());
             },
-            problems, lineOf(input.windFile(), 3));
+            problems);
         std::optional<PopulationInput> population;
         if (input.populationRun)
             population = siteFile<PopulationInput>(
-                run, "INPUT.POP", QStringLiteral("The population file of the population run"),
+                run, input, PopulationCopy,
                 [&](const QString& path, QStringList& found) {
                     return readPopulationInput(path, found, input.populationFile());
                 },
-                problems, lineOf(input.populationFile(), 4));
+                problems);
         std::optional<DecayData> decay;
         const QString decayData = QStringLiteral("The decay data");
         if (!refuseAbsentTable(folder, "DecayData.csv", decayData, problems)) {

@@ -303,6 +303,12 @@ QStringList labelled(const QString& label, const QString& value) {
     return result;
 }
 
+QString listed(const QStringList& items) {
+    if (items.size() < 2) return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           items.last();
+}
+
 QStringList wrapped(const QString& text, int width, int indent) {
     QStringList result;
     const QString lead = Space(text.size() - LTrim(text).size()); // the first line's own indent

@@ -104,5 +104,7 @@ QString fixed(double value, int decimals, int width);
 QStringList labelled(const QString& label, const QString& value);
 // The text wrapped to `width` at blanks; words longer than a line are cut.
 QStringList wrapped(const QString& text, int width, int indent = 0);
+// Items as a sentence lists them: "A", "A and B", "A, B and C".
+QString listed(const QStringList& items);
 
 } // namespace models

@@ -69,8 +69,8 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
     for (int j = 0; j < p.nodes.nodes.size(); ++j) {
         if (!isRadon222(p.nodes.nodes[j].name)) continue;
         const QString name = nodeName(p.nodes.nodes, j);
-        const SectorTable& air = e.nodes[j].air;
-        if (!e.nodes[j].inAir()) {
+        const NodeExposure& radon = e.nodes[j];
+        if (!radon.inAir()) {
             f.paragraph(QStringLiteral("RADON-222 (%1): none is released or formed in the air in "
                                        "this run, so it has no working level and no dose.")
                             .arg(name),
@@ -78,20 +78,36 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
             f.line();
             continue;
         }
-        SectorTable levels = air;
+        SectorTable levels = *radon.equilibriumEquivalent;
         for (double& v : levels.values)
             v = workingLevel(v);
-        const double there = air.at(e.place.sector, e.place.distance);
+        const Cell& at = e.place;
+        const double air = radon.air.at(at.sector, at.distance);
+        const double eec = radon.equilibriumEquivalent->at(at.sector, at.distance);
+        const QString rule =
+            radon.byEquilibriumFactor
+                ? QStringLiteral("The run does not follow the short-lived progeny this "
+                                 "radon-222 forms (see the warnings): outdoors, its "
+                                 "concentration counts at the equilibrium factor %1 (UNSCEAR "
+                                 "2000 Report, annex B).")
+                      .arg(CStr(defaults::RadonEquilibriumFactor))
+                : QStringLiteral("Outdoors, the working level and the dose are those of the "
+                                 "short-lived progeny this radon-222 forms, in the stack and in "
+                                 "flight, by their equilibrium equivalent concentration in this "
+                                 "run's air, EEC = 0.105 C(Po-218) + 0.516 C(Pb-214) + 0.379 "
+                                 "C(Bi-214) (UNSCEAR 2000 Report, annex B).");
         QStringList lead{QStringLiteral("RADON-222 (%1)").arg(name)};
         lead << wrapped(
-            QStringLiteral("  Outdoors, equilibrium factor 0.6 (UNSCEAR 2000 Report, annex B). "
-                           "At the place (%1): %2 Bq/m3 = %3 pCi/L, working level %4 WL, dose "
-                           "%5 Sv/y (held in the inhalation column, with the short-lived "
-                           "progeny's).")
-                .arg(r.placeText(), Format(there, "0.000E+00"),
-                     Format(there / BqPerCubicMetrePerPicocuriePerLitre, "0.000E+00"),
-                     Format(workingLevel(there), "0.000E+00"),
-                     Format(radonDose(there), "0.000E+00")),
+            QStringLiteral("  %1 One working level is an EEC of %2 Bq/m3. At the place (%3): "
+                           "%4 Bq/m3 = %5 pCi/L, EEC %6 Bq/m3, equilibrium factor EEC / C %7, "
+                           "working level %8 WL, dose %9 Sv/y (held in the inhalation column, "
+                           "with the short-lived progeny's).")
+                .arg(rule, CStr(defaults::EquilibriumEquivalentPerWorkingLevel), r.placeText(),
+                     Format(air, "0.000E+00"),
+                     Format(air / BqPerCubicMetrePerPicocuriePerLitre, "0.000E+00"),
+                     Format(eec, "0.000E+00"),
+                     air > 0 ? Format(eec / air, "0.000") : QStringLiteral("-"),
+                     Format(workingLevel(eec), "0.000E+00"), Format(radonDose(eec), "0.000E+00")),
             ResultFile::Width, 2);
         lead << QString();
         f.sectorDistanceTable(

@@ -60,9 +60,13 @@ DocumentLock::DocumentLock(const QString& path) {
     const auto deadline = steady_clock::now() + longestWait();
     milliseconds pause{1};
     for (;;) {
-        constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        int fd = ::open(name.constData(), O_RDONLY | Flags);
-        if (fd < 0 && errno == EACCES) fd = ::open(name.constData(), O_WRONLY | Flags);
+        // For writing where this user may: NFS locks a file only for a descriptor open for
+        // writing. A file this user may only write is opened for writing alone.
+        int fd = -1;
+        for (const int access : {O_RDWR, O_RDONLY, O_WRONLY}) {
+            fd = ::open(name.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd >= 0 || errno == ENOENT) break;
+        }
         if (fd < 0) {
             // A file this user may neither read nor write, or a link that took its name, stays
             // unlocked: the write meets what stands in its way itself.
@@ -74,9 +78,16 @@ DocumentLock::DocumentLock(const QString& path) {
         if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;
         for (;;) {
             if (lockFile(fd_, LOCK_EX | LOCK_NB) == 0) break;
+            const int error = errno;
             // A file system that keeps no locks: the file stays open, to be found at its name.
-            if (!heldByAnother(errno)) return;
+            if (keepsNoLocks(error)) return;
+            if (!heldByAnother(error)) {
+                refusal_ = whyNotLocked(fd_, error);
+                ::close(std::exchange(fd_, -1));
+                return;
+            }
             if (steady_clock::now() >= deadline) {
+                inUse_ = true;
                 refusal_ = holderOf(fd_) + QStringLiteral(" has held it for more than ") +
                            QString::number(duration<double>(longestWait()).count()) +
                            QStringLiteral(" seconds");

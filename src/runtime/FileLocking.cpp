@@ -1,8 +1,11 @@
 #include "runtime/FileLocking.h"
 
+#include "runtime/RuntimeError.h"
+
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <utility>
@@ -35,6 +38,17 @@ bool isOpenAt(int fd, const QString& path) {
 
 bool heldByAnother(int error) {
     return error == EWOULDBLOCK;
+}
+
+bool keepsNoLocks(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+QString whyNotLocked(int fd, int error) {
+    if (error == EBADF && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
+        return QStringLiteral("you may only read it, and its file system locks a file against "
+                              "other writers only for a user who may write it");
+    return systemReason(error);
 }
 
 } // namespace rt

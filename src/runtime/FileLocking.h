@@ -17,8 +17,17 @@ void setLockFile(std::function<int(int fd, int operation)> replacement);
 // taken on a file that another writer has since renamed away, or removed, counts for nothing.
 bool isOpenAt(int fd, const QString& path);
 
-// Whether a lock that failed with the errno value `error` is held by another, rather than kept by
-// no one on the file system.
+// Whether a lock that failed with the errno value `error` is held by another.
 bool heldByAnother(int error);
+
+// Whether a lock that failed with the errno value `error` failed because the file system keeps no
+// locks at all (ENOLCK, EOPNOTSUPP, ENOSYS: some network and FUSE file systems).
+bool keepsNoLocks(int error);
+
+// Why the file open at `fd` could not be locked, its lock having failed with the errno value
+// `error` while no other held it and the file system keeps locks: for a file open for reading
+// alone on a file system that locks only files open for writing (NFS fails such a lock with
+// EBADF), that this user may only read it, in plain words; else the system's reason.
+QString whyNotLocked(int fd, int error);
 
 } // namespace rt

@@ -103,6 +103,12 @@ Destination linkedFile(const QString& path) {
     return {QFile::decodeName((folder / file.filename()).c_str()), QString()};
 }
 
+// How a refusal names the file replaced: "it", or "it links to <file>, which".
+QString subjectOf(const QString& file, const QString& requested) {
+    return file == requested ? QStringLiteral("it")
+                             : QStringLiteral("it links to ") + file + QStringLiteral(", which");
+}
+
 // The file a write of `requested` replaces, or why none may be replaced there.
 Destination destination(const QString& requested, ReplacingFile::Link link) {
     const Destination to = link == ReplacingFile::Link::Followed
@@ -110,38 +116,32 @@ Destination destination(const QString& requested, ReplacingFile::Link link) {
                                : Destination{requested, QString()};
     if (!to.refusal.isEmpty()) return to;
     const QString folder = QFileInfo(to.file).absolutePath();
+    const QString subject = subjectOf(to.file, requested);
     struct stat status {};
-    if (::lstat(QFile::encodeName(to.file).constData(), &status) != 0) {
+    const bool exists = ::lstat(QFile::encodeName(to.file).constData(), &status) == 0;
+    if (!exists) {
         if (errno != ENOENT) return refused(systemReason(errno));
         if (!QFileInfo(folder).isDir())
             return refused(QStringLiteral("the folder ") + folder +
                            QStringLiteral(" does not exist"));
-    } else {
-        const QString subject = to.file == requested ? QStringLiteral("it")
-                                                     : QStringLiteral("it links to ") + to.file +
-                                                           QStringLiteral(", which");
+    } else if (!S_ISLNK(status.st_mode) && !S_ISREG(status.st_mode)) {
         // A link that is replaced goes whatever it names.
-        if (!S_ISLNK(status.st_mode) && !S_ISREG(status.st_mode))
-            return refused(subject + QStringLiteral(" is ") + fileKind(status.st_mode));
-        // A user's document is written as editors decide; the program's own files are the
-        // program's whoever wrote them last.
-        if (S_ISREG(status.st_mode) &&
-            !(link == ReplacingFile::Link::Followed ? userMayWrite(status)
-                                                    : anyoneMayWrite(status)))
-            return refused(subject + QStringLiteral(" is read-only"));
-        // A marked file cannot be renamed over: found here, before the new text is written.
-        if (markedAgainstReplacing(to.file)) {
-            const QString mark = markOf(to.file);
-            return refused(mark.isEmpty() ? QStringLiteral("its folder ") + folder +
-                                                QStringLiteral(" is marked append-only")
-                                          : subject + QStringLiteral(" is marked ") + mark);
-        }
-        struct stat folderStatus {};
-        if (::stat(QFile::encodeName(folder).constData(), &folderStatus) == 0 &&
-            !userMayUnlink(status, folderStatus))
-            return refused(subject + QStringLiteral(" belongs to ") + userName(status.st_uid) +
-                           QStringLiteral(", and its folder lets only a file's owner replace it"));
+        return refused(subject + QStringLiteral(" is ") + fileKind(status.st_mode));
     }
+    // A mark keeps the new text from being renamed into place, a new file's as well: found here,
+    // before the new text is written, where a hidden file written in an append-only folder could
+    // be removed by no one.
+    if (const QString why = markRefusal(to.file, subject); !why.isEmpty()) return refused(why);
+    // A user's document is written as editors decide; the program's own files are the program's
+    // whoever wrote them last.
+    if (exists && S_ISREG(status.st_mode) &&
+        !(link == ReplacingFile::Link::Followed ? userMayWrite(status) : anyoneMayWrite(status)))
+        return refused(subject + QStringLiteral(" is read-only"));
+    struct stat folderStatus {};
+    if (exists && ::stat(QFile::encodeName(folder).constData(), &folderStatus) == 0 &&
+        !userMayUnlink(status, folderStatus))
+        return refused(subject + QStringLiteral(" belongs to ") + userName(status.st_uid) +
+                       QStringLiteral(", and its folder lets only a file's owner replace it"));
     return to;
 }
 

@@ -46,8 +46,9 @@ public:
     // Why open() would refuse `target` before it creates anything, told without creating or
     // removing anything: a followed link that leads nowhere (a loop, more than 40 links, a
     // folder that does not exist), a target that is a folder or no regular file, a file the user
-    // may not write or replace (one marked immutable or append-only, or in a folder so marked,
-    // among them), or a folder that does not exist. Empty when nothing stands in the way.
+    // may not write or replace (one marked immutable or append-only among them), a folder marked
+    // so, whether a file lies at the name or not (rt::markRefusal), or a folder that does not
+    // exist. Empty when nothing stands in the way.
     static QString refusal(const QString& target, Link link);
 
     // Removes the hidden file at `path` that a killed writer left: this user's regular file that

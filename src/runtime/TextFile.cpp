@@ -87,6 +87,8 @@ LineWriter::LineWriter(const QString& requestedPath, Mode mode, ReplacingFile::L
     }
 }
 
+LineWriter::LineWriter() : mode_(Output) {}
+
 // A ReplacingFile that was not committed discards its hidden file when destroyed.
 LineWriter::~LineWriter() = default;
 
@@ -96,8 +98,12 @@ void LineWriter::fail() const {
 }
 
 void LineWriter::write(const QString& text) {
-    if (!file_->isOpen()) fail();
     const QByteArray bytes = text.toLatin1();
+    if (!file_) {
+        written_ += bytes;
+        return;
+    }
+    if (!file_->isOpen()) fail();
     if (file_->write(bytes) != bytes.size()) fail();
 }
 
@@ -106,6 +112,7 @@ void LineWriter::writeLine(const QString& text) {
 }
 
 void LineWriter::flush() {
+    if (!file_) return;
     if (!file_->isOpen() || !file_->flush() || file_->error() != QFileDevice::NoError) fail();
 }
 
@@ -118,7 +125,7 @@ void LineWriter::commit(const DocumentLock& held) {
 }
 
 void LineWriter::commitWith(const DocumentLock* held) {
-    if (!file_->isOpen()) return;
+    if (!file_ || !file_->isOpen()) return;
     if (mode_ == Output) {
         auto& file = static_cast<ReplacingFile&>(*file_);
         if (!(held ? file.commit(*held) : file.commit()))

@@ -45,13 +45,16 @@ QString readText(const QString& path);
 // file as it was; a file that is a link is itself replaced unless the writer asks for the file
 // it names (a user's document, Link::Followed). Append adds to the file at its own name, as an
 // InPlaceFile, creating it when missing. Failures throw PathNotFound (missing folder) or
-// PathFileAccess, naming the file and why. Characters outside Latin-1 are written as "?".
+// PathFileAccess, naming the file and why. Characters outside Latin-1 are written as "?". A writer
+// made without a file keeps what it is given in memory.
 class LineWriter {
 public:
     enum Mode { Output, Append };
 
     LineWriter(const QString& path, Mode mode,
                ReplacingFile::Link link = ReplacingFile::Link::Replaced);
+    // Keeps the text in memory, for a file made whole before the one it goes into is locked.
+    LineWriter();
     ~LineWriter();
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
@@ -67,6 +70,9 @@ public:
     void commit(const DocumentLock& held);
     void close() { commit(); }
 
+    // What a writer without a file has been given.
+    const QByteArray& written() const { return written_; }
+
 private:
     [[noreturn]] void fail() const;
     void commitWith(const DocumentLock* held);
@@ -74,6 +80,7 @@ private:
     Mode mode_;
     QString path_;
     std::unique_ptr<QFileDevice> file_;
+    QByteArray written_;
 };
 
 } // namespace rt

@@ -27,12 +27,11 @@ bool inGroup(gid_t group) {
     return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.end();
 }
 
-} // namespace
-
-QString markOf(const QString& path) {
+// The mark of the entry at the name, or, `followed`, of what a link there leads to.
+QString markAt(const QString& path, bool followed) {
     struct statx status {};
-    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, 0, &status) !=
-        0)
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), followed ? 0 : AT_SYMLINK_NOFOLLOW,
+                0, &status) != 0)
         return {};
     const auto marked = [&](unsigned long long attribute) {
         return (status.stx_attributes_mask & attribute) && (status.stx_attributes & attribute);
@@ -42,9 +41,20 @@ QString markOf(const QString& path) {
     return {};
 }
 
-bool markedAgainstReplacing(const QString& path) {
-    return !markOf(path).isEmpty() ||
-           markOf(QFileInfo(path).absolutePath()) == QLatin1String("append-only");
+} // namespace
+
+QString markOf(const QString& path) {
+    return markAt(path, false);
+}
+
+QString markRefusal(const QString& path, const QString& subject) {
+    if (const QString mark = markOf(path); !mark.isEmpty())
+        return subject + QStringLiteral(" is marked ") + mark;
+    // The folder as the system reaches it, through any link to it.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const QString mark = markAt(folder, true); !mark.isEmpty())
+        return QStringLiteral("its folder ") + folder + QStringLiteral(" is marked ") + mark;
+    return {};
 }
 
 bool userMayWrite(const struct stat& status) {
@@ -72,6 +82,10 @@ QString whyNoNewFile(const QString& folder) {
     const QString name = QDir::cleanPath(folder);
     if (!QFileInfo(name).isDir())
         if (const QString what = whatLiesAt(name); !what.isEmpty()) return what;
+    // An append-only folder passes the check of the permissions, and the system's reason for an
+    // immutable one ("Operation not permitted") does not say what to lift.
+    if (const QString mark = markAt(name, true); !mark.isEmpty())
+        return QStringLiteral("it is marked ") + mark;
     // The effective ids, as a file is created with them.
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return {};
@@ -82,12 +96,8 @@ RemovalRefusal removalRefusal(const QString& path) {
     using Kind = RemovalRefusal::Kind;
     struct stat entry {};
     if (::lstat(QFile::encodeName(path).constData(), &entry) != 0) return {};
-    if (const QString mark = markOf(path); !mark.isEmpty())
-        return {Kind::Marked, QStringLiteral("it is marked ") + mark};
+    if (const QString why = markRefusal(path); !why.isEmpty()) return {Kind::Marked, why};
     const QString folder = QFileInfo(path).absolutePath();
-    if (const QString mark = markOf(folder); !mark.isEmpty())
-        return {Kind::Marked,
-                QStringLiteral("its folder ") + folder + QStringLiteral(" is marked ") + mark};
     if (const QString why = whyNoNewFile(folder); !why.isEmpty())
         return {Kind::Folder, QStringLiteral("its folder ") + folder +
                                   QStringLiteral(" cannot be written: ") + why};

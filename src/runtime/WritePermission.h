@@ -24,19 +24,23 @@ bool anyoneMayWrite(const struct stat& status);
 // the folder's owner and root may.
 bool userMayUnlink(const struct stat& entry, const struct stat& folder);
 
-// Why no new file can be made in the folder, as the system says (its permissions, a folder that
-// is immutable or on a read-only file system), or what lies at its name instead of a folder
-// ("it is a regular file", "it links to <file>, which is a fifo"); empty when one can. Asked
-// without creating anything.
+// Why no writer can put a new file in the folder: what lies at its name instead of a folder
+// ("it is a regular file", "it links to <file>, which is a fifo"), its mark ("it is marked
+// append-only": a new file may be made there, but none renamed into place), or the system's
+// reason (its permissions, a read-only file system); empty when one can. Asked without creating
+// anything.
 QString whyNoNewFile(const QString& folder);
 
 // The mark (chattr) that keeps everyone, root included, from changing or removing the entry at
 // the name, not followed through a link: "immutable", "append-only", or the empty text.
 QString markOf(const QString& path);
 
-// Whether a mark keeps the file at `path` from being renamed over: its own, or its folder's
-// append-only mark (an immutable folder takes no new file at all, which its writer finds first).
-bool markedAgainstReplacing(const QString& path);
+// The mark that keeps a file from being written at `path` in one rename or from being removed
+// there, whether a file lies there or not: the entry's own ("it is marked immutable", the entry
+// named by `subject`), or its folder's ("its folder /x is marked append-only"), as an immutable
+// folder takes no new entry and an append-only one lets none be renamed or removed. Empty when
+// none does.
+QString markRefusal(const QString& path, const QString& subject = QStringLiteral("it"));
 
 // What keeps this user from removing the entry at a name, or from renaming it within its folder,
 // as the system would refuse it, asked without opening anything.

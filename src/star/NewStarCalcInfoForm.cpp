@@ -55,32 +55,22 @@ constexpr std::array<FieldControl, 8> FieldControls{{
      "Delta T (C) (End) "},
 }};
 
-// Places in the field frame, in twips from its top: Year, Month, Day and Hour down the left
-// column, Wind Direction, Wind Speed, the method value and Delta T down the right one.
-constexpr int ColumnStartBox[] = {108, 951, 1764, 2580};
-constexpr int ColumnStartLabel[] = {132, 927, 1788, 2604};
-constexpr int ColumnEndBox[] = {516, 1356, 2172, 2988};
-constexpr int DelimitedBox[] = {1498, 1906, 2314, 2722};
-constexpr int DelimitedLabel[] = {1522, 1930, 2338, 2746};
-constexpr int LabelBelowBox = 24;
-constexpr int FileInfoPanelTop = 108;
-constexpr int DataLabelTop = 1172;
-// Across the frame, in pixels.
-constexpr int LabelLeft[] = {8, 200};
-constexpr int BoxLeft[] = {140, 332};
-constexpr int LabelWidth = 130;
+// The field frame's grid: the delimiter panel and the data heading on top, then a row for each
+// parameter's start box and one for its end box, Year, Month, Day and Hour down the left pair of
+// columns (label, box), Wind Direction, Wind Speed, the method value and Delta T down the right
+// one: the state's order already. Hidden rows take no room, so the delimited arrangement's start
+// rows close up under the heading.
+constexpr int FileInfoRow = 0;
+constexpr int DataLabelRow = 1;
+constexpr int FirstFieldRow = 2;
 constexpr int BoxWidth = 48;
-constexpr int BoxHeight = 21;
-constexpr int LabelHeight = 17;
 
 int columnOf(Param p) {
-    return int(p) < 4 ? 0 : 1;
+    return int(p) < 4 ? 0 : 3;
 }
-int rowOf(Param p) {
-    return int(p) % 4;
+int startRowOf(Param p) {
+    return FirstFieldRow + 2 * (int(p) % 4);
 }
-// The left column holds Year, Month, Day, Hour; the right Wind Direction, Wind Speed, the method
-// value and Delta T: the state's order already.
 
 QLabel* label(const QString& caption, const char* name = nullptr) {
     auto* l = new QLabel(caption);
@@ -156,7 +146,7 @@ NewStarCalcInfoForm::NewStarCalcInfoForm(QWidget* parent) : ChildForm(parent) {
     layout->addWidget(buildSite());
     layout->addSpacing(10);
     layout->addLayout(columns);
-    setFixedContents(contents, contents->sizeHint());
+    fixSize(contents);
 
     connect(RunButt, &QPushButton::clicked, this, &NewStarCalcInfoForm::RunButt_Click);
     connect(exitButt, &QPushButton::clicked, this, &NewStarCalcInfoForm::exitButt_Click);
@@ -166,6 +156,26 @@ NewStarCalcInfoForm::NewStarCalcInfoForm(QWidget* parent) : ChildForm(parent) {
     connect(CommaOpt, &QRadioButton::toggled, this, [this](bool on) {
         if (on) CommaOpt_Click();
     });
+}
+
+void NewStarCalcInfoForm::fixSize(QWidget* contents) {
+    // Measured in the window's font with the Delta T fields and the longest method captions
+    // (solar radiation's) shown; the field frame keeps the size of its larger arrangement, so
+    // that no switch of the layout or the method moves anything around it. The loading sets the
+    // method's own captions.
+    showMethodLabels(SolarRadiation, true);
+    solarShown_ = true;
+    QSize largest;
+    for (const bool byColumn : {false, true}) {
+        byColumn_ = byColumn;
+        arrangeFields();
+        largest = largest.expandedTo(Panel3D6->sizeHint());
+    }
+    Panel3D6->setMinimumSize(largest);
+    setFixedContents(contents, contents->sizeHint());
+    solarShown_ = false;
+    for (QLabel* caption : {Methlabel1, MethLabel2, MissingLabel})
+        caption->clear();
 }
 
 QLineEdit* NewStarCalcInfoForm::box(const char* name, QString CalcInfoValues::*value,
@@ -269,20 +279,21 @@ QWidget* NewStarCalcInfoForm::buildFormat() {
     Panel3D6->setObjectName(QStringLiteral("Panel3D6"));
     Panel3D6->setFrameShape(QFrame::Panel);
     Panel3D6->setFrameShadow(QFrame::Sunken);
-    Panel3D6->setFixedSize(BoxLeft[1] + BoxWidth + 8, twips(ColumnEndBox[3]) + BoxHeight + 8);
+    auto* frame = new QGridLayout(Panel3D6);
+    frame->setColumnMinimumWidth(2, 8);
 
-    FileInfoPanel = new QFrame(Panel3D6);
+    FileInfoPanel = new QFrame;
     FileInfoPanel->setObjectName(QStringLiteral("FileInfoPanel"));
     FileInfoPanel->setFrameShape(QFrame::Panel);
     FileInfoPanel->setFrameShadow(QFrame::Raised);
-    FileInfoPanel->setGeometry(LabelLeft[0], twips(FileInfoPanelTop), Panel3D6->width() - 16,
-                               twips(DataLabelTop - FileInfoPanelTop) - 6);
     auto* panel = new QGridLayout(FileInfoPanel);
     panel->setContentsMargins(6, 2, 6, 2);
-    panel->addWidget(
+    // The prompt wraps within the frame's width rather than run past its edge.
+    QLabel* CommaLabel =
         label(QStringLiteral("Enter the delimiter and the number of fields that are on each line."),
-              "CommaLabel"),
-        0, 0, 1, 5);
+              "CommaLabel");
+    CommaLabel->setWordWrap(true);
+    panel->addWidget(CommaLabel, 0, 0, 1, 5);
     auto* Delimittext = box("Delimittext", &CalcInfoValues::Delimittext, AnyKey, 1);
     auto* FieldsText = box("FieldsText", &CalcInfoValues::FieldsText, Number, 4);
     Delimittext->setFixedWidth(28);
@@ -293,8 +304,8 @@ QWidget* NewStarCalcInfoForm::buildFormat() {
     panel->addWidget(FieldsText, 1, 3);
     panel->setColumnStretch(4, 1);
     DataLabel = label(QStringLiteral("Define Data Fields"), "DataLabel");
-    DataLabel->setParent(Panel3D6);
-    DataLabel->setGeometry(LabelLeft[0], twips(DataLabelTop), 300, LabelHeight);
+    frame->addWidget(FileInfoPanel, FileInfoRow, 0, 1, 5);
+    frame->addWidget(DataLabel, DataLabelRow, 0, 1, 5);
 
     for (Param p : AllParams) {
         const FieldControl& names = FieldControls[size_t(p)];
@@ -303,14 +314,16 @@ QWidget* NewStarCalcInfoForm::buildFormat() {
         f.endBox = box(names.endBox, nullptr, Number);
         f.startLabel = label(QLatin1String(names.columnCaption), names.startLabel);
         f.endLabel = label(QLatin1String(names.endCaption), names.endLabel);
-        for (QWidget* w : {static_cast<QWidget*>(f.startBox), static_cast<QWidget*>(f.endBox),
-                           static_cast<QWidget*>(f.startLabel), static_cast<QWidget*>(f.endLabel)})
-            w->setParent(Panel3D6);
-        const int c = columnOf(p);
-        f.endBox->setGeometry(BoxLeft[c], twips(ColumnEndBox[rowOf(p)]), BoxWidth, BoxHeight);
-        f.endLabel->setGeometry(LabelLeft[c], twips(ColumnEndBox[rowOf(p)] + LabelBelowBox),
-                                LabelWidth, LabelHeight);
+        f.startBox->setFixedWidth(BoxWidth);
+        f.endBox->setFixedWidth(BoxWidth);
+        const int row = startRowOf(p);
+        const int column = columnOf(p);
+        frame->addWidget(f.startLabel, row, column);
+        frame->addWidget(f.startBox, row, column + 1);
+        frame->addWidget(f.endLabel, row + 1, column);
+        frame->addWidget(f.endBox, row + 1, column + 1);
     }
+    frame->setRowStretch(FirstFieldRow + 8, 1);
     Methlabel1 = fields_[size_t(Param::MethValue)].startLabel;
     MethLabel2 = fields_[size_t(Param::MethValue)].endLabel;
 
@@ -398,15 +411,17 @@ void NewStarCalcInfoForm::refreshMethod() {
 
 void NewStarCalcInfoForm::showMethod() {
     const QString& method = NewStar.MetMethod;
-    const bool solar = method == SolarRadiation;
-    if (!solar && method != SigmaA && method != SigmaE) return;
-    const QString value = solar ? QStringLiteral("S. R. in Wm-2") : method;
-    Methlabel1->setText(NewStar.ReadMode == QStringLiteral("Col") ? methodStartLabel(value, true)
-                                                                  : value);
+    if (method != SolarRadiation && method != SigmaA && method != SigmaE) return;
+    showMethodLabels(method, NewStar.ReadMode == QStringLiteral("Col"));
+    solarShown_ = method == SolarRadiation;
+    arrange();
+}
+
+void NewStarCalcInfoForm::showMethodLabels(const QString& method, bool byColumn) {
+    const QString value = method == SolarRadiation ? QStringLiteral("S. R. in Wm-2") : method;
+    Methlabel1->setText(byColumn ? methodStartLabel(value, true) : value);
     MethLabel2->setText(value + QStringLiteral(" (End)"));
     MissingLabel->setText(QStringLiteral("Missing ") + method);
-    solarShown_ = solar;
-    arrange();
 }
 
 void NewStarCalcInfoForm::showLayout(bool byColumn) {
@@ -424,29 +439,26 @@ void NewStarCalcInfoForm::showLayout(bool byColumn) {
     arrange();
 }
 
-void NewStarCalcInfoForm::arrange() {
+void NewStarCalcInfoForm::arrangeFields() {
     for (Param p : AllParams) {
         const Field& f = fields_[size_t(p)];
-        const bool deltaT = p == Param::DeltaT;
-        const bool shown = !deltaT || solarShown_;
+        const bool shown = p != Param::DeltaT || solarShown_;
         f.startBox->setVisible(shown);
         f.startLabel->setVisible(shown);
         f.endBox->setVisible(shown && byColumn_);
         f.endLabel->setVisible(shown && byColumn_);
-        const int c = columnOf(p);
-        const int r = rowOf(p);
-        const int boxTop = byColumn_ ? ColumnStartBox[r] : DelimitedBox[r];
-        const int labelTop = byColumn_ ? ColumnStartLabel[r] : DelimitedLabel[r];
-        f.startBox->setGeometry(BoxLeft[c], twips(boxTop), BoxWidth, BoxHeight);
-        f.startLabel->setGeometry(LabelLeft[c], twips(labelTop), LabelWidth, LabelHeight);
     }
+    FileInfoPanel->setVisible(!byColumn_);
+    DataLabel->setVisible(!byColumn_);
+}
+
+void NewStarCalcInfoForm::arrange() {
+    arrangeFields();
     MissDTLabel->setVisible(solarShown_);
     MissDeltaText->setVisible(solarShown_);
     for (QWidget* w : {static_cast<QWidget*>(ZLabel), static_cast<QWidget*>(Ztext),
                        static_cast<QWidget*>(HeightLabel), static_cast<QWidget*>(Heighttext)})
         w->setVisible(!solarShown_);
-    FileInfoPanel->setVisible(!byColumn_);
-    DataLabel->setVisible(!byColumn_);
 }
 
 CalcInfoValues NewStarCalcInfoForm::values() const {

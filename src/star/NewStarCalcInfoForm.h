@@ -72,16 +72,22 @@ private:
     QWidget* buildCodes();
     QWidget* buildFormat();
     QWidget* buildMenus();
+    // Gives the window the size its largest contents need, whatever the font.
+    void fixSize(QWidget* contents);
     QLineEdit* box(const char* name, QString CalcInfoValues::*value,
                    BoxKeyFilter::Filter typedFilter = nullptr, int maxLength = 0);
     // The method's labels and fields, without Heighttext.
     void showMethod();
+    // The captions of the method value's labels and of its missing code.
+    void showMethodLabels(const QString& method, bool byColumn);
     // A layout option's action: the layout of the values and the state, then its screen side.
     void switchLayout(const char* procedure, bool byColumn);
     // The screen side of a layout: the start labels' captions, then arrange().
     void showLayout(bool byColumn);
-    // Shows, hides and places the fields for the arrangement and the method shown.
+    // Shows and hides the fields for the arrangement and the method shown.
     void arrange();
+    // arrange() within the field frame alone.
+    void arrangeFields();
 
     QLabel* MethodSelLabel;
     QLabel* Methlabel1;

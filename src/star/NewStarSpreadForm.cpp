@@ -35,6 +35,10 @@ constexpr int RowIdColumn = 9;
 const char* const Captions[] = {"Direction", "1 - 3",   "4 - 6", "7 - 10",
                                 "11 - 16",   "17 - 21", "> 21",  "Totals"};
 
+QSize designSize() {
+    return {twips(9120), twips(5685)};
+}
+
 } // namespace
 
 NewStarSpreadForm::NewStarSpreadForm(QWidget* parent) : NewStarSpreadForm(Mode::Counts, parent) {}
@@ -75,12 +79,13 @@ NewStarSpreadForm::NewStarSpreadForm(Mode mode, QWidget* parent)
     StabSpread->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StabSpread->verticalHeader()->hide();
     StabSpread->verticalHeader()->setDefaultSectionSize(20);
-    StabSpread->setFixedHeight(twips(counts ? 3735 : 4215));
 
+    // The grid takes the height the other rows leave, so the observation labels stand below it
+    // whatever the font makes them.
     auto* layout = new QVBoxLayout(contents);
     layout->addLayout(options);
     layout->addWidget(caption);
-    layout->addWidget(StabSpread);
+    layout->addWidget(StabSpread, 1);
     if (counts) {
         auto* observations = new QGridLayout;
         const char* const labelNames[] = {"StabSpread1", "StabSpread2", "StabSpread3",
@@ -94,7 +99,6 @@ NewStarSpreadForm::NewStarSpreadForm(Mode mode, QWidget* parent)
         }
         layout->addLayout(observations);
     }
-    layout->addStretch();
 
     const struct {
         const char* name;
@@ -115,7 +119,7 @@ NewStarSpreadForm::NewStarSpreadForm(Mode mode, QWidget* parent)
         if (b.handler == &NewStarSpreadForm::HelpButt_Click) row->addStretch();
     }
     layout->addLayout(row);
-    setFixedContents(contents, QSize(twips(9120), twips(5685)));
+    setFixedContents(contents, designSize());
 }
 
 const char* NewStarSpreadForm::module() const {
@@ -128,6 +132,7 @@ void NewStarSpreadForm::ShowForm(Controller* inController) {
         if (!controller()) return;
         BusyGuard busy;
         Initialize_Spread();
+        fitContents();
         const QSignalBlocker quiet(classOptions_.first());
         classOptions_.first()->setChecked(true);
         Fill_StabSpread(1);
@@ -173,25 +178,39 @@ void NewStarSpreadForm::Fill_StabSpread(int stabClass) {
         StabSpread->setColumnHidden(RowIdColumn, true);
         for (int c = DirColumn; c <= TotalColumn; ++c)
             StabSpread->setColumnWidth(c, twips(c <= FirstSpeedColumn ? 1200 : 1005));
-        if (mode_ != Mode::Counts) return;
-        const auto count = [](qint64 n) { return rt::Str(double(n)); };
-        if (stabClass == AllClasses) {
-            labels_[0]->setText(QStringLiteral("Total Observations = ") + count(NewStar.LinesRead));
-            labels_[1]->setText(QStringLiteral("Total Calm Observations = ") +
-                                count(NewStar.CalmCount));
-            labels_[2]->setText(QStringLiteral("Total Missed Observations = ") +
-                                count(NewStar.MissingCount));
-            labels_[3]->setText(QStringLiteral("Total Non-Calm & Missing Observations = ") +
-                                count(NewStar.ValidCount));
-        } else {
-            labels_[0]->setText(QStringLiteral("Number of Observations = ") +
-                                count(NewStar.StabCounts[size_t(stabClass)]));
-            labels_[1]->setText(QStringLiteral("Number of Calm Observations = ") +
-                                count(NewStar.CalmsByStab[size_t(stabClass)]));
-            labels_[2]->clear();
-            labels_[3]->clear();
-        }
+        if (mode_ == Mode::Counts) showObservations(stabClass);
     });
+}
+
+void NewStarSpreadForm::fitContents() {
+    QSize size = designSize().expandedTo(widget()->sizeHint());
+    if (mode_ == Mode::Counts) {
+        for (int k = 1; k <= AllClasses; ++k) {
+            showObservations(k);
+            size = size.expandedTo(widget()->sizeHint());
+        }
+    }
+    widget()->setFixedSize(size);
+}
+
+void NewStarSpreadForm::showObservations(int stabClass) {
+    const auto count = [](qint64 n) { return rt::Str(double(n)); };
+    if (stabClass == AllClasses) {
+        labels_[0]->setText(QStringLiteral("Total Observations = ") + count(NewStar.LinesRead));
+        labels_[1]->setText(QStringLiteral("Total Calm Observations = ") +
+                            count(NewStar.CalmCount));
+        labels_[2]->setText(QStringLiteral("Total Missed Observations = ") +
+                            count(NewStar.MissingCount));
+        labels_[3]->setText(QStringLiteral("Total Non-Calm & Missing Observations = ") +
+                            count(NewStar.ValidCount));
+    } else {
+        labels_[0]->setText(QStringLiteral("Number of Observations = ") +
+                            count(NewStar.StabCounts[size_t(stabClass)]));
+        labels_[1]->setText(QStringLiteral("Number of Calm Observations = ") +
+                            count(NewStar.CalmsByStab[size_t(stabClass)]));
+        labels_[2]->clear();
+        labels_[3]->clear();
+    }
 }
 
 QStringList NewStarSpreadForm::speedCaptions() const {

@@ -43,6 +43,12 @@ protected:
 private:
     const char* module() const;
     QStringList speedCaptions() const;
+    // Makes the window no smaller than designed and large enough for what it shows under every
+    // selection (in the counts view, the labels of this run's counts), so that it keeps its size
+    // from one choice to the next.
+    void fitContents();
+    // The counts view's labels for class 1 to 6, or AllClasses.
+    void showObservations(int stabClass);
 
     Mode mode_;
     QTableView* StabSpread;

@@ -101,7 +101,7 @@ protected:
         // The chains of the shipped decay data, which the computation programs hold the chain
         // section to.
         const DecayData decay = DecayData::read(ProgDir + "DecayData.csv");
-        for (const QString& start : {"Cs-137", "U-238", "U-234", "Pu-238"}) {
+        for (const QString& start : QStringList{"Cs-137", "U-238", "U-234", "Pu-238"}) {
             const DecayData::Chain chain = decay.chainOf(start);
             QList<ScriptedChainFinder::Fraction> fractions;
             for (int i = 0; i < chain.members.size(); ++i)

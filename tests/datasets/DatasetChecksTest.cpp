@@ -27,6 +27,14 @@ DatasetValues passing() {
     return v;
 }
 
+// A nuclide row with a name and release rates alone.
+NuclideRow released(const QString& nuclide, const std::array<QString, 6>& rates) {
+    NuclideRow row;
+    row.NUCLIDE = nuclide;
+    row.REL = rates;
+    return row;
+}
+
 const QString StageOneHeading =
     "The Following Fields must be filled in or fixed before saving:\r\r";
 
@@ -206,7 +214,7 @@ const CheckCase Cases[] = {
     refused(
         "NegativeRateOnTheSecondRow",
         [](DatasetValues& v) {
-            v.Nuclides << NuclideRow{"U-234", {"1", "0", "-1E-3", "-2", "0", "0"}};
+            v.Nuclides << released("U-234", {"1", "0", "-1E-3", "-2", "0", "0"});
         },
         "Release rate 3 must be greater then or equal to 0 for U-234", "NuclideGrid", None, -1, 1),
     passes("ExitHeightZero", [](DatasetValues& v) { v.ExitGridH[0] = "0"; }),
@@ -329,12 +337,12 @@ TEST(DatasetChecksTidyTest, TrimsAndRoundsTheFieldsStageTwoReached) {
 
 TEST(DatasetChecksTidyTest, RadonOnlyWhenEveryRowIsRadonInAnyCase) {
     DatasetValues v = passing();
-    v.Nuclides = {NuclideRow{"Rn-222", {"1", "0", "0", "0", "0", "0"}},
-                  NuclideRow{"RN-222", {"2", "0", "0", "0", "0", "0"}}};
+    v.Nuclides = {released("Rn-222", {"1", "0", "0", "0", "0", "0"}),
+                  released("RN-222", {"2", "0", "0", "0", "0", "0"})};
     bool radonOnly = false;
     ASSERT_FALSE(checkDataset(v, radonOnly).has_value());
     EXPECT_TRUE(radonOnly);
-    v.Nuclides << NuclideRow{"Cs-137", {"1", "0", "0", "0", "0", "0"}};
+    v.Nuclides << released("Cs-137", {"1", "0", "0", "0", "0", "0"});
     ASSERT_FALSE(checkDataset(v, radonOnly).has_value());
     EXPECT_FALSE(radonOnly);
 }

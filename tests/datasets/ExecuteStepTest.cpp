@@ -9,6 +9,7 @@
 #include "frame/PreviewForm.h"
 #include "frame/ResultFiles.h"
 #include "frame/RunLock.h"
+#include "frame/RunRecord.h"
 #include "popwind/FileMaintenance.h"
 #include "runtime/Dates.h"
 #include "runtime/DocumentLock.h"
@@ -836,6 +837,47 @@ TEST_F(ExecuteStepTest, AFolderThatTakesNoNewFileIsNamedAndNothingRuns) {
     }
 }
 
+// A program or output folder marked append-only, which takes new files but lets none be renamed
+// into place or removed, or immutable, is named with its mark and what to do before anything
+// changes: a never-run dataset's first results in an append-only output folder failed after the
+// stamp with the system's bare reason, leaving hidden files no one could remove.
+TEST_F(ExecuteStepTest, AMarkedProgramOrOutputFolderIsNamedWithWhatToDoBeforeAnythingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    const auto entries = [] {
+        return QDir(ProgDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System) +
+               QDir(OutputDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
+    const struct {
+        const char* what;
+        QString folder;
+        FileMark::Kind kind;
+        const char* mark;
+    } cases[] = {
+        {"output folder", OutputDir, FileMark::AppendOnly, "append-only"},
+        {"program folder", ProgDir, FileMark::AppendOnly, "append-only"},
+        {"output folder", OutputDir, FileMark::Immutable, "immutable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + c.mark);
+        const auto before = runState();
+        const QStringList entriesBefore = entries();
+        prompter.requests.clear();
+        {
+            const FileMark mark(c.folder, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark here";
+            EXPECT_FALSE(ExecProgs(true));
+        }
+        EXPECT_EQ(prompter.messages(),
+                  std::vector<QString>{"Can not Execute Dataset - Sample\rThe " + QString(c.what) +
+                                       " " + c.folder + " cannot be written: it is marked " +
+                                       c.mark +
+                                       ".\rAsk the system's administrator to lift the mark, then "
+                                       "execute the dataset again."});
+        EXPECT_EQ(runState(), before);
+        EXPECT_EQ(entries(), entriesBefore);
+    }
+}
+
 // A dataset file the user may not write, a link to one, or a folder that takes no new file
 // beside it, is named with why before the run copies, stamps or deletes anything.
 TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
@@ -848,8 +890,10 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         std::function<void()> arrange;
         QString why; // the system's own reason follows a folder's
     } cases[] = {
+        // Root is kept out by the folder's immutable mark, a user by its permissions.
         {"a folder that takes no new file", [&] { frozen.emplace(DatasetsDir); },
-         "the folder " + QDir::cleanPath(DatasetsDir) + " takes no new file: "},
+         ::geteuid() == 0 ? "its folder " + QDir::cleanPath(DatasetsDir) + " is marked immutable"
+                          : "the folder " + QDir::cleanPath(DatasetsDir) + " takes no new file: "},
         {"a read-only file", [&] { QFile::setPermissions(file, QFile::ReadOwner); },
          "it is read-only"},
         {"a link to a read-only file",
@@ -883,7 +927,7 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
                              " cannot be written: " + c.why;
         EXPECT_TRUE(messages[0].text.startsWith(said)) << messages[0].text.toStdString();
         EXPECT_TRUE(messages[0].text.endsWith(
-            (frozen ? "." : c.why + ".") +
+            (frozen && ::geteuid() != 0 ? "." : c.why + ".") +
             QString("\rSave it under another name with Save Dataset As.")))
             << messages[0].text.toStdString();
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
@@ -947,7 +991,9 @@ TEST_F(ExecuteStepTest, WhileAnotherRunHoldsTheProgramFolderExecuteChangesNothin
         const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rAnother TORIX-PC is running "
-                                    "the dataset Other Facility (OTHER) in this program folder.");
+                                    "the dataset Other Facility (OTHER) in this program folder.\r"
+                                    "Wait until that run has ended, then execute the dataset "
+                                    "again.");
         EXPECT_EQ(messages[0].title, "Run In Progress");
         EXPECT_EQ(runState(), before);
     }
@@ -1031,6 +1077,56 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
         ::rmdir(path.constData());
         QFile::remove(c.path);
         if (earlier != "<missing>") writeFile(c.path, earlier);
+    }
+}
+
+// Whatever lies at the names of the files the run and its programs write that neither can replace
+// or remove, and a link at the run record's name that its reader would refuse, is named in one
+// message, each with what it is, rather than one at each try; nothing changes.
+TEST_F(ExecuteStepTest, EveryNonFileAtTheRunsNamesIsNamedAtOnce) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    QTemporaryDir elsewhere;
+    const QString fifo = QFileInfo(elsewhere.path()).canonicalFilePath() + "/fifo";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const auto replace = [](const QString& path, const std::function<bool()>& make) {
+        QFile::remove(path);
+        ASSERT_TRUE(make()) << path.toStdString();
+    };
+    const auto folderAt = [](const QString& path) { return QDir().mkdir(path); };
+    const auto fifoAt = [](const QString& path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    };
+    QStringList said;
+    replace(ProgDir + "Input.Dat", [&] { return folderAt(ProgDir + "Input.Dat"); });
+    said << "The model input " + ProgDir + "Input.Dat cannot be written: it is a folder.";
+    const QString record = OutputDir + ".TORIX.run";
+    replace(record, [&] { return QFile::link(fifo, record); });
+    said << "The run record " + record + " cannot be read: it links to " + fifo +
+                ", which is a fifo.";
+    for (int i = 0; i < ResultFiles::Count; ++i) {
+        const QString result = ResultFiles::path(i);
+        replace(result, [&] { return fifoAt(result); });
+        said << "The result file " + result + " cannot be written: it is a fifo.";
+    }
+    replace(ProgDir + "Prepared.bin", [&] { return fifoAt(ProgDir + "Prepared.bin"); });
+    said << "The prepared input " + ProgDir + "Prepared.bin cannot be written: it is a fifo.";
+    const auto before = runState();
+    for (const auto& execute : std::vector<std::function<bool()>>{
+             [] { return ExecProgs(true); }, [] { return ExecuteChosenDataset(); }}) {
+        LockProbingPrompter probing;
+
+        EXPECT_FALSE(execute());
+
+        const auto messages = probing.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.toStdString(),
+                  ("Can not Execute Dataset - Sample\r" + said.join("\r") +
+                   "\rRemove them, then execute the dataset again.")
+                      .toStdString());
+        EXPECT_EQ(messages[0].title, "File Not Writable");
+        EXPECT_EQ(probing.lockFree, std::vector<bool>{true});
+        EXPECT_EQ(runState(), before);
     }
 }
 
@@ -1345,7 +1441,7 @@ TEST_F(ExecuteStepTest, AnotherUsersLockFileThatKeepsOthersOutIsNamedWithWhoCanM
                   " cannot be opened: " + QString::fromLocal8Bit(std::strerror(EACCES)) +
                   ".\rIts owner, " + rt::userName(::getuid()) +
                   ", may let every user of the program folder read and write "
-                  "it; then execute the dataset again.");
+                  "it, then execute the dataset again.");
     EXPECT_EQ(messages[0].title, "File Not Writable");
     EXPECT_EQ(runState(), before);
 }
@@ -1417,6 +1513,25 @@ TEST_F(ExecuteStepTest, WhatTheRunCannotDeleteOrMoveAsideIsNamedBeforeAnythingCh
          [](ScriptedPrompter&) { return ExecProgs(true); },
          "The model input " + ProgDir + "Input.Dat cannot be written: it is marked immutable.",
          "File Not Writable", admin},
+        // Prestep and Plumex remove their own before they write it, and fail where they cannot.
+        {"an immutable prepared input",
+         [&] {
+             writeFile(ProgDir + "Prepared.bin", "earlier");
+             return mark.emplace(ProgDir + "Prepared.bin", FileMark::Immutable).isActive();
+         },
+         [](ScriptedPrompter&) { return ExecProgs(true); },
+         "The prepared input " + ProgDir +
+             "Prepared.bin cannot be written: it is marked immutable.",
+         "File Not Writable", admin},
+        {"append-only dispersion tables, from the chooser",
+         [&] {
+             writeFile(ProgDir + "Dispersion.bin", "earlier");
+             return mark.emplace(ProgDir + "Dispersion.bin", FileMark::AppendOnly).isActive();
+         },
+         [](ScriptedPrompter&) { return ExecuteChosenDataset(); },
+         "The dispersion tables " + ProgDir +
+             "Dispersion.bin cannot be written: it is marked append-only.",
+         "File Not Writable", admin},
         {"another user's old result in a folder that keeps it for its owner",
          [&] {
              // Nothing else of the folder is the other user's, which the run would replace.
@@ -1458,6 +1573,74 @@ TEST_F(ExecuteStepTest, WhatTheRunCannotDeleteOrMoveAsideIsNamedBeforeAnythingCh
         EXPECT_EQ(probing.lockFree, std::vector<bool>(messages.size(), true));
         EXPECT_EQ(runState(), before);
     }
+}
+
+// An earlier result that a run cut short kept aside and that cannot be put back, marked so where
+// it was kept, is named with why and what to do by Execute, the chooser's and Print Preview,
+// before anything is settled, copied or stamped; the start leaves the run as it is, without a
+// word. Each failed on the settle with "An error occurred and was logged".
+TEST_F(ExecuteStepTest, AKeptAsideResultThatCannotBePutBackIsNamedBeforeAnythingChanges) {
+    chooseDataset("torix.dat", "Sample", "TORIX");
+    runEarlier();
+    // The record of a run killed after it kept the synopsis aside.
+    std::optional<RunRecord> record = readRunRecord("TORIX");
+    ASSERT_TRUE(record);
+    record->state = RunRecord::State::Running;
+    record->process = {};
+    record->kept[0] = ".TORIX.SYN.killed.kept";
+    writeRunRecord(*record);
+    const QString kept = OutputDir + ".TORIX.SYN.killed.kept";
+    ASSERT_TRUE(QFile::rename(OutputDir + "TORIX.SYN", kept));
+    const auto before = runState();
+    const QString why = "The earlier result " + kept +
+                        ", kept aside by a run of this dataset that was cut short, cannot be put "
+                        "back: it is marked immutable.\rAsk the system's administrator to lift "
+                        "the mark, then ";
+    {
+        const FileMark mark(kept, FileMark::Immutable);
+        if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark here";
+        const struct {
+            const char* what;
+            std::function<bool()> step;
+            QString said;
+        } steps[] = {
+            {"Execute", [] { return ExecProgs(false); },
+             "Can not Execute Dataset - Sample\r" + why + "execute the dataset again."},
+            {"the chooser's Execute", [] { return ExecuteChosenDataset(); },
+             "Can not Execute Dataset - Sample\r" + why + "execute the dataset again."},
+            {"Print Preview",
+             [&] {
+                 form().ResetMenu4();
+                 return LoadPreview(form());
+             },
+             "Can not Preview Dataset - Sample\r" + why + "preview the dataset again."},
+            {"the start",
+             [] {
+                 settleUnfinishedRuns();
+                 return false;
+             },
+             {}},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            LockProbingPrompter probing;
+
+            EXPECT_FALSE(step.step());
+
+            const auto messages = probing.of(ScriptedPrompter::Kind::Message);
+            ASSERT_EQ(messages.size(), step.said.isEmpty() ? 0u : 1u);
+            if (!messages.empty()) {
+                EXPECT_EQ(messages[0].text.toStdString(), step.said.toStdString());
+                EXPECT_EQ(messages[0].title, "File Not Movable");
+            }
+            EXPECT_EQ(runState(), before);
+        }
+    }
+    // With the mark lifted, the preview puts it back.
+    form().ResetMenu4();
+    EXPECT_TRUE(LoadPreview(form()));
+    EXPECT_EQ(bytesOf(OutputDir + "TORIX.SYN"), "earlier");
+    EXPECT_FALSE(QFile::exists(kept));
 }
 
 // A save, or a run in another program folder, that holds the dataset file all the wait is named,

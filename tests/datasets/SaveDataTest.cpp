@@ -4,23 +4,30 @@
 #include "datasets/ChainProgress.h"
 #include "datasets/DatasetCatalogue.h"
 #include "datasets/DatasetFixture.h"
+#include "datasets/TitleLine.h"
 #include "frame/BusyGuard.h"
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "runtime/DocumentLock.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/Text.h"
 #include "runtime/TextFile.h"
 #include "support/FileBytes.h"
+#include "support/LockSeam.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -259,10 +266,96 @@ TEST_F(SaveDataTest, ASaveWaitsForTheFilesHolderAndNamesOneThatHoldsItAllTheWait
     EXPECT_NE(comments().value(0), "new comment");
 }
 
+// A run in another window stamps the dataset file after the editor read it, or while the save
+// waits for the file's lock: the save keeps the run's stamp, and the values take it. The file of
+// another dataset, which a Save As replaces, gives the save none of its own.
+TEST_F(SaveDataTest, ASaveKeepsTheRunDateTheFileHoldsUnderItsLock) {
+    using namespace std::chrono_literals;
+    const QString read = "Jan  2, 2026  09:15 am", ran = "Mar  5, 2026  02:07 pm";
+    values.LastRunDate = read;
+    ASSERT_TRUE(save().saved);
+    const QStringList asRead = rt::readLines(file);
+    const struct {
+        const char* what;
+        const char* title; // of the dataset the stamped file holds
+        bool whileTheSaveWaits;
+        QString kept;
+    } cases[] = {
+        {"stamped since the editor read it", "Buoyant Stack", false, ran},
+        {"stamped while the save waits for the file", "Buoyant Stack", true, ran},
+        {"another dataset's file", "Other Stack", false, read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList stamped = asRead;
+        stamped[0] = stamped[0].left(30) + ran;
+        stamped[1] = titleLine(c.title, "BUOY2");
+        std::promise<void> held;
+        std::thread run([&] {
+            const rt::DocumentLock lock(file);
+            held.set_value();
+            if (c.whileTheSaveWaits) std::this_thread::sleep_for(50ms);
+            rt::LineWriter out(file, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
+            for (const QString& line : std::as_const(stamped))
+                out.writeLine(line);
+            out.commit(lock);
+        });
+        held.get_future().wait();
+        if (!c.whileTheSaveWaits) run.join();
+        values.LastRunDate = read;
+        values.FacilText = QString("Edited ") + c.what;
+
+        const SaveOutcome outcome = save();
+
+        if (run.joinable()) run.join();
+        EXPECT_TRUE(outcome.saved);
+        const QStringList saved = rt::readLines(file);
+        EXPECT_EQ(saved[0], saved[0].left(30) + rt::padRight(c.kept, 24));
+        EXPECT_EQ(values.LastRunDate, c.kept);
+        EXPECT_EQ(saved[4], values.FacilText);
+        EXPECT_EQ(rt::readLines(backup), stamped);
+    }
+}
+
+// A file system that keeps no locks lets the save go on unlocked; a lock that fails otherwise
+// (EBADF, as NFS fails it for a file this user may only read) fails the save as a file the writer
+// refuses, never saved unlocked.
+TEST_F(SaveDataTest, OnlyAFileSystemThatKeepsNoLocksLetsTheSaveGoOnUnlocked) {
+    for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS, EBADF}) {
+        SCOPED_TRACE(std::strerror(error));
+        const LockSeam seam(failingLock(error));
+        put(file, "earlier file\r\n");
+        prompter.requests.clear();
+
+        const SaveOutcome outcome = save();
+
+        if (error != EBADF) {
+            EXPECT_TRUE(outcome.saved);
+            EXPECT_TRUE(prompter.requests.empty());
+            continue;
+        }
+        EXPECT_FALSE(outcome.written);
+        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text,
+                  "Can not Save Dataset - Buoyant Stack\rThe dataset file " + file +
+                      " cannot be written: " + QString::fromLocal8Bit(std::strerror(EBADF)) +
+                      ".\rSave it under another name with Save Dataset As.");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+    }
+}
+
 TEST_F(SaveDataTest, AReadOnlyFolderLeavesFileAndBackupAsTheyWere) {
     ReadOnlyFolder locked(DatasetsDir);
     if (!locked.isActive()) GTEST_SKIP() << "the folder cannot be made read-only here";
-    EXPECT_THROW(save(), RuntimeError);
+    // A user is stopped by the folder's permissions as the file is written; root by its
+    // immutable mark, which the writer refuses before anything is written.
+    if (::geteuid() == 0) {
+        EXPECT_FALSE(save().written);
+    } else {
+        EXPECT_THROW(save(), RuntimeError);
+    }
     EXPECT_EQ(bytesOf(file), "earlier file\r\n");
     EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
     EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));

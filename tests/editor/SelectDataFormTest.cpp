@@ -195,7 +195,8 @@ TEST_F(SelectDataFormTest, CreateCopiesTheDatasetAsTheModelInputAndReportsAFaile
     EXPECT_EQ(
         prompter.messages(),
         std::vector<QString>({"INPUT.DAT Has Not Been Created\rAnother TORIX-PC is running "
-                              "the dataset Sample Facility (TORIX) in this program folder."}));
+                              "the dataset Sample Facility (TORIX) in this program folder.\rWait "
+                              "until that run has ended, then create INPUT.DAT again."}));
     EXPECT_EQ(prompter.requests.back().title, "Run In Progress");
     EXPECT_EQ(readFile(ProgDir + "INPUT.DAT"), "plant one\r\n");
     EXPECT_FALSE(chooser->isVisible());
@@ -210,7 +211,9 @@ TEST_F(SelectDataFormTest, CreateNamesALockFileThatCannotBeUsed) {
     choose("Create")->OKBut->click();
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0], "INPUT.DAT Has Not Been Created\rThe run lock " +
-                                          RunLock::path() + " cannot be opened: it is a folder.");
+                                          RunLock::path() +
+                                          " cannot be opened: it is a folder.\rRemove it, then "
+                                          "create INPUT.DAT again.");
     EXPECT_EQ(prompter.requests.back().title, "File Not Writable");
     EXPECT_EQ(readFile(ProgDir + "INPUT.DAT"), "old input");
     EXPECT_FALSE(QFile::exists(ErrorLogPath()));

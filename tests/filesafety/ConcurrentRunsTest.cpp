@@ -45,10 +45,12 @@ struct Dataset {
 const Dataset Datasets[] = {
     {"Sample Facility", "TORIX", "RURALWND.WND",
      "refused unchanged Can not Execute Dataset - Sample Facility|Another TORIX-PC is running the "
-     "dataset Other Facility (OTHER) in this program folder."},
+     "dataset Other Facility (OTHER) in this program folder.|Wait until that run has ended, "
+     "then execute the dataset again."},
     {"Other Facility", "OTHER", "OTHER.WND",
      "refused unchanged Can not Execute Dataset - Other Facility|Another TORIX-PC is running the "
-     "dataset Sample Facility (TORIX) in this program folder."},
+     "dataset Sample Facility (TORIX) in this program folder.|Wait until that run has ended, "
+     "then execute the dataset again."},
 };
 
 constexpr int Runs = 6;

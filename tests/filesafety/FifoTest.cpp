@@ -166,7 +166,7 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
 }
 
 // Print Preview and Execute, each chosen twice from the menus of one session, with a fifo at the
-// run record and at each result file: each says why it cannot go on, naming a fifo, and no
+// run record and at each result file: each says why it cannot go on, naming the fifos, and no
 // reader waits on any of them. Then, with the record's fifo gone, the preview names the results'.
 class FifoJourneyTest : public JourneyTest {};
 
@@ -182,7 +182,7 @@ TEST_F(FifoJourneyTest, PreviewAndExecuteNeverWaitOnFifosAtTheRunsFiles) {
     }
     const QString preview = "Can not Preview Dataset - Sample Facility\r";
     const QString execute = "Can not Execute Dataset - Sample Facility\r";
-    const QString removeIt = "\rRemove it, then execute the dataset again.";
+    const QString removeThem = "Remove them, then execute the dataset again.";
     const auto useBoth = [&](const QString& previewSays, const QString& executeSays) {
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
@@ -194,17 +194,19 @@ TEST_F(FifoJourneyTest, PreviewAndExecuteNeverWaitOnFifosAtTheRunsFiles) {
         }
     };
 
+    // Execute names every fifo at once.
+    QString read, written;
+    for (const QString& result : std::as_const(results)) {
+        read += "The result file " + result + " cannot be read: it is a fifo.\r";
+        written += "The result file " + result + " cannot be written: it is a fifo.\r";
+    }
     useBoth(preview + "The run record " + record +
                 " cannot be read: it is a fifo.\rRemove it, then preview the dataset again.",
-            execute + "The run record " + record + " cannot be written: it is a fifo." + removeIt);
+            execute + "The run record " + record + " cannot be written: it is a fifo.\r" + written +
+                removeThem);
 
     ASSERT_TRUE(QFile::remove(record));
-    QString named;
-    for (const QString& result : std::as_const(results))
-        named += "The result file " + result + " cannot be read: it is a fifo.\r";
-    useBoth(preview + named + "Remove them, then execute the dataset again.",
-            execute + "The result file " + results[0] + " cannot be written: it is a fifo." +
-                removeIt);
+    useBoth(preview + read + removeThem, execute + written + removeThem);
 
     for (const auto& fifo : fifos)
         EXPECT_EQ(fifo->readersLetGo(), 0);

@@ -131,7 +131,8 @@ TEST_P(KilledRunTest, TheNextStartSettlesTheRunAndThePreviewSaysHowItEnded) {
         EXPECT_EQ(prompter.messages(),
                   std::vector<QString>({"Can not Execute Dataset - Sample Facility\rAnother "
                                         "TORIX-PC is running the dataset Sample Facility (TORIX) "
-                                        "in this program folder."}));
+                                        "in this program folder.\rWait until that run has ended, "
+                                        "then execute the dataset again."}));
         if (ResultFiles::anyExists()) {
             main->ResetMenu4();
             ASSERT_TRUE(LoadPreview(*main));

@@ -206,22 +206,23 @@ TEST(WriteRefusalTest, EachRefusalNamesTheFileAndWhyAndChangesNothing) {
     }
 }
 
-// A folder that takes no new file is named with what the system says.
-TEST(WriteRefusalTest, AReadOnlyFolderIsNamedWithTheSystemsReason) {
+// A folder that takes no new file is named with what the system says, or with its mark.
+TEST(WriteRefusalTest, AReadOnlyFolderIsNamedWithTheSystemsReasonOrItsMark) {
     QTemporaryDir dir;
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();
     put(folder + "/data.dat", "old\r\n");
     const ReadOnlyFolder locked(folder);
     if (!locked.isActive()) GTEST_SKIP() << "the folder cannot be made read-only here";
-    // Permissions stop a user; root is stopped by the folder's immutable flag.
-    const QString why = QString::fromLocal8Bit(std::strerror(::geteuid() == 0 ? EPERM : EACCES));
+    // Permissions stop a user; root is stopped by the folder's immutable mark.
+    const QString why = ::geteuid() == 0 ? "its folder " + folder + " is marked immutable"
+                                         : "the folder " + folder + " takes no new file: " +
+                                               QString::fromLocal8Bit(std::strerror(EACCES));
     for (const Link link : {Link::Replaced, Link::Followed}) {
         const std::optional<Refusal> refusal =
             refusalOf(folder + "/data.dat", rt::LineWriter::Output, link);
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal->number, ErrNo::PathFileAccess);
-        EXPECT_EQ(refusal->description, folder + "/data.dat cannot be written: the folder " +
-                                            folder + " takes no new file: " + why);
+        EXPECT_EQ(refusal->description, folder + "/data.dat cannot be written: " + why);
     }
     EXPECT_EQ(stateOf(folder), "data.dat = old\r\n; ");
 }

@@ -35,9 +35,10 @@ TEST(DosesTest, TheModelsOwnYearGroundRadonAndRisk) {
         {"inhalation", inhalationDose(1, 1e-8), 8.4e-5},
         // 1000 Bq/m2 x 1.54E-15 Sv m2/(Bq s) x 3.15576E+07 s (365.25 d) x occupancy 1
         {"ground surface", externalDose(1000, 1.54e-15), 4.8598704e-5},
-        // 37 Bq/m3 = 1 pCi/L: 0.6 x 37 x 9 nSv per (Bq h/m3) x 8766 h
-        {"radon-222 dose", radonDose(37), 1.7514468e-3},
-        {"radon-222 working level", workingLevel(37), 0.006},
+        // An equilibrium equivalent concentration of 22.2 Bq/m3 (1 pCi/L of radon at 0.6):
+        // 22.2 x 9 nSv per (Bq h/m3) x 8766 h; one working level is 3700 Bq/m3 of it
+        {"radon-222 dose", radonDose(22.2), 1.7514468e-3},
+        {"radon-222 working level", workingLevel(22.2), 0.006},
         // 5.7E-02 per Sv
         {"risk of 1 mSv", riskOf(1e-3), 5.7e-5},
     };

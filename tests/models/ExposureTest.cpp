@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 using namespace models;
@@ -91,15 +92,16 @@ TEST(ExposureTest, MembersFormedInTheAirReachTheGround) {
                                         37.2437291047,     50.1573839199,  364503447.355,
                                         8.54853189778E-05};
     QList<Node> chain;
+    std::vector<double> leaving; // Ci/y
     for (size_t k = 0; k < perDay.size(); ++k) {
         Node n = caesium();
         n.name = names[k];
         n.decayConstant = perDay[k] / SecondsPerDay;
-        // The chain section's short-time line: what 1 Ci/y of radium gives after 500 s, written
-        // as 0 below the save's floor of 1E-09 Ci/y.
+        // What 1 Ci/y of radium gives after 500 s; the chain section's short-time line writes it
+        // as 0 below the save's floor of 1E-09 Ci/y (Pb-210), which takes nothing away.
         const std::vector<double> lambdas(perDay.begin(), perDay.begin() + long(k) + 1);
-        const double line = shortTimeFactor(lambdas, std::vector<double>(k, 1.0), 500);
-        n.release[0] = line < 1e-9 ? 0 : line;
+        leaving.push_back(shortTimeFactor(lambdas, std::vector<double>(k, 1.0), 500));
+        n.release[0] = leaving.back() < 1e-9 ? 0 : leaving.back();
         n.listedRelease[0] = k == 0 ? 1 : 0;
         if (k > 0) n.parents << NodeParent{int(k) - 1, 1};
         chain << n;
@@ -110,7 +112,7 @@ TEST(ExposureTest, MembersFormedInTheAirReachTheGround) {
     const double lead = perDay[6] * DaysPerYear, loss = lead + 0.02;
     double atoms = 0; // deposited a year per unit D/Q, in Ci/y per (1/y)
     for (size_t k = 2; k < perDay.size(); ++k)
-        atoms += chain[int(k)].release[0] / (perDay[k] * DaysPerYear);
+        atoms += leaving[k] / (perDay[k] * DaysPerYear);
     const double expected = BqPerCi * DOverQ * lead * atoms * -std::expm1(-loss * 10) / loss;
     EXPECT_GT(expected, 0);
     EXPECT_NEAR(e.nodes[6].ground.at(0, 0), expected, 1e-4 * expected);
@@ -159,7 +161,8 @@ TEST(ExposureTest, TritiumAndCarbon14) {
             SCOPED_TRACE(testing::Message() << what << (j == 0 ? ", H-3" : ", C-14"));
             const NodeExposure& x = e.nodes[j];
             const double air = x.air.at(s, k);
-            EXPECT_NEAR(air, Rate * ChiOverQ * 3.5, 1e-12);
+            EXPECT_NEAR(air, Rate * ChiOverQ * 3.5 * HandCase::leaving(j == 0 ? tritium : carbon),
+                        1e-12);
             const double perDay = (j == 0 ? tritium : carbon).decayConstant * SecondsPerDay;
             const double milk = perAir[j].milk * air * std::exp(-perDay);
             const double meat = perAir[j].meat * air * std::exp(-20 * perDay);
@@ -199,7 +202,7 @@ TEST(ExposureTest, RadonProgenyAndPathwaysWithoutAValue) {
     francium.name = "Fr-223";
     francium.milkFactor = francium.meatFactor = std::nullopt;
     const Exposure e = HandCase({radon, polonium, francium}).run();
-    const double air = Rate * ChiOverQ;
+    const double air = Rate * ChiOverQ * HandCase::leaving(radon);
     EXPECT_NEAR(e.nodes[0].dose[size_t(Pathway::Inhalation)]->at(0, 0), 0.6 * air * 9e-9 * 8766,
                 1e-18);
     EXPECT_TRUE(e.nodes[1].inhalationInRadon);
@@ -221,6 +224,49 @@ TEST(ExposureTest, RadonProgenyAndPathwaysWithoutAValue) {
     const Exposure listed = HandCase({radon, polonium}).run();
     EXPECT_FALSE(listed.nodes[1].inhalationInRadon);
     EXPECT_FALSE(listed.nodes[1].dose[size_t(Pathway::Inhalation)]);
+}
+
+// Radon-222's working level and dose take the equilibrium equivalent concentration of the
+// progeny it forms, part by part: 0.105 C(Po-218) + 0.516 C(Pb-214) + 0.379 C(Bi-214) of what
+// descends through radon, not of Pb-214's own release nor of what that grows into Bi-214, which
+// are breathed with their own coefficients.
+TEST(ExposureTest, RadonsWorkingLevelTakesTheProgenyItForms) {
+    // Per day, as the dataset writes them.
+    const std::vector<double> perDay{0.181286041731, 321.978045163, 37.3178399, 50.2328};
+    QList<Node> nodes;
+    for (const char* name : {"Rn-222", "Po-218", "Pb-214", "Bi-214"}) {
+        Node& n = nodes.emplace_back(caesium());
+        n.name = name;
+        n.decayConstant = perDay[size_t(nodes.size() - 1)] / SecondsPerDay;
+        n.listedRelease[0] = 0;
+        if (nodes.size() > 1) n.parents << NodeParent{int(nodes.size()) - 2, 1};
+    }
+    nodes[0].depositionVelocity = 0;
+    nodes[0].listedRelease[0] = 1;
+    nodes[2].listedRelease[0] = 2; // Pb-214 of its own
+    const std::span<const double> constants(perDay);
+    const std::vector<double> ones(3, 1.0);
+    const auto fromRadon = [&](size_t member) {
+        return shortTimeFactor(constants.first(member + 1), std::span(ones).first(member), 500);
+    };
+    const double ownLead = 2 * shortTimeFactor(constants.subspan(2, 1), {}, 500);
+    const double ownBismuth = 2 * shortTimeFactor(constants.subspan(2, 2), {{1.0}}, 500);
+    for (size_t j = 0; j < 4; ++j)
+        nodes[qsizetype(j)].release[0] =
+            fromRadon(j) + (j == 2 ? ownLead : 0) + (j == 3 ? ownBismuth : 0);
+
+    const Exposure e = HandCase(nodes).run();
+    const int s = 4, k = 1;
+    const double air = Rate * ChiOverQ * HandCase::shape(s, k);
+    const double eec = air * (0.105 * fromRadon(1) + 0.516 * fromRadon(2) + 0.379 * fromRadon(3));
+    EXPECT_FALSE(e.nodes[0].byEquilibriumFactor);
+    EXPECT_NEAR(e.nodes[0].equilibriumEquivalent->at(s, k), eec, 1e-12 * eec);
+    EXPECT_NEAR(e.nodes[0].dose[size_t(Pathway::Inhalation)]->at(s, k), eec * 9e-9 * 8766,
+                1e-12 * eec * 9e-9 * 8766);
+    const auto inhaled = [&](int j) { return e.nodes[j].dose[size_t(Pathway::Inhalation)]; };
+    EXPECT_EQ(inhaled(1)->at(s, k), 0); // all of it formed through radon
+    EXPECT_NEAR(inhaled(2)->at(s, k), inhalationDose(air * ownLead, 4.6e-9), 1e-9 * air);
+    EXPECT_NEAR(inhaled(3)->at(s, k), inhalationDose(air * ownBismuth, 4.6e-9), 1e-9 * air);
 }
 
 // Every food is eaten a day or more after it takes up activity, so a member that lives seconds
@@ -288,8 +334,8 @@ TEST(ExposureTest, AMergedNodeKeepsEachOriginsPart) {
 // leaves out milk or meat alone.
 TEST(ExposureTest, AMissingFactorLeavesOutOnlyWhatNeedsIt) {
     const int s = 5, k = 1; // WSW at 1500 m
-    const double deposition = Rate * DOverQ * 3 * SecondsPerDay;
     const Node full = caesium();
+    const double deposition = Rate * DOverQ * 3 * SecondsPerDay * HandCase::leaving(full);
     const double lambda = full.decayConstant * SecondsPerDay;
     const double crops = uptake(Crops, lambda, std::nullopt).of(deposition, 0);
     const double pasture = uptake(Pasture, lambda, std::nullopt).of(deposition, 0);

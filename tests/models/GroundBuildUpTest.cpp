@@ -20,6 +20,14 @@ namespace {
 
 constexpr double ParticulateRemoval = 5.48e-5; // the library's LAMSUR, per day
 
+// The nodes that release, which these cases give by their lines.
+QList<bool> releasedByLine(const PreparedInput& p) {
+    QList<bool> released;
+    for (const Node& n : p.nodes.nodes)
+        released << std::any_of(n.release.begin(), n.release.end(), [](double r) { return r > 0; });
+    return released;
+}
+
 class GroundBuildUpTest : public ModelFolderTest {
 protected:
     // The input as Prestep prepares its node table.
@@ -127,7 +135,7 @@ TEST_F(GroundBuildUpTest, TheContinuousClosedFormWhateverTheTimeStep) {
     for (const auto& c : cases)
         for (const char* step : {"1", "30", "365"}) {
             const PreparedInput p = c.chain(QString::fromLatin1(step));
-            const QList<QList<GroundTerm>> terms = groundBuildUp(p);
+            const QList<QList<GroundTerm>> terms = groundBuildUp(p, releasedByLine(p));
             for (int j = 0; j < p.nodes.nodes.size(); ++j) {
                 SCOPED_TRACE(p.nodes.nodes[j].name.toStdString() + " at a step of " + step);
                 ASSERT_EQ(terms[j].size(), 1);
@@ -152,7 +160,7 @@ TEST_F(GroundBuildUpTest, EveryMemberDepositingAlikeGivesTheChainSectionsBuildUp
         ASSERT_TRUE(p.nodes.fromChainSection);
         for (Node& n : p.nodes.nodes)
             n.depositionVelocity = 0.01;
-        const QList<QList<GroundTerm>> terms = groundBuildUp(p);
+        const QList<QList<GroundTerm>> terms = groundBuildUp(p, releasedByLine(p));
         int compared = 0;
         for (int j = 0; j < p.nodes.nodes.size(); ++j)
             for (int i = 0; i < int(p.input.sources.size()); ++i) {
@@ -217,7 +225,7 @@ TEST_F(GroundBuildUpTest, ActivityGrownThroughANobleGasStaysOffTheGround) {
     PreparedInput p = prepared(datasetLines(QStringLiteral(":/sample/torix.dat")));
     for (Node& n : p.nodes.nodes)
         n.release.fill(n.name == "Ra-226" || n.name == "Po-218" ? 1 : 0);
-    const QList<QList<GroundTerm>> terms = groundBuildUp(p);
+    const QList<QList<GroundTerm>> terms = groundBuildUp(p, releasedByLine(p));
     const auto termsOf = [&](const char* name) {
         QStringList ancestors;
         for (int j = 0; j < p.nodes.nodes.size(); ++j)
@@ -255,7 +263,7 @@ TEST_F(GroundBuildUpTest, ANodeWithoutParentsByTheClosedFormOfOneNuclide) {
         n.release[0] = 1;
         p.nodes.nodes = {n};
         p.input.chainNodes[0].surfaceRemoval = c.removalPerDay;
-        const QList<QList<GroundTerm>> terms = groundBuildUp(p);
+        const QList<QList<GroundTerm>> terms = groundBuildUp(p, releasedByLine(p));
         if (c.expected < 0) {
             EXPECT_TRUE(terms[0].isEmpty());
             continue;

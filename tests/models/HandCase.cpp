@@ -26,6 +26,10 @@ Node HandCase::caesium() {
     return n;
 }
 
+double HandCase::leaving(const Node& n) {
+    return std::exp(-n.decayConstant * 500);
+}
+
 HandCase::HandCase(const QList<Node>& nodes) {
     p.input.sources << SourceLine{};
     p.input.buildUpYears = 10;

@@ -20,6 +20,8 @@ struct HandCase {
 
     // A caesium-like node: released at 1 Ci/y, every value given.
     static models::Node caesium();
+    // What a node's own release of 1 Ci/y leaves the stack as, after the short decay time.
+    static double leaving(const models::Node& n);
 
     explicit HandCase(const QList<models::Node>& nodes);
 

@@ -77,7 +77,8 @@ protected:
     }
 
     // The chain of `origin` as the save expands it, with the library's decay constants (1/s),
-    // every node's line 1 Ci/y and the origin alone released; nothing deposits.
+    // the origin alone released at 1 Ci/y and every node's line what that gives it after the
+    // short decay time; nothing deposits.
     QList<Node> chainOf(const QString& origin) const {
         const DecayData::Chain chain = decay_.chainOf(origin);
         QList<Node> nodes;
@@ -85,11 +86,12 @@ protected:
             Node& n = nodes.emplace_back();
             n.name = chain.members[k];
             n.decayConstant = *library_.nuclide(n.name)->decayConstant / SecondsPerDay;
-            n.release[0] = 1;
             n.listedRelease[0] = k == 0 ? 1 : 0;
             for (int i = 0; i < k; ++i)
                 if (chain.fractions[i][k] > 0) n.parents << NodeParent{i, chain.fractions[i][k]};
         }
+        for (int k = 0; k < nodes.size(); ++k)
+            nodes[k].release[0] = double(exact(nodes, k, ShortSeconds));
         return nodes;
     }
 
@@ -260,7 +262,7 @@ TEST_F(InFlightTest, AMemberFormedInTheAirGrowsAsTheDecayEquationsSay) {
                 const double grown =
                     double(exact(nodes, j, ShortSeconds + tau) / exact(nodes, j, ShortSeconds));
                 const double expected =
-                    BqPerCi / SecondsPerYear * air.chiOverQ[n] * grown; // a line of 1 Ci/y
+                    BqPerCi / SecondsPerYear * air.chiOverQ[n] * nodes[j].release[0] * grown;
                 EXPECT_NEAR(air.byNode[j][n], expected, 1e-4 * expected)
                     << pair.member << " from " << pair.origin << " at " << distances[n] << " m, "
                     << speed << " m/s: grown " << grown;
@@ -279,7 +281,8 @@ TEST_F(InFlightTest, AMemberInEquilibriumStaysAndOneNearItRisesToIt) {
         const Air air = airOf(nodes, distances, speed);
         for (int n = 0; n < distances.size(); ++n) {
             const double parentsDecay = std::exp(-nodes[0].decayConstant * distances[n] / speed);
-            const double expected = BqPerCi / SecondsPerYear * air.chiOverQ[n] * parentsDecay;
+            const double expected =
+                BqPerCi / SecondsPerYear * air.chiOverQ[n] * nodes[1].release[0] * parentsDecay;
             EXPECT_NEAR(air.byNode[1][n], expected, 1e-4 * expected) << distances[n];
         }
     }
@@ -287,7 +290,8 @@ TEST_F(InFlightTest, AMemberInEquilibriumStaysAndOneNearItRisesToIt) {
     const Air air = airOf(nodes, distances, speed);
     QList<double> rise;
     for (int n = 0; n < distances.size(); ++n)
-        rise << air.byNode[1][n] / (BqPerCi / SecondsPerYear * air.chiOverQ[n]);
+        rise << air.byNode[1][n] /
+                    (BqPerCi / SecondsPerYear * air.chiOverQ[n] * nodes[1].release[0]);
     EXPECT_GT(rise[0], 1.07);
     EXPECT_GT(rise[2], 1.11);
     EXPECT_LT(rise[2], 1.12);
@@ -328,7 +332,8 @@ TEST_F(InFlightTest, EachMemberIsRemovedOnlyWhileAirborneAtItsOwnRates) {
                         ASSERT_LT(j, nodes.size()) << member.toStdString();
                         const std::vector<double> left = solvedApart(nodes, j, plume, distances);
                         for (int n = 0; n < distances.size(); ++n) {
-                            const double perCurie = BqPerCi / SecondsPerYear * left[size_t(n)];
+                            const double perCurie =
+                                BqPerCi / SecondsPerYear * nodes[j].release[0] * left[size_t(n)];
                             const double chi = t.undepleted[0].at(South, n);
                             const double washout =
                                 16 / (2 * std::numbers::pi * distances[n] * speed);
@@ -358,17 +363,17 @@ TEST_F(InFlightTest, EachMemberIsRemovedOnlyWhileAirborneAtItsOwnRates) {
 TEST_F(InFlightTest, WhereTheMembersShareTheirRemovalTheSolutionIsTheWholePathProduct) {
     const QList<double> distances = ModelCase::logSpaced(300, 80000, 6);
     for (const char* origin : {"U-238", "Ra-226", "Te-132", "Cs-137"}) {
-        // The members the save gives a line: those that a unit release forms above its floor.
         QList<Node> nodes = chainOf(origin);
-        for (int k = 0; k < nodes.size(); ++k) {
-            nodes[k].depositionVelocity = 0.008;
-            nodes[k].scavenging = 1e-4;
-            nodes[k].release[0] = exact(nodes, k, ShortSeconds) >= ActivityFloor ? 1 : 0;
+        for (Node& n : nodes) {
+            n.depositionVelocity = 0.008;
+            n.scavenging = 1e-4;
         }
         const ReleaseOrigins origins(nodes, ShortSeconds);
         QList<Transit> transits;
+        // The members the save gives a line: those that a unit release forms above its floor.
         for (int j = 0; j < nodes.size(); ++j)
-            for (int transit : origins.transitsOf(j))
+            for (int transit :
+                 nodes[j].release[0] >= ActivityFloor ? origins.transitsOf(j) : QList<int>())
                 if (!origins.transits()[transit].plain()) transits << origins.transits()[transit];
         ASSERT_FALSE(transits.isEmpty()) << origin;
         AirborneChains chains(transits);

@@ -8,6 +8,7 @@
 #include "models/NuclideLibrary.h"
 #include "models/Programs.h"
 #include "runtime/TextFile.h"
+#include "support/SavedDataset.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,18 @@ void ModelFolderTest::putSample(const Edit& edit) const {
 std::optional<ModelFolderTest::HandedOn> ModelFolderTest::runSampleToSummex() const {
     putSample();
     return runToSummex();
+}
+
+RunValues ModelFolderTest::runSaved(const DatasetValues& values) const {
+    QDir(OutputDir).removeRecursively();
+    QDir().mkpath(OutputDir);
+    putInput(savedDataset(values, ProgDir + "saved.dat"));
+    if (models::runPrestep(ProgDir) != 0 || models::runPlumex(ProgDir) != 0 ||
+        models::runSummex(ProgDir) != 0) {
+        ADD_FAILURE() << rt::readLines(ProgDir + "Error.Fil").join('\n').toStdString();
+        return {};
+    }
+    return readRunValues(OutputDir, DatasetPrefix);
 }
 
 std::optional<ModelFolderTest::HandedOn> ModelFolderTest::runToSummex() const {

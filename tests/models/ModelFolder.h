@@ -1,7 +1,9 @@
 #pragma once
 
+#include "datasets/DatasetValues.h"
 #include "models/DispersionTables.h"
 #include "models/PreparedInput.h"
+#include "models/RunValues.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QStringList>
@@ -36,6 +38,10 @@ public:
     std::optional<HandedOn> runSampleToSummex() const;
     // The same of the input files in place.
     std::optional<HandedOn> runToSummex() const;
+    // `values` as the editor's save writes them, as Input.Dat, run through the three programs in
+    // process into an emptied Output folder: the values the run prints under DatasetPrefix, or
+    // none (the test failed) where a program refuses.
+    RunValues runSaved(const DatasetValues& values) const;
 
     // Prestep's node table of `input`, a dataset with its chain section: the save's expansion by
     // the program folder's decay data and nuclide library, the coefficient tables; what these

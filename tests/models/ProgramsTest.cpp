@@ -21,6 +21,8 @@
 #include <optional>
 #include <string_view>
 
+#include <unistd.h>
+
 using namespace models;
 
 namespace {
@@ -380,7 +382,9 @@ TEST_F(ComputationProgramsTest, AProgramThatCannotWriteErrorFilSaysWhyOnTheStand
     ASSERT_EQ(said.size(), 3) << said.join('\n').toStdString();
     EXPECT_EQ(said[0], "Prestep could not complete the run:");
     EXPECT_TRUE(said[1].startsWith("Nuclide U-234 (TORIX.dat line 29): the release of source 2"));
-    EXPECT_TRUE(said[2].startsWith(ProgDir + "Error.Fil cannot be written: the folder "))
+    // Root is kept out by the folder's immutable mark, a user by its permissions.
+    EXPECT_TRUE(said[2].startsWith(ProgDir + "Error.Fil cannot be written: " +
+                                   (::geteuid() == 0 ? "its folder " : "the folder ")))
         << said[2].toStdString();
     EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
 }
@@ -640,8 +644,8 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
         const WatchedFifo wind(ProgDir + "INPUT.WND");
         EXPECT_EQ(run("Plumex"), 1);
         EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
-                  "The prepared input of Prestep (Prepared.bin)" + otherInput +
-                      "INPUT.WND is not the file" + runAgain);
+                  "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy "
+                  "INPUT.WND in the program folder: it is a fifo.");
         EXPECT_EQ(wind.readersLetGo(), 0);
     }
     QFile::remove(ProgDir + "INPUT.WND");
@@ -680,6 +684,20 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
          "read from its copy INPUT.POP in the program folder: it links to /dev/null, which is a "
          "device."},
         {"Plumex", "Input.Dat", Fifo, "The model input Input.Dat cannot be read: it is a fifo."},
+        // Named for what it is, not as input the prepared input was not made from.
+        {"Plumex", "INPUT.WND", Folder,
+         "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy INPUT.WND in "
+         "the program folder: it is a folder."},
+        {"Plumex", "INPUT.POP", Device,
+         "The population file of the population run RURALPOP.POP (TORIX.dat line 4) cannot be "
+         "read from its copy INPUT.POP in the program folder: it links to /dev/null, which is a "
+         "device."},
+        {"Summex", "INPUT.WND", Nowhere,
+         "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy INPUT.WND in "
+         "the program folder: it links to <folder>gone, which does not exist."},
+        {"Summex", "INPUT.POP", Fifo,
+         "The population file of the population run RURALPOP.POP (TORIX.dat line 4) cannot be "
+         "read from its copy INPUT.POP in the program folder: it is a fifo."},
         {"Plumex", "Prepared.bin", Folder,
          "The prepared input of Prestep (Prepared.bin) cannot be read: it is a folder."},
         {"Plumex", "Prepared.bin", Nowhere,
@@ -716,22 +734,36 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
         };
         clear();
         std::optional<WatchedFifo> fifo;
-        if (c.stand == Fifo) fifo.emplace(path);
-        if (c.stand == Folder) ASSERT_TRUE(QDir().mkdir(path));
-        if (c.stand == File) ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
-        if (c.stand == Device) ASSERT_TRUE(QFile::link("/dev/null", path));
-        // A chain of links whose last leads to nothing.
-        if (c.stand == Nowhere)
+        switch (c.stand) {
+        case Fifo:
+            fifo.emplace(path);
+            break;
+        case Folder:
+            ASSERT_TRUE(QDir().mkdir(path));
+            break;
+        case File:
+            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            break;
+        case Device:
+            ASSERT_TRUE(QFile::link("/dev/null", path));
+            break;
+        case Nowhere: // a chain of links whose last leads to nothing
             ASSERT_TRUE(QFile::link(moved, path) && QFile::link(ProgDir + "gone", moved));
-        if (c.stand == FolderLink)
+            break;
+        case FolderLink:
             ASSERT_TRUE(QDir().mkdir(elsewhere) && QFile::link(elsewhere, path));
+            break;
+        }
         EXPECT_EQ(run(c.program), c.problem.isEmpty() ? 0 : 1);
-        if (c.problem.isEmpty())
+        if (c.problem.isEmpty()) {
             EXPECT_FALSE(QFile::exists(ProgDir + "Error.Fil"));
-        else
+        } else {
             EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
                       QString(c.problem).replace("<folder>", ProgDir));
-        if (fifo) EXPECT_EQ(fifo->readersLetGo(), 0);
+        }
+        if (fifo) {
+            EXPECT_EQ(fifo->readersLetGo(), 0);
+        }
         fifo.reset();
         clear();
         QFile::remove(moved);

@@ -1,15 +1,17 @@
-// Every origin keeps its part of a node's line, however small: the parts of each node's line
-// from each source add up to the line. The save's floor of 1E-09 Ci/y is the line's: the part of
-// an origin that gives a node less than the floor stays where another origin lifts the line
-// above it (radon-222 beside the long-lived members of its chain, which form a little of the
-// same progeny), and a line below the floor has no part. Dropping such parts left Bi-210 0.937
-// of its line beside radon-222.
+// Every origin keeps its part of a node's line, however small: each part is its origin's own
+// release carried to the short decay time, and the parts of each node's line from each source
+// add up to the line. The save's floor of 1E-09 Ci/y is the printed line's alone: a line it
+// prints as 0 keeps its parts, so that the model stays linear in the releases. Scaling the parts
+// to the printed line dropped Bi-210 beside radon-222 to 0.937 of its line, and below 0.64 Ci/y
+// of radon everything formed in flight from Pb-210 on.
 #include "decay/DecayData.h"
 #include "frame/Global.h"
+#include "models/Exposure.h"
 #include "models/ModelFolder.h"
 #include "models/NuclideLibrary.h"
 #include "models/PartsAddUp.h"
 #include "models/SavedRuns.h"
+#include "runtime/Numbers.h"
 #include "support/SavedDataset.h"
 
 #include <random>
@@ -82,6 +84,44 @@ TEST_F(ReleasePartsTest, ThePartsOfEveryLineAddUpToIt) {
         ASSERT_FALSE(nodes.isEmpty());
         EXPECT_EQ(linesNotAddedUp(nodes, 500).join('\n').toStdString(), "");
     }
+}
+
+// Radon-222 at 0.60 and at 0.70 Ci/y: the same dose and air per Ci/y in every cell. Pb-210's line
+// prints as 0 below 0.64 Ci/y, and what radon forms of it and below it in flight must not go
+// with the printed figure.
+TEST_F(ReleasePartsTest, RadonOnEitherSideOfTheFloorGivesTheSameDosePerCurie) {
+    putWind();
+    struct PerCurie {
+        std::vector<double> total;
+        QList<std::vector<double>> air;
+    };
+    const auto run = [&](const char* rate) {
+        putInput(savedDataset(individualRun({row("Rn-222", rate)}), ProgDir + "parts.dat"));
+        const auto handedOn = runToSummex();
+        EXPECT_TRUE(handedOn);
+        if (!handedOn) return PerCurie{};
+        const Exposure e = computeExposure(handedOn->prepared, handedOn->tables);
+        PerCurie perCurie{e.total.values, {}};
+        for (const NodeExposure& n : e.nodes)
+            perCurie.air << n.air.values;
+        for (double& v : perCurie.total)
+            v /= rt::Val(rate);
+        for (std::vector<double>& air : perCurie.air)
+            for (double& v : air)
+                v /= rt::Val(rate);
+        return perCurie;
+    };
+    const PerCurie low = run("0.6"), high = run("0.7");
+    ASSERT_EQ(low.air.size(), high.air.size());
+    const auto same = [](const std::vector<double>& a, const std::vector<double>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t c = 0; c < a.size(); ++c)
+            if (!(std::abs(a[c] - b[c]) <= 1e-9 * std::abs(b[c]))) return false;
+        return true;
+    };
+    EXPECT_TRUE(same(low.total, high.total));
+    for (qsizetype j = 0; j < low.air.size(); ++j)
+        EXPECT_TRUE(same(low.air[j], high.air[j])) << "node " << j + 1;
 }
 
 } // namespace

@@ -6,14 +6,12 @@
 #include "decay/DecayData.h"
 #include "frame/Global.h"
 #include "models/ModelFolder.h"
-#include "models/Programs.h"
 #include "models/RunValues.h"
 #include "models/SavedRuns.h"
 #include "runtime/Csv.h"
 #include "runtime/TextFile.h"
 #include "support/SavedDataset.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -40,14 +38,7 @@ protected:
         for (const NuclideRow& r : rows)
             key += QStringList{r.NUCLIDE, r.FMS, r.SIZE, r.CFORM, r.REL[0]}.join(' ') + ';';
         if (const auto done = runs_.constFind(key); done != runs_.constEnd()) return *done;
-        QDir(OutputDir).removeRecursively();
-        QDir().mkpath(OutputDir);
-        putInput(savedDataset(individualRun(rows), ProgDir + "pair.dat"));
-        if (runPrestep(ProgDir) != 0 || runPlumex(ProgDir) != 0 || runSummex(ProgDir) != 0) {
-            ADD_FAILURE() << rt::readLines(ProgDir + "Error.Fil").join('\n').toStdString();
-            return {};
-        }
-        return runs_[key] = readRunValues(OutputDir, "PAIR");
+        return runs_[key] = runSaved(individualRun(rows));
     }
 
     // Holds the run of a and b together to the sum of their runs alone.
@@ -194,44 +185,93 @@ QList<Offered> offeredForms() {
     return offered;
 }
 
+// Rows of the library's nuclides, seeded: each of a form, size and type the library offers.
+class RandomRows {
+public:
+    explicit RandomRows(unsigned seed) : offered_(offeredForms()), random_(seed) {
+        EXPECT_GT(offered_.size(), 100);
+    }
+
+    int pick(int count) { return int(std::uniform_int_distribution<int>(0, count - 1)(random_)); }
+    QString anyName() { return offered_[pick(int(offered_.size()))].name; }
+    // A row of `name` releasing one of `rates` (Ci/y).
+    NuclideRow rowOf(const QString& name, const QStringList& rates) {
+        QList<Offered> forms;
+        for (const Offered& o : offered_)
+            if (o.name == name) forms << o;
+        const Offered& o = forms[pick(int(forms.size()))];
+        return released(o.name, o.size, o.types[pick(int(o.types.size()))], o.form,
+                        rates[pick(int(rates.size()))]);
+    }
+
+private:
+    QList<Offered> offered_;
+    std::mt19937 random_;
+};
+
+QString described(const NuclideRow& a, const NuclideRow& b) {
+    return QStringLiteral("%1 %2 %3 (%4 Ci/y) and %5 %6 %7 (%8 Ci/y)")
+        .arg(a.NUCLIDE, a.FMS, a.CFORM, a.REL[0], b.NUCLIDE, b.FMS, b.CFORM, b.REL[0]);
+}
+
 // Random pairs of the library's nuclides, seeded: most a nuclide and one of its descendants by
 // the decay data, each of a form, size and type the library offers, at a rate of 0.01 to 10
 // Ci/y; radon-222 beside another nuclide and beside one of its short-lived progeny among them.
 TEST_F(SuperpositionTest, RandomPairsOfLibraryNuclidesAddUp) {
-    const QList<Offered> offered = offeredForms();
-    ASSERT_GT(offered.size(), 100);
+    RandomRows rows(20260305);
     const DecayData decay = DecayData::read(ProgDir + "DecayData.csv");
-    std::mt19937 random(20260305);
-    const auto pick = [&](int count) {
-        return int(std::uniform_int_distribution<int>(0, count - 1)(random));
-    };
-    const auto rowOf = [&](const QString& name) {
-        QList<Offered> forms;
-        for (const Offered& o : offered)
-            if (o.name == name) forms << o;
-        const Offered& o = forms[pick(int(forms.size()))];
-        const char* rates[] = {"0.01", "0.3", "1", "2.5", "10"};
-        return released(o.name, o.size, o.types[pick(int(o.types.size()))], o.form, rates[pick(5)]);
-    };
-    const auto anyName = [&] { return offered[pick(int(offered.size()))].name; };
+    const QStringList rates = {"0.01", "0.3", "1", "2.5", "10"};
     const QStringList progeny = {"Po-218", "Pb-214", "Bi-214", "Po-214"};
     for (int k = 0; k < 20; ++k) {
-        QString first = anyName(), second;
+        QString first = rows.anyName(), second;
         if (k == 0) {
-            first = "Rn-222", second = anyName();
+            first = "Rn-222", second = rows.anyName();
         } else if (k == 1) {
-            first = "Rn-222", second = progeny[pick(4)];
+            first = "Rn-222", second = progeny[rows.pick(4)];
         } else {
             const QStringList below = decay.chainOf(first).members.mid(1);
-            second = below.isEmpty() || pick(5) == 0 ? anyName() : below[pick(int(below.size()))];
+            second = below.isEmpty() || rows.pick(5) == 0 ? rows.anyName()
+                                                          : below[rows.pick(int(below.size()))];
         }
-        const NuclideRow a = rowOf(first), b = rowOf(second);
-        SCOPED_TRACE(
-            QStringLiteral("%1 %2 %3 (%4 Ci/y) and %5 %6 %7 (%8 Ci/y)")
-                .arg(a.NUCLIDE, a.FMS, a.CFORM, a.REL[0], b.NUCLIDE, b.FMS, b.CFORM, b.REL[0])
-                .toStdString());
+        const NuclideRow a = rows.rowOf(first, rates), b = rows.rowOf(second, rates);
+        SCOPED_TRACE(described(a, b).toStdString());
         expectSuperposed({a}, {b});
     }
+}
+
+// Pairs of a nuclide with long-lived members and a little of one of them, so that a member's
+// line prints as 0 (below the save's floor of 1E-09 Ci/y) in one run and not in another: what the
+// nuclide forms of it, in the stack and in flight, goes on in every run. Radon-222 at 0.6 Ci/y
+// beside a little Pb-210 or Bi-210 shows the fault of scaling the parts to the printed line:
+// radon's Bi-210 was there beside them and gone alone. Then seeded random pairs of the kind.
+TEST_F(SuperpositionTest, PairsWhoseLinesStraddleTheFloorAddUp) {
+    const QString P = "Particulate";
+    struct Pair {
+        NuclideRow a, b;
+    };
+    QList<Pair> pairs{
+        {released("Rn-222", "0.0", "G", "Gas", "0.6"), released("Pb-210", "1.0", "M", P, "1E-05")},
+        {released("Rn-222", "0.0", "G", "Gas", "0.6"), released("Bi-210", "1.0", "M", P, "1E-06")},
+        {released("I-135", "0.0", "V", "Elemental", "0.3"),
+         released("Cs-135", "1.0", "F", P, "1E-08")},
+    };
+    RandomRows rows(20261216);
+    const DecayData decay = DecayData::read(ProgDir + "DecayData.csv");
+    for (const char* first : {"Ra-226", "Ce-144", "Th-230", "Ru-106"}) {
+        const QStringList below = decay.chainOf(first).members.mid(1);
+        pairs << Pair{rows.rowOf(first, {"0.05", "0.3", "0.6"}),
+                      rows.rowOf(below[rows.pick(int(below.size()))], {"1E-05", "1E-04"})};
+    }
+    int straddling = 0;
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(described(pair.a, pair.b).toStdString());
+        expectSuperposed({pair.a}, {pair.b});
+        const RunValues together = run({pair.a, pair.b}), alone = run({pair.a});
+        for (const QString& node : alone.nodes)
+            straddling += RunValues::number(alone.releases[node]) == 0 &&
+                          RunValues::number(together.releases[node]) > 0;
+    }
+    EXPECT_GE(straddling, int(pairs.size()));
 }
 
 // Radon-222 alone runs with the members the save would give it beside another nuclide, which

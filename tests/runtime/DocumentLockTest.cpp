@@ -1,8 +1,11 @@
 #include "runtime/DocumentLock.h"
 #include "runtime/TextFile.h"
+#include "support/AnotherUser.h"
 #include "support/FileBytes.h"
+#include "support/LockSeam.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <gtest/gtest.h>
@@ -44,7 +47,9 @@ TEST(DocumentLockTest, AWriterWaitsForTheHolderAndLocksTheFileItLeft) {
 
         // A file the holder keeps is not taken from it while it holds it; the one it put in the
         // place of the file it locked is free to the next writer at once.
-        if (!replaced) EXPECT_TRUE(letGo);
+        if (!replaced) {
+            EXPECT_TRUE(letGo);
+        }
         holder.join();
         EXPECT_EQ(lock.refusal(), "");
         EXPECT_TRUE(lock.isAt(target));
@@ -66,6 +71,36 @@ TEST(DocumentLockTest, AFileHeldAllTheWaitIsRefusedNamingItsHolder) {
     const QString program = QString::fromLocal8Bit(bytesOf("/proc/self/comm").trimmed());
     EXPECT_EQ(refused.refusal(), "process " + QString::number(QCoreApplication::applicationPid()) +
                                      " (" + program + ") has held it for more than 0.1 seconds");
+}
+
+// Where the file system locks a file only for a descriptor open for writing (NFS), a file this
+// user may write is locked and keeps the next writer waiting; one this user may only read is
+// refused in plain words, not written unlocked nor said to be held by another.
+TEST(DocumentLockTest, OnAFileSystemThatLocksOnlyFilesOpenForWritingNoWriteGoesOnUnlocked) {
+    const LockSeam nfs(nfsLock);
+    rt::DocumentLock::setLongestWait(100ms);
+    const auto restore =
+        qScopeGuard([] { rt::DocumentLock::setLongestWait(rt::DocumentLock::UsualWait); });
+    QTemporaryDir dir;
+    AnotherUser::share(dir.path());
+    const QString target = dir.filePath("data.dat");
+    put(target, "old\r\n");
+    {
+        const rt::DocumentLock holder(target);
+        EXPECT_EQ(holder.refusal(), "");
+        const rt::DocumentLock next(target);
+        EXPECT_TRUE(next.refusal().endsWith(" has held it for more than 0.1 seconds"))
+            << next.refusal().toStdString();
+        EXPECT_TRUE(next.inUse());
+    }
+
+    AnotherUser::makeOthers(target, 0644);
+    const AnotherUser other;
+    if (!other.isActive()) GTEST_SKIP() << "root cannot act as another user here";
+    const rt::DocumentLock readOnly(target);
+    EXPECT_EQ(readOnly.refusal(), "you may only read it, and its file system locks a file against "
+                                  "other writers only for a user who may write it");
+    EXPECT_FALSE(readOnly.inUse());
 }
 
 } // namespace

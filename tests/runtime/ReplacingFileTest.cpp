@@ -17,7 +17,6 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -207,26 +206,47 @@ TEST(ReplacingFileTest, AnotherUsersFileIsReplacedWhenItIsTheProgramsOwn) {
     }
 }
 
-// A file marked immutable or append-only, or in a folder marked append-only, is refused before
-// anything is written, as the rename over it would fail once the new text was written; the file
-// stays as it was.
-TEST(ReplacingFileTest, AMarkedFileIsRefusedBeforeAnythingIsWritten) {
+// A file marked immutable or append-only, or in a folder so marked, is refused before anything is
+// written, whether a file lies at the name or not, as the rename into place would fail once the
+// new text was written: in an append-only folder the hidden file would stay, and no one could
+// remove it. The folder stays as it was.
+TEST(ReplacingFileTest, AMarkedFileOrFolderIsRefusedBeforeAnythingIsWritten) {
     QTemporaryDir dir;
     const QString file = dir.filePath("marked.txt");
-    for (const auto& [what, marked, kind, why] :
-         {std::tuple{"an immutable file", file, FileMark::Immutable, "it is marked immutable"},
-          std::tuple{"an append-only file", file, FileMark::AppendOnly, "it is marked append-only"},
-          std::tuple{"a file in an append-only folder", dir.path(), FileMark::AppendOnly,
-                     "is marked append-only"}}) {
-        SCOPED_TRACE(what);
-        put(file, "old");
-        const FileMark mark(marked, kind);
+    const QString folder = "its folder " + dir.path() + " is marked ";
+    const struct {
+        const char* what;
+        bool present;
+        QString marked;
+        FileMark::Kind kind;
+        QString why;
+    } cases[] = {
+        {"an immutable file", true, file, FileMark::Immutable, "it is marked immutable"},
+        {"an append-only file", true, file, FileMark::AppendOnly, "it is marked append-only"},
+        {"a file in an append-only folder", true, dir.path(), FileMark::AppendOnly,
+         folder + "append-only"},
+        {"a new file in an append-only folder", false, dir.path(), FileMark::AppendOnly,
+         folder + "append-only"},
+        {"a new file in an immutable folder", false, dir.path(), FileMark::Immutable,
+         folder + "immutable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        if (c.present) put(file, "old");
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        const FileMark mark(c.marked, c.kind);
         if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark files here";
-        EXPECT_TRUE(rt::ReplacingFile::refusal(file, rt::ReplacingFile::Link::Followed)
-                        .contains(QLatin1String(why)));
+        for (const auto link :
+             {rt::ReplacingFile::Link::Replaced, rt::ReplacingFile::Link::Followed})
+            EXPECT_EQ(rt::ReplacingFile::refusal(file, link), c.why);
         rt::ReplacingFile out(file);
         EXPECT_FALSE(out.open());
-        EXPECT_EQ(bytesOf(file), "old");
+        EXPECT_EQ(out.errorString(), c.why);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        if (c.present) {
+            EXPECT_EQ(bytesOf(file), "old");
+        }
     }
 }
 

@@ -44,7 +44,28 @@ protected:
     static bool shown(QWidget* window, const char* name) {
         return child<QWidget>(window, name)->isVisibleTo(window);
     }
-    static int top(QWidget* window, const char* name) { return child<QWidget>(window, name)->y(); }
+    static QRect placeOf(QWidget* window, const char* name) {
+        auto* control = child<QWidget>(window, name);
+        return {control->mapTo(window, QPoint()), control->size()};
+    }
+    // Each named control stands wholly below the one before it.
+    static void expectStacked(QWidget* window, std::initializer_list<const char*> names) {
+        const char* above = nullptr;
+        for (const char* name : names) {
+            if (above) {
+                EXPECT_LE(placeOf(window, above).bottom(), placeOf(window, name).top())
+                    << name << " below " << above;
+            }
+            above = name;
+        }
+    }
+    // The named controls share a row: the first on the left, their middles level.
+    static void expectLevel(QWidget* window, const char* left, const char* right) {
+        const QRect a = placeOf(window, left);
+        const QRect b = placeOf(window, right);
+        EXPECT_LT(a.right(), b.left()) << left << " left of " << right;
+        EXPECT_LE(std::abs(a.center().y() - b.center().y()), 1) << left << " level with " << right;
+    }
     QString helpShown() {
         auto* help = window<HelpForm>();
         return help ? help->PassedDataText->text() : QString();
@@ -154,11 +175,13 @@ TEST_F(StarWindowsTest, BoxesTakeOnlyTheirKeysAndTheTimeZoneIsPickedFromItsList)
 TEST_F(StarWindowsTest, TheLayoutsPlaceTheFieldsAndClearKeepsTheArrangement) {
     NewStarCalcInfoForm* hourly = openHourly("SrdtButt", fixture("site.y"));
     EXPECT_EQ(NewStar.ReadMode, "Col");
-    EXPECT_EQ(top(hourly, "Yeartext1"), twips(108));
-    EXPECT_EQ(top(hourly, "MonthText1"), twips(951));
-    EXPECT_EQ(top(hourly, "monthlabel1"), twips(927));
-    EXPECT_EQ(top(hourly, "DeltaText1"), twips(2580));
-    EXPECT_EQ(top(hourly, "HourText2"), twips(2988));
+    // Start and end alternate down two columns.
+    expectStacked(hourly, {"Yeartext1", "YearText2", "MonthText1", "Monthtext2", "DayText1",
+                           "DayText2", "HourText1", "HourText2"});
+    expectLevel(hourly, "monthlabel1", "MonthText1");
+    expectLevel(hourly, "HourText1", "DeltaText1");
+    expectLevel(hourly, "Yeartext1", "WindDirText1");
+    expectLevel(hourly, "HourText2", "DeltaText2");
     EXPECT_FALSE(shown(hourly, "FileInfoPanel"));
     EXPECT_EQ(label(hourly, "Deltalabel1"), "Delta T (C) (Start)");
 
@@ -173,11 +196,11 @@ TEST_F(StarWindowsTest, TheLayoutsPlaceTheFieldsAndClearKeepsTheArrangement) {
     EXPECT_FALSE(shown(hourly, "YearText2"));
     EXPECT_FALSE(shown(hourly, "DeltaText2"));
     EXPECT_TRUE(shown(hourly, "FileInfoPanel"));
-    EXPECT_EQ(top(hourly, "FileInfoPanel"), twips(108));
-    EXPECT_EQ(top(hourly, "DataLabel"), twips(1172));
-    EXPECT_EQ(top(hourly, "Yeartext1"), twips(1498));
-    EXPECT_EQ(top(hourly, "HourLabel1"), twips(2746));
-    EXPECT_EQ(top(hourly, "MethText1"), twips(2314));
+    // The start boxes close up under the delimiter panel and the heading.
+    expectStacked(
+        hourly, {"FileInfoPanel", "DataLabel", "Yeartext1", "MonthText1", "DayText1", "HourText1"});
+    expectLevel(hourly, "HourLabel1", "HourText1");
+    expectLevel(hourly, "DayText1", "MethText1");
     EXPECT_EQ(label(hourly, "Methlabel1"), "S. R. in Wm-2");
     EXPECT_EQ(label(hourly, "WSlabel1"), "Wind Speed ");
     EXPECT_EQ(label(hourly, "Deltalabel1"), "Delta T");
@@ -227,7 +250,7 @@ TEST_F(StarWindowsTest, AFileFormatLoadedBringsItsMethodAndLayoutToTheWindow) {
     EXPECT_TRUE(shown(hourly, "FileInfoPanel"));
     EXPECT_TRUE(shown(hourly, "DeltaText1"));
     EXPECT_FALSE(shown(hourly, "DeltaText2"));
-    EXPECT_EQ(top(hourly, "Yeartext1"), twips(1498));
+    expectStacked(hourly, {"FileInfoPanel", "DataLabel", "Yeartext1"});
     // The solar radiation method keeps no roughness length.
     described.Ztext.clear();
     EXPECT_TRUE(hourly->values() == described);
