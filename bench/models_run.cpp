@@ -1,9 +1,9 @@
 // The whole run of the computation programs on the benchmark cases: the case of 120 nuclides
 // (ModelsBenchCase.h), each program as a library call in this process (files read and written
 // included), the three in turn, and the three run as the executables of the build's program
-// folder, as the execute step starts them; and the chain-heavy case (ChainHeavyCase.h), each
-// program and the three in turn in this process. Prints the cases and the result files the runs
-// write.
+// folder, as the execute step starts them; and the chain-heavy cases (ChainHeavyCase.h), with
+// chains of 5 and whole, and uranium-238 alone with its whole chain, each program and the three
+// in turn in this process. Prints the cases and the result files the runs write.
 #include "ChainHeavyCase.h"
 #include "ModelsBenchCase.h"
 #include "models/Programs.h"
@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 using namespace models_bench;
 
@@ -25,10 +26,15 @@ BenchFolder& folder() {
 }
 
 ChainHeavyFolder& chainHeavy(bool wholeChains) {
-    static ChainHeavyFolder limited(false);
+    static ChainHeavyFolder limited(ChainHeavyNuclides, false);
     if (!wholeChains) return limited;
-    static ChainHeavyFolder whole(true);
+    static ChainHeavyFolder whole(ChainHeavyNuclides, true);
     return whole;
+}
+
+ChainHeavyFolder& uranium() {
+    static ChainHeavyFolder alone(UraniumAlone, true);
+    return alone;
 }
 
 // The folder of each case.
@@ -41,6 +47,9 @@ QString chains() {
 }
 QString wholeChains() {
     return chainHeavy(true).path();
+}
+QString uraniumAlone() {
+    return uranium().path();
 }
 
 void check(int exitCode, const char* program, const QString& path, benchmark::State& state) {
@@ -93,27 +102,25 @@ BENCHMARK(ThreeInProcess<manyNuclides>)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 BENCHMARK(ThreeExecutables)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Alone<chains, 0>)->Name("Chains/Prestep")->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Alone<chains, 1>)->Name("Chains/Plumex")->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Alone<chains, 2>)->Name("Chains/Summex")->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(ThreeInProcess<chains>)
-    ->Name("Chains/ThreeInProcess")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
-BENCHMARK(Alone<wholeChains, 1>)
-    ->Name("WholeChains/Plumex")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
-BENCHMARK(ThreeInProcess<wholeChains>)
-    ->Name("WholeChains/ThreeInProcess")
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+// Each program alone and the three in turn, of a case in this process.
+template <Case Folder> void registerCase(const std::string& name) {
+    const auto timed = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)->MinTime(1);
+    };
+    timed(benchmark::RegisterBenchmark((name + "/Prestep").c_str(), Alone<Folder, 0>));
+    timed(benchmark::RegisterBenchmark((name + "/Plumex").c_str(), Alone<Folder, 1>));
+    timed(benchmark::RegisterBenchmark((name + "/Summex").c_str(), Alone<Folder, 2>));
+    timed(benchmark::RegisterBenchmark((name + "/ThreeInProcess").c_str(), ThreeInProcess<Folder>));
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     // The chain-heavy case is saved through the program's database.
     QCoreApplication app(argc, argv);
+    registerCase<chains>("Chains");
+    registerCase<wholeChains>("WholeChains");
+    registerCase<uraniumAlone>("UraniumWholeChain");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -122,7 +129,10 @@ int main(int argc, char** argv) {
     std::printf("Chain-heavy case: radon-222, Kr-88, Xe-138, I-135, Te-132 and U-238 with their "
                 "chains (length 5, and whole) x %d sources x 16 sectors x %d distances.\n",
                 Sources, Rings);
-    for (const QString& path : {folder().path(), chains(), wholeChains()})
+    std::printf("Uranium case: U-238 with its whole chain x %d sources x 16 sectors x %d "
+                "distances.\n",
+                Sources, Rings);
+    for (const QString& path : {folder().path(), chains(), wholeChains(), uraniumAlone()})
         for (const QFileInfo& file : QDir(path + "Output").entryInfoList(QDir::Files))
             std::printf("  %s: %lld lines, %lld bytes\n", qPrintable(file.fileName()),
                         static_cast<long long>(readLines(file.filePath()).size()),

@@ -10,13 +10,15 @@ namespace {
 
 constexpr double Rounding = std::numeric_limits<double>::epsilon();
 // An entry taken upward is kept while the bound of its error stays below this part of it.
-constexpr double RecurrenceError = 1e-10;
+constexpr double RecurrenceError = 1e-8;
 // One whose z lies within 1 of its ancestor's and that loses that precision is taken downward
 // where its two sums cancel more than this (their sum over their difference, which the recurrence
 // multiplies their errors by).
 constexpr double MostCancellation = 1e3;
 // Beyond this difference of z the recurrence is taken upward at every order.
 constexpr double FarApart = 4;
+// What the start of a downward recurrence may leave in the orders an entry must hold.
+constexpr double Truncation = 1e-17;
 // The most orders a near entry takes on top of those its children need.
 constexpr int MostOrders = 40;
 // e^(-z) is 0 beyond this.
@@ -34,11 +36,13 @@ double inverseFactorial(int k) {
     return size_t(k) < table.size() ? table[size_t(k)] : 0;
 }
 
-// The orders K whose downward recurrence takes a start's error at K below the rounding of order
-// 0 for differences of z up to `d`: the error shrinks about as d^K / K!.
-int ordersFor(double d) {
+// The orders above `need` from which the downward recurrence takes a start's error below
+// Truncation of the entry at `need`, for a difference of z `d`: the error shrinks about as
+// d / k each order k.
+int marginFor(double d, int need) {
     int k = 1;
-    for (double bound = d; bound > 1e-17 && k < MostOrders; bound *= d / k)
+    for (double bound = d / (need + 1); bound > Truncation && k < MostOrders;
+         bound *= d / (need + k))
         ++k;
     return k;
 }
@@ -90,14 +94,66 @@ GraphExponential::GraphExponential(int nodes, const std::vector<Edge>& edges)
         if (n == q) continue;
         for (int e : parentEdges[size_t(n)])
             if (const int up = entryOf(edges[size_t(e)].parent, q); up >= 0)
-                ups_.push_back({e, up});
+                ups_.push_back({e, up, place_[size_t(up)]});
         for (int e : childEdges[size_t(q)])
             if (const int down = entryOf(n, edges[size_t(e)].child); down >= 0)
-                downs_.push_back({e, down});
+                downs_.push_back({e, down, 0});
     }
     upBegin_.push_back(int(ups_.size()));
     downBegin_.push_back(int(downs_.size()));
     first_.resize(node_.size());
+}
+
+// Whether the two sums of the recurrence cancel more than it may take upward; not where both
+// are 0.
+inline bool GraphExponential::cancels(const Value& up, const Value& down) {
+    return std::abs(up.value + down.value) > MostCancellation * std::abs(up.value - down.value);
+}
+
+inline bool GraphExponential::precise(const Value& v) {
+    return v.error <= RecurrenceError * std::abs(v.value);
+}
+
+inline double GraphExponential::difference(int entry) const {
+    return z_[size_t(node_[size_t(entry)])] - z_[size_t(ancestor_[size_t(entry)])];
+}
+
+// (U - B) / d with its error, U and B the two sums of the recurrence.
+inline GraphExponential::Value GraphExponential::upward(const Value& up, const Value& below,
+                                                        double d) {
+    const double v = (up.value - below.value) / d;
+    return {v, (up.error + below.error + Rounding * (up.value + below.value)) / std::abs(d) +
+                   Rounding * std::abs(v)};
+}
+
+// U_k of an entry: from the orders of the ancestor in work, or at order 0 from the first pass.
+inline GraphExponential::Value GraphExponential::parentsSum(int entry, int k,
+                                                            bool fromOrders) const {
+    Value s;
+    for (int t = upBegin_[size_t(entry)]; t < upBegin_[size_t(entry) + 1]; ++t) {
+        const Term& term = ups_[size_t(t)];
+        const Value v = fromOrders ? orders_[offset_[size_t(term.place)] + size_t(k)]
+                                   : first_[size_t(term.entry)];
+        const double w = w_[size_t(term.edge)];
+        s.value += w * v.value;
+        s.error += w * v.error;
+    }
+    s.error += 2 * Rounding * (upBegin_[size_t(entry) + 1] - upBegin_[size_t(entry)]) * s.value;
+    return s;
+}
+
+// The sum over the children c of an entry's ancestor of w F_0(n, c).
+inline GraphExponential::Value GraphExponential::childrenSum(int entry) const {
+    Value s;
+    for (int t = downBegin_[size_t(entry)]; t < downBegin_[size_t(entry) + 1]; ++t) {
+        const Term& term = downs_[size_t(t)];
+        const Value v = first_[size_t(term.entry)];
+        const double w = w_[size_t(term.edge)];
+        s.value += w * v.value;
+        s.error += w * v.error;
+    }
+    s.error += 2 * Rounding * (downBegin_[size_t(entry) + 1] - downBegin_[size_t(entry)]) * s.value;
+    return s;
 }
 
 void GraphExponential::apply(std::span<const double> z, std::span<const double> w,
@@ -129,20 +185,21 @@ void GraphExponential::takeAncestor(int q) {
     const std::vector<int>& entries = byAncestor_[size_t(q)];
     const double own = exponential_[size_t(q)];
     first_[size_t(entries[0])] = {own, 2 * Rounding * own};
-    near_.assign(entries.size(), false);
     bool imprecise = false;
     for (size_t i = 1; i < entries.size(); ++i) {
         const int entry = entries[i];
-        const Value up = parentsSum(entry, 0, false), down = childrenSum(entry);
-        const double d = difference(entry);
-        first_[size_t(entry)] = upward(up, down, d);
-        if (precise(first_[size_t(entry)])) continue;
-        imprecise = true;
-        // One that only takes its parents' errors may hold its precision once they hold theirs.
-        near_[i] = cancels(up, down) && std::abs(d) < 1;
+        const Value f = upward(parentsSum(entry, 0, false), childrenSum(entry), difference(entry));
+        first_[size_t(entry)] = f;
+        imprecise = imprecise || !precise(f);
     }
-    while (imprecise)
-        imprecise = !takeOrders(q);
+    if (!imprecise) return;
+    // One that only takes its parents' errors may hold its precision once they hold theirs, but
+    // taking it downward costs less than finding that out.
+    near_.assign(entries.size(), false);
+    for (size_t i = 1; i < entries.size(); ++i)
+        near_[i] = !precise(first_[size_t(entries[i])]) && std::abs(difference(entries[i])) < 1;
+    while (!takeOrders(q)) {
+    }
 }
 
 // The entries of ancestor q at the orders they need. The recurrence upward holds its precision
@@ -159,7 +216,8 @@ bool GraphExponential::takeOrders(int q) {
     // those it must hold at all, downward a margin above its precise ones.
     highest_.assign(count, 0);
     upward_.assign(count, 1);
-    std::vector<int> need(count, 0);
+    need_.assign(count, 0);
+    std::vector<int>& need = need_;
     for (size_t i = count; i-- > 1;) {
         const int entry = entries[i];
         const double d = std::abs(difference(entry));
@@ -167,9 +225,9 @@ bool GraphExponential::takeOrders(int q) {
         const int below = d < 1 ? (near_[i] ? 0 : 1) : int(std::ceil(d));
         const bool downward = d < FarApart && need[i] >= below;
         upward_[i] = downward ? below : std::numeric_limits<int>::max();
-        highest_[i] = std::max(highest_[i], downward ? need[i] + ordersFor(d) : need[i]);
+        highest_[i] = std::max(highest_[i], downward ? need[i] + marginFor(d, need[i]) : need[i]);
         for (int t = upBegin_[size_t(entry)]; t < upBegin_[size_t(entry) + 1]; ++t) {
-            const size_t parent = size_t(place_[size_t(ups_[size_t(t)].entry)]);
+            const size_t parent = size_t(ups_[size_t(t)].place);
             need[parent] = std::max(need[parent], downward ? need[i] + 1 : need[i]);
             highest_[parent] = std::max(highest_[parent], highest_[i]);
         }
@@ -218,55 +276,4 @@ bool GraphExponential::takeOrders(int q) {
         first_[size_t(entry)] = f[0];
     }
     return held;
-}
-
-// Whether the two sums of the recurrence cancel more than it may take upward; not where both
-// are 0.
-bool GraphExponential::cancels(const Value& up, const Value& down) {
-    return std::abs(up.value + down.value) > MostCancellation * std::abs(up.value - down.value);
-}
-
-bool GraphExponential::precise(const Value& v) {
-    return v.error <= RecurrenceError * std::abs(v.value);
-}
-
-double GraphExponential::difference(int entry) const {
-    return z_[size_t(node_[size_t(entry)])] - z_[size_t(ancestor_[size_t(entry)])];
-}
-
-// (U - B) / d with its error, U and B the two sums of the recurrence.
-GraphExponential::Value GraphExponential::upward(const Value& up, const Value& below, double d) {
-    const double v = (up.value - below.value) / d;
-    return {v, (up.error + below.error + Rounding * (up.value + below.value)) / std::abs(d) +
-                   Rounding * std::abs(v)};
-}
-
-// U_k of an entry: from the orders of the ancestor in work, or at order 0 from the first pass.
-GraphExponential::Value GraphExponential::parentsSum(int entry, int k, bool fromOrders) const {
-    Value s;
-    for (int t = upBegin_[size_t(entry)]; t < upBegin_[size_t(entry) + 1]; ++t) {
-        const Term& term = ups_[size_t(t)];
-        const Value v = fromOrders
-                            ? orders_[offset_[size_t(place_[size_t(term.entry)])] + size_t(k)]
-                            : first_[size_t(term.entry)];
-        const double w = w_[size_t(term.edge)];
-        s.value += w * v.value;
-        s.error += w * v.error;
-    }
-    s.error += 2 * Rounding * (upBegin_[size_t(entry) + 1] - upBegin_[size_t(entry)]) * s.value;
-    return s;
-}
-
-// The sum over the children c of an entry's ancestor of w F_0(n, c).
-GraphExponential::Value GraphExponential::childrenSum(int entry) const {
-    Value s;
-    for (int t = downBegin_[size_t(entry)]; t < downBegin_[size_t(entry) + 1]; ++t) {
-        const Term& term = downs_[size_t(t)];
-        const Value v = first_[size_t(term.entry)];
-        const double w = w_[size_t(term.edge)];
-        s.value += w * v.value;
-        s.error += w * v.error;
-    }
-    s.error += 2 * Rounding * (downBegin_[size_t(entry) + 1] - downBegin_[size_t(entry)]) * s.value;
-    return s;
 }

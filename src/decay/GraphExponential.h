@@ -45,9 +45,10 @@ private:
     struct Value {
         double value = 0, error = 0;
     };
-    // A term of an entry's sums: the edge's w times another entry.
+    // A term of an entry's sums: the edge's w times another entry (of a parent: its place among
+    // its ancestor's).
     struct Term {
-        int edge = 0, entry = 0;
+        int edge = 0, entry = 0, place = 0;
     };
 
     void takeAncestor(int q);
@@ -75,7 +76,7 @@ private:
     // recurrence cancels there, the orders taken upward, the highest order taken, and where its
     // orders F_0 to the highest lie in orders_.
     std::vector<bool> near_;
-    std::vector<int> upward_;
+    std::vector<int> upward_, need_;
     std::vector<int> highest_;
     std::vector<size_t> offset_;
     std::vector<Value> orders_;

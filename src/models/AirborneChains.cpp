@@ -150,21 +150,12 @@ AirborneChains::Graphs AirborneChains::merged(const QList<Transit>& transits) {
             g.links.push_back({number[size_t(n)], child, fraction * lambda});
         }
     }
-    // Each origin's graph, and how much the deposition velocity changes along its paths.
-    std::vector<double> changes(order.size(), 0);
-    for (const Link& link : g.links)
-        changes[size_t(link.child)] =
-            std::max(changes[size_t(link.child)],
-                     changes[size_t(link.parent)] +
-                         std::abs(g.members[size_t(link.child)].depositionVelocity -
-                                  g.members[size_t(link.parent)].depositionVelocity));
+    // Each origin's graph.
     for (size_t i = 0; i < order.size(); ++i) {
         const int r = root[size_t(order[i])];
         if (g.graphs.empty() || root[size_t(order[size_t(g.graphs.back().first)])] != r)
-            g.graphs.push_back({int(i), int(i), 0, {}});
-        Graph& graph = g.graphs.back();
-        graph.last = int(i) + 1;
-        graph.velocityChanges = std::max(graph.velocityChanges, changes[i]);
+            g.graphs.push_back({int(i), int(i), {}});
+        g.graphs.back().last = int(i) + 1;
     }
     for (qsizetype e = 0; e < transits.size(); ++e) {
         Part& part = g.parts.emplace_back();
@@ -198,8 +189,14 @@ public:
         for (int g : solved_)
             for (int n = c_.graphs_[size_t(g)].first; n < c_.graphs_[size_t(g)].last; ++n)
                 now_[size_t(n)] = c_.members_[size_t(n)].leaving;
-        for (int g : solved_)
-            velocityChanges_ = std::max(velocityChanges_, c_.graphs_[size_t(g)].velocityChanges);
+        // The solved graphs' nodes in runs, each solved at once.
+        for (int g : solved_) {
+            const Graph& graph = c_.graphs_[size_t(g)];
+            if (!runs_.empty() && runs_.back().second == graph.first)
+                runs_.back().second = graph.last;
+            else
+                runs_.emplace_back(graph.first, graph.last);
+        }
     }
 
     // The activity of every solved member at each distance: by member, then distance.
@@ -288,8 +285,8 @@ private:
              {step(now_, whole_, length, all), step(now_, half_, length / 2, first),
               step(half_, halves_, length / 2, all - first)})
             if (!(bound <= error)) error = bound; // a bound that is not a number, too
-        for (int g : solved_)
-            for (int n = c_.graphs_[size_t(g)].first; n < c_.graphs_[size_t(g)].last; ++n) {
+        for (const auto& [first, last] : runs_)
+            for (int n = first; n < last; ++n) {
                 const double larger =
                     std::max(std::abs(whole_[size_t(n)]), std::abs(halves_[size_t(n)]));
                 if (larger > NoActivity)
@@ -311,10 +308,9 @@ private:
         for (size_t l = 0; l < w_.size(); ++l)
             w_[l] = c_.links_[l].formed * h;
         double bound = 0;
-        for (int g : solved_) {
-            const Graph& graph = c_.graphs_[size_t(g)];
-            c_.exponential_.apply(z_, w_, from, to, error_, graph.first, graph.last);
-            for (int n = graph.first; n < graph.last; ++n) {
+        for (const auto& [first, last] : runs_) {
+            c_.exponential_.apply(z_, w_, from, to, error_, first, last);
+            for (int n = first; n < last; ++n) {
                 if (!std::isfinite(to[size_t(n)])) return std::numeric_limits<double>::quiet_NaN();
                 if (std::abs(to[size_t(n)]) > NoActivity)
                     bound = std::max(bound, error_[size_t(n)] / std::abs(to[size_t(n)]));
@@ -339,7 +335,7 @@ private:
     double u_;
     const QList<double>& distances_;
     std::vector<int> solved_;
-    double velocityChanges_ = 0;
+    std::vector<std::pair<int, int>> runs_; // of nodes, from first to before last
     // By member: the activities now, after a step taken whole, after its first half and after
     // both, and the bound of a step's error; z_ by member and w_ by link.
     std::vector<double> now_, whole_, half_, halves_, error_, z_, w_;

@@ -21,18 +21,17 @@
 //
 // The paths of each origin are merged into a graph: members reached along several paths whose
 // members below are alike are one node, which forms from each of its parents (uranium-234 from
-// protactinium-234m directly and through protactinium-234 is one node, and all of radon's
-// progeny below it). The graphs are solved outward, each plume once, reading every distance on
-// the way. Over a step the rates are the removal's mean, the dry one from the integral of V over
-// the step (exact where the members share their removal), with the first-order correction for
-// how the dry rate leans over the step where a member forms from a parent removed at another
-// rate: for K(t) = M - s(t) V (s the dry rate per unit deposition velocity, V their diagonal),
-// the step's exponent is the integral of K plus (1/2) [M, V] times the integral of (2t - h) s(t),
-// the first two terms of its Magnus series, which add to the rate at which the member forms from
-// that parent and leave the step exact where the dry rate is constant or shared. The step is
-// then solved exactly (GraphExponential). The second term bounds how far the first alone errs:
-// the steps are taken so that it changes no member's activity by more than 2E-04 of it, which
-// the first alone would err by, and so the two err by far less.
+// protactinium-234m directly and through protactinium-234 is one node, and so are radon and all
+// its progeny below it). The graphs are solved together, outward, each plume once, reading every
+// distance on the way. Over a step the rates are taken constant at their mean (the dry one from
+// the integral of V over the step), and the step is solved exactly by the exponential of the
+// graph's rates (GraphExponential, the Bateman solution of every path with each member's loss
+// lambda_m + r_m), started from every member's activity at the step's start: where the members
+// share their removal this is exact at any step. Each step is taken whole and in two halves;
+// their difference, with the bound of each solution's rounding, bounds its error, which is held
+// below 5E-05 of every member's activity and sets the next step, and, extrapolated, takes the
+// error out to the next order. A step whose error is not a finite number, or that would have to
+// be shorter than 1E-09 of the distance flown, is refused (UnsolvedFlight).
 namespace models {
 
 class VerticalIntegral;
@@ -79,11 +78,10 @@ private:
         int parent = 0, child = 0;
         double formed = 0; // b lambda of the child (1/s): formed per unit activity of the parent
     };
-    // The nodes an origin's paths reach, numbered from `first` to before `last`; the most that
-    // the deposition velocity changes along any of its paths, summed over the path.
+    // The nodes an origin's paths reach, numbered from `first` to before `last`, and the parts
+    // that end there.
     struct Graph {
         int first = 0, last = 0;
-        double velocityChanges = 0;
         std::vector<int> parts;
     };
     // The nodes a transit's paths end at, and its a_oj(t_s).

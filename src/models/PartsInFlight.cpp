@@ -58,17 +58,17 @@ std::vector<std::vector<double>> PartsInFlight::left(const Plume& plume) {
     if (depletionOfPart_.empty()) return left;
     solve(plume, mayBeLarge(plume, left), left);
     solve(plume, notNegligible(plume, left), left);
-    for (size_t e = 0; e < left.size(); ++e)
-        if (left[e].empty()) left[e] = productForm(int(e), plume);
+    // What the others leave is below the printed digits of their nodes: none.
+    for (std::vector<double>& l : left)
+        if (l.empty()) l.assign(size_t(distances_), 0);
     return left;
 }
 
 // The node's dry and wet depletion over the whole path times the transit's decay and growth.
-std::vector<double> PartsInFlight::productForm(int e, const Plume& plume) {
+std::vector<double> PartsInFlight::productForm(int e, const Plume& plume) const {
     const Depletion& d = depletions_[e];
     const double plainDecay = d.plainDecayConstant();
-    std::vector<double>& growth = growth_[size_t(e)];
-    if (!d.transit.plain() && growth.empty()) growth = d.transit.factors(taus_);
+    const std::vector<double>& growth = growth_[size_t(e)];
     std::vector<double> left(size_t(distances_), 0.0);
     for (int n = 0; n < distances_; ++n) {
         left[size_t(n)] =

@@ -14,9 +14,10 @@
 // except where a bound proves that the part cannot reach a printed digit of its node: where
 // everything that its origin can have formed of the node by then (Transit::mostActivity) lies
 // below 1E-07 of what the node's other parts hold there, at every distance of the plume, for
-// every node whose part takes it. Such a part is taken by the product form. The members of the
-// origins whose parts may be large beside the others are solved first, so that the test
-// weighs the rest against what those hold.
+// every node whose part takes it. Such a part is taken as none: its product form would cost more
+// than solving its members saves where its paths are long (uranium-238's to radon's progeny),
+// and either changes no printed digit. The members of the origins whose parts may be large
+// beside the others are solved first, so that the test weighs the rest against what those hold.
 namespace models {
 
 class ReleaseOrigins;
@@ -49,7 +50,7 @@ private:
         double release = 0;
     };
 
-    std::vector<double> productForm(int e, const Plume& plume);
+    std::vector<double> productForm(int e, const Plume& plume) const;
     std::vector<bool> mayBeLarge(const Plume& plume,
                                  const std::vector<std::vector<double>>& left) const;
     std::vector<bool> notNegligible(const Plume& plume,
@@ -62,8 +63,8 @@ private:
     const QList<Depletion>& depletions_;
     const std::vector<double>& taus_;
     int distances_ = 0;
-    // By depletion: its transit's decay and growth by wind, then distance; empty where plain, and
-    // for a solved one until a plume takes it by the product form.
+    // By depletion whose removal is shared: its transit's decay and growth by wind, then
+    // distance; empty where plain.
     std::vector<std::vector<double>> growth_;
     std::vector<int> solved_;          // by depletion: its part among the airborne chains', or -1
     std::vector<int> depletionOfPart_; // by part of the airborne chains
