@@ -160,7 +160,7 @@ QString unsolvedProblem(const PreparedInput& p, const ReleaseOrigins& origins,
             }
     }
     return QStringLiteral("The activities in flight of %1 could not be solved for source %2, "
-                          "wind column %3, class %4, from %5 m on: %6")
+                          "wind column %3, class %4, beyond %5 m: %6")
         .arg(parts.join(QStringLiteral(", ")))
         .arg(i + 1)
         .arg(sectorName(c), className(k), rt::Format(unsolved.distance(), "0"), unsolved.reason());

@@ -5,6 +5,7 @@
 #include "models/ReleaseOrigins.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace models {
 
@@ -26,16 +27,19 @@ QList<Transit> unshared(const QList<Depletion>& depletions) {
 
 PartsInFlight::PartsInFlight(const PreparedInput& prepared, const ReleaseOrigins& origins,
                              const QList<Depletion>& depletions, const std::vector<double>& taus)
-    : p_(prepared), depletions_(depletions), taus_(taus),
-      distances_(int(prepared.distances.size())), growth_(size_t(depletions.size())),
-      solved_(size_t(depletions.size()), -1), leaving_(size_t(depletions.size())),
-      releases_(size_t(prepared.sourceCount())), airborne_(unshared(depletions)) {
+    : p_(prepared), depletions_(depletions), distances_(int(prepared.distances.size())),
+      growth_(size_t(depletions.size())), solved_(size_t(depletions.size()), -1),
+      most_(size_t(depletions.size())), releases_(size_t(prepared.sourceCount())),
+      airborne_(unshared(depletions)) {
     for (qsizetype e = 0; e < depletions.size(); ++e) {
         const Depletion& d = depletions[e];
         if (!d.sharedRemoval()) {
             solved_[size_t(e)] = int(depletionOfPart_.size());
             depletionOfPart_.push_back(int(e));
-            leaving_[size_t(e)] = d.transit.activityAfter(d.transit.startSeconds);
+            const double leaving = d.transit.activityAfter(d.transit.startSeconds);
+            std::vector<double>& most = most_[size_t(e)];
+            for (double tau : taus)
+                most.push_back(d.transit.mostActivity(d.transit.startSeconds + tau) / leaving);
         } else if (!d.transit.plain()) {
             growth_[size_t(e)] = d.transit.factors(taus);
         }
@@ -81,12 +85,10 @@ std::vector<double> PartsInFlight::productForm(int e, const Plume& plume) const 
 // At each distance, the most that a part of `release` (Ci/y) taking solved depletion e can have
 // formed of its node by then.
 std::vector<double> PartsInFlight::most(int e, const Plume& plume, double release) const {
-    const Transit& transit = depletions_[e].transit;
+    const std::vector<double>& growth = most_[size_t(e)];
     std::vector<double> most(size_t(distances_), 0.0);
     for (int n = 0; n < distances_; ++n)
-        most[size_t(n)] =
-            release / leaving_[size_t(e)] *
-            transit.mostActivity(transit.startSeconds + taus_[size_t(plume.wind * distances_ + n)]);
+        most[size_t(n)] = release * growth[size_t(plume.wind * distances_ + n)];
     return most;
 }
 

@@ -61,14 +61,15 @@ private:
 
     const PreparedInput& p_;
     const QList<Depletion>& depletions_;
-    const std::vector<double>& taus_;
     int distances_ = 0;
     // By depletion whose removal is shared: its transit's decay and growth by wind, then
     // distance; empty where plain.
     std::vector<std::vector<double>> growth_;
     std::vector<int> solved_;          // by depletion: its part among the airborne chains', or -1
     std::vector<int> depletionOfPart_; // by part of the airborne chains
-    std::vector<double> leaving_;      // by depletion solved: a_oj(t_s)
+    // By solved depletion: the most its origin can have formed of its node per what leaves the
+    // stack, Transit::mostActivity over a_oj(t_s), by wind, then distance.
+    std::vector<std::vector<double>> most_;
     std::vector<QList<Release>> releases_; // by source
     AirborneChains airborne_;
 };

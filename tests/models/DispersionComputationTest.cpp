@@ -1,6 +1,8 @@
 #include "models/DispersionComputation.h"
 #include "models/Depletion.h"
 #include "models/ModelCase.h"
+#include "models/ReleaseOrigins.h"
+#include "runtime/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,68 @@ TEST(DispersionComputationTest, TablesPerDepletionAndTheirDecayInTransit) {
         EXPECT_DOUBLE_EQ(ModelCase::own(t, p, 3).chi[0].at(south, n), t.undepleted[0].at(south, n));
         EXPECT_EQ(ModelCase::own(t, p, 3).deposition[0].at(south, n), 0);
         EXPECT_LT(ModelCase::own(t, p, 0).chi[0].at(south, n), t.undepleted[0].at(south, n));
+    }
+}
+
+// Radon-222 released at `radon` and radium-226 at `radium` Ci/y, and Pb-214, which both form in
+// the air, removed while airborne at its own rates: a north wind of class D at 2 m/s.
+PreparedInput radonAndRadium(double radon, double radium, const QList<double>& distances) {
+    Weather weather;
+    weather.frequency[0][3] = 1;
+    weather.speed[0][3] = 2;
+    Node ra = ModelCase::node("Ra-226", 0.005, 1e-4, 1.37e-11);
+    Node rn = ModelCase::node("Rn-222", 0, 0, 2.1e-6);
+    Node pb = ModelCase::node("Pb-214", 0.005, 1e-4, 4.31e-4);
+    ra.listedRelease[0] = ra.release[0] = radium;
+    rn.listedRelease[0] = rn.release[0] = radon;
+    rn.parents << NodeParent{0, 1};
+    pb.parents << NodeParent{1, 1};
+    PreparedInput p = ModelCase::prepared(weather, distances, {ra, rn, pb});
+    p.input.shortDecaySeconds = 500;
+    return p;
+}
+
+// The depleted chi/Q of Pb-214's part from node a, south, at each distance.
+QList<double> partOf(const PreparedInput& p, const DispersionTables& t, int a) {
+    const ReleaseOrigins origins = releaseOriginsOf(p);
+    const QList<ReleasePart>& parts = origins.of(a)[2][0];
+    QList<double> chi;
+    for (int n = 0; n < p.distances.size(); ++n)
+        chi << t.of(depletionOf(p, 2, origins.transits()[parts.at(0).transit]))->chi[0].at(8, n);
+    return chi;
+}
+
+// A part that radium forms of Pb-214 beside radon's own cannot reach a printed digit of Pb-214
+// (its most, everything radium can form by then, lies below 1E-07 of radon's part): it is taken
+// as none, and radon's part solved. Radium alone has its part solved.
+TEST(DispersionComputationTest, APartThatCannotReachAPrintedDigitOfItsNodeIsTakenAsNone) {
+    const QList<double> distances{1000, 10000};
+    const PreparedInput both = radonAndRadium(1, 1e-9, distances);
+    const DispersionTables t = ModelCase::dispersion(both);
+    const PreparedInput alone = radonAndRadium(0, 1e-9, distances);
+    const DispersionTables radium = ModelCase::dispersion(alone);
+    for (int n = 0; n < distances.size(); ++n) {
+        EXPECT_GT(partOf(both, t, 1)[n], 0);
+        EXPECT_EQ(partOf(both, t, 0)[n], 0);
+        EXPECT_GT(partOf(alone, radium, 0)[n], 0);
+    }
+}
+
+// A step of the members' solution whose error is not a finite number is refused, naming what
+// could not be solved and where, where it was taken and the tables held values that are no
+// numbers: radon and Pb-214 washed out at rates beyond any bound, whose losses over a step are
+// beyond a double's range.
+TEST(DispersionComputationTest, AStepWhoseErrorIsNotFiniteIsRefusedNamingWhatAndWhere) {
+    PreparedInput p = radonAndRadium(1, 0, {1000, 10000});
+    p.nodes.nodes[1].scavenging = p.nodes.nodes[2].scavenging = 1e305;
+    try {
+        ModelCase::dispersion(p);
+        ADD_FAILURE() << "not refused";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description().toStdString(),
+                  "The activities in flight of Pb-214 formed from Rn-222 could not be solved for "
+                  "source 1, wind column N, class D, beyond 1000 m: the error of a step is not a "
+                  "finite number");
     }
 }
 

@@ -5,6 +5,7 @@
 // the members' equations with their removal, stepped finely here on its own.
 #include "decay/ChainPath.h"
 #include "decay/DecayData.h"
+#include "decay/MatrixExponential.h"
 #include "frame/Global.h"
 #include "models/AirborneChains.h"
 #include "models/Depletion.h"
@@ -24,47 +25,8 @@ using namespace models;
 
 namespace {
 
-using Matrix = std::vector<std::vector<long double>>;
-
-Matrix product(const Matrix& a, const Matrix& b) {
-    const size_t n = a.size();
-    Matrix c(n, std::vector<long double>(n));
-    for (size_t i = 0; i < n; ++i)
-        for (size_t k = 0; k < n; ++k)
-            for (size_t j = 0; j < n; ++j)
-                c[i][j] += a[i][k] * b[k][j];
-    return c;
-}
-
-// exp(a) by scaling and squaring a Taylor series.
-Matrix exponential(Matrix a) {
-    const size_t n = a.size();
-    long double norm = 0;
-    for (const auto& row : a) {
-        long double sum = 0;
-        for (long double v : row)
-            sum += std::fabs(v);
-        norm = std::max(norm, sum);
-    }
-    const int squarings = norm > 0.5L ? int(std::ceil(std::log2(norm / 0.5L))) : 0;
-    for (auto& row : a)
-        for (long double& v : row)
-            v = std::ldexp(v, -squarings);
-    Matrix result(n, std::vector<long double>(n)), term = result;
-    for (size_t i = 0; i < n; ++i)
-        result[i][i] = term[i][i] = 1;
-    for (int k = 1; k <= 30; ++k) {
-        term = product(term, a);
-        for (size_t i = 0; i < n; ++i)
-            for (size_t j = 0; j < n; ++j) {
-                term[i][j] /= k;
-                result[i][j] += term[i][j];
-            }
-    }
-    for (int s = 0; s < squarings; ++s)
-        result = product(result, result);
-    return result;
-}
+using test::exponential;
+using test::Matrix;
 
 class InFlightTest : public ProgramFolderTest {
 protected:
@@ -303,18 +265,19 @@ TEST_F(InFlightTest, AMemberInEquilibriumStaysAndOneNearItRisesToIt) {
 // Each member is removed only while airborne, at its own rates: a depositing member formed from
 // a gas is depleted only from where it forms, and a gas formed from a depositing parent carries
 // only what the parent kept airborne. The air and the deposition of the member through Plumex's
-// tables and Summex, against the members' equations solved apart, within 1e-3; the whole-path
-// depletion of the node missed by up to ten times at 60 km.
+// tables and Summex, against the members' equations solved apart, within 1e-4 out to 80 km; the
+// whole-path depletion of the node missed by up to ten times at 60 km. Among the chains, a path
+// of nearly equal losses beside a gas (uranium-234, thorium-230 and radium-226 before radon and
+// its progeny down to lead-210) and a short-lived gas under a long-lived parent (radon-220).
 TEST_F(InFlightTest, EachMemberIsRemovedOnlyWhileAirborneAtItsOwnRates) {
-    const QList<double> distances{1000, 10000, 60000};
+    const QList<double> distances{1000, 10000, 60000, 80000};
     const struct {
         const char* origin;
         QStringList members;
-    } chains[] = {{"Rn-222", {"Pb-214", "Bi-214"}},
-                  {"Kr-88", {"Rb-88"}},
-                  {"Xe-138", {"Cs-138"}},
-                  {"I-135", {"Xe-135"}},
-                  {"Ra-226", {"Rn-222"}}};
+    } chains[] = {{"Rn-222", {"Pb-214", "Bi-214"}}, {"Kr-88", {"Rb-88"}},
+                  {"Xe-138", {"Cs-138"}},           {"I-135", {"Xe-135"}},
+                  {"Ra-226", {"Rn-222"}},           {"U-234", {"Rn-222", "Pb-214", "Pb-210"}},
+                  {"Ra-224", {"Rn-220", "Pb-212"}}};
     for (const auto& chain : chains) {
         const QList<Node> nodes = removedChainOf(chain.origin);
         for (const int stabilityClass : {3, 5})
