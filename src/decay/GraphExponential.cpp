@@ -9,13 +9,12 @@
 namespace {
 
 constexpr double Rounding = std::numeric_limits<double>::epsilon();
-// An entry taken upward is kept while the bound of its error stays below this part of it.
+// An entry taken upward is kept while the bound of its error stays below this part of it (a
+// step's solution is held to 5E-05); one whose z lies within 1 of its ancestor's that loses it
+// is taken downward.
 constexpr double RecurrenceError = 1e-8;
-// One whose z lies within 1 of its ancestor's and that loses that precision is taken downward
-// where its two sums cancel more than this (their sum over their difference, which the recurrence
-// multiplies their errors by).
-constexpr double MostCancellation = 1e3;
-// Beyond this difference of z the recurrence is taken upward at every order.
+// Beyond this difference of z the recurrence is taken upward at every order, as downward it
+// multiplies its errors by the difference each order.
 constexpr double FarApart = 4;
 // What the start of a downward recurrence may leave in the orders an entry must hold.
 constexpr double Truncation = 1e-17;
@@ -102,12 +101,6 @@ GraphExponential::GraphExponential(int nodes, const std::vector<Edge>& edges)
     upBegin_.push_back(int(ups_.size()));
     downBegin_.push_back(int(downs_.size()));
     first_.resize(node_.size());
-}
-
-// Whether the two sums of the recurrence cancel more than it may take upward; not where both
-// are 0.
-inline bool GraphExponential::cancels(const Value& up, const Value& down) {
-    return std::abs(up.value + down.value) > MostCancellation * std::abs(up.value - down.value);
 }
 
 inline bool GraphExponential::precise(const Value& v) {
@@ -203,12 +196,11 @@ void GraphExponential::takeAncestor(int q) {
 }
 
 // The entries of ancestor q at the orders they need. The recurrence upward holds its precision
-// at the orders below the difference of z, where they are far apart, and downward above it,
-// from a margin above the orders needed; an entry takes both, upward below its difference. A
-// near entry whose recurrence cancels at order 0, and one with the orders it needs above its
-// difference, is taken downward; not beyond FarApart, as the recurrence downward multiplies its
-// errors by the difference each order. Whether no near entry taken upward turned out to lose its
-// precision, which is then taken downward.
+// at the orders below the difference of z, and downward above it, from a margin above the orders
+// that must be precise; an entry takes both, upward below its difference. A near entry that lost
+// its precision upward, and one whose z lies within FarApart of q's with precise orders needed
+// above its difference, is taken downward. Whether no near entry taken upward lost its precision
+// with its parents precise, which is then taken downward.
 bool GraphExponential::takeOrders(int q) {
     const std::vector<int>& entries = byAncestor_[size_t(q)];
     const size_t count = entries.size();

@@ -20,13 +20,14 @@
 // so that the entries of a node follow from its parents' along every path at once. Taken upward
 // in k these lose precision as d is small against 1 (and against k); taken downward,
 //   F_(k-1)(n, q) = U_k - d F_k(n, q),
-// from an order K high enough, they lose none there: a start's error shrinks by d each order.
-// So an ancestor's entries are taken upward at order 0 alone where every z of its descendants
-// lies well apart from its own, and otherwise each at the orders 0 to K its nearest descendants
-// need, upward as far as that holds its precision and downward beyond. Members of nearly equal
-// loss (uranium-234, thorium-230 and radium-226 beside one another) cost a few orders, whatever
-// lies between them on their paths, and no sorting. Each entry keeps a bound of its rounding
-// error.
+// from an order high enough, they lose none there: a start's error shrinks by d / k each order
+// k. So an ancestor's entries are taken upward at order 0 alone where each holds its precision
+// so, and otherwise each at the orders it must hold: one whose z lies near the ancestor's, taken
+// downward, needs its parents precise one order higher, and holding a margin of orders above,
+// and its parents need theirs in turn; an entry is taken upward below its difference of z and
+// downward above it. Members of nearly equal loss (uranium-234, thorium-230 and radium-226 beside
+// one another) cost a few orders, whatever lies between them on their paths, and no sorting.
+// Each entry keeps a bound of its rounding error.
 class GraphExponential {
 public:
     struct Edge {
@@ -53,7 +54,6 @@ private:
 
     void takeAncestor(int q);
     bool takeOrders(int q);
-    static bool cancels(const Value& up, const Value& down);
     static bool precise(const Value& v);
     double difference(int entry) const;
     static Value upward(const Value& up, const Value& below, double d);
@@ -73,8 +73,8 @@ private:
     std::vector<double> exponential_; // e^(-z) by node
     std::vector<Value> first_;        // F_0 by entry
     // The ancestor in work, by its entries' places: whether its z lies near q's and the
-    // recurrence cancels there, the orders taken upward, the highest order taken, and where its
-    // orders F_0 to the highest lie in orders_.
+    // recurrence lost its precision there, the orders taken upward, those that must be precise,
+    // the highest order taken, and where its orders F_0 to the highest lie in orders_.
     std::vector<bool> near_;
     std::vector<int> upward_, need_;
     std::vector<int> highest_;

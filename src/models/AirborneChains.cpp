@@ -269,7 +269,7 @@ private:
             } else if (used <= ShortestStep) {
                 fail(QStringLiteral("a step would have to be shorter than %1 of the distance "
                                     "flown")
-                         .arg(ShortestStep));
+                         .arg(ShortestStep, 0, 'E', 0));
             } else {
                 relative_ = std::max(ShortestStep, used * scale);
             }
@@ -283,8 +283,10 @@ private:
         double error = 0;
         for (const double bound :
              {step(now_, whole_, length, all), step(now_, half_, length / 2, first),
-              step(half_, halves_, length / 2, all - first)})
-            if (!(bound <= error)) error = bound; // a bound that is not a number, too
+              step(half_, halves_, length / 2, all - first)}) {
+            if (std::isnan(bound)) return bound;
+            error = std::max(error, bound);
+        }
         for (const auto& [first, last] : runs_)
             for (int n = first; n < last; ++n) {
                 const double larger =
@@ -319,13 +321,13 @@ private:
         return bound;
     }
 
-    [[noreturn]] void fail(const QString& reason, int graph = -1) const {
+    // Refuses the step from x, naming the parts being solved.
+    [[noreturn]] void fail(const QString& reason) const {
         std::vector<int> parts;
-        for (int g : solved_)
-            if (graph < 0 || g == graph) {
-                const std::vector<int>& of = c_.graphs_[size_t(g)].parts;
-                parts.insert(parts.end(), of.begin(), of.end());
-            }
+        for (int g : solved_) {
+            const std::vector<int>& of = c_.graphs_[size_t(g)].parts;
+            parts.insert(parts.end(), of.begin(), of.end());
+        }
         throw UnsolvedFlight(parts, x_, reason);
     }
 

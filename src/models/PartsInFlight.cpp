@@ -46,13 +46,12 @@ PartsInFlight::PartsInFlight(const PreparedInput& prepared, const ReleaseOrigins
     }
     for (int j = 0; j < prepared.nodes.nodes.size(); ++j)
         for (int i = 0; i < prepared.sourceCount(); ++i)
-            for (const ReleasePart& part : origins.whole()[j][size_t(i)])
-                if (part.release > 0)
-                    releases_[size_t(i)]
-                        << Release{j,
-                                   int(depletions.indexOf(
-                                       depletionOf(prepared, j, origins.transits()[part.transit]))),
-                                   part.release};
+            for (const ReleasePart& part : origins.whole()[j][size_t(i)]) {
+                const qsizetype e =
+                    depletions.indexOf(depletionOf(prepared, j, origins.transits()[part.transit]));
+                if (e < 0) throw std::logic_error("the depletions lack a part of a node's release");
+                if (part.release > 0) releases_[size_t(i)] << Release{j, int(e), part.release};
+            }
 }
 
 std::vector<std::vector<double>> PartsInFlight::left(const Plume& plume) {
