@@ -2,11 +2,9 @@
 
 #include "runtime/WritePermission.h"
 
-namespace {
-
-const QLatin1String AskToLiftTheMark("Ask the system's administrator to lift the mark");
-
-} // namespace
+QString askToLiftTheMark() {
+    return QStringLiteral("Ask the system's administrator to lift the mark");
+}
 
 QString markedFileRefusal(const QString& what, const QString& path) {
     const QString why = rt::markRefusal(path);
@@ -16,7 +14,7 @@ QString markedFileRefusal(const QString& what, const QString& path) {
 }
 
 QString liftTheMarkOr(const QString& other) {
-    return AskToLiftTheMark + QStringLiteral(", or ") + other + QLatin1Char('.');
+    return askToLiftTheMark() + QStringLiteral(", or ") + other + QLatin1Char('.');
 }
 
 QString liftTheMarkOr(const QString& path, const QString& otherName, const QString& otherFolder) {
@@ -24,5 +22,5 @@ QString liftTheMarkOr(const QString& path, const QString& otherName, const QStri
 }
 
 QString liftTheMarkThen(const QString& then) {
-    return AskToLiftTheMark + QStringLiteral(", then ") + then + QLatin1Char('.');
+    return askToLiftTheMark() + QStringLiteral(", then ") + then + QLatin1Char('.');
 }

@@ -11,6 +11,9 @@
 // marked immutable" for the file's own mark); empty when no mark stands in the way.
 QString markedFileRefusal(const QString& what, const QString& path);
 
+// "Ask the system's administrator to lift the mark", which the mends below begin with.
+QString askToLiftTheMark();
+
 // What the user can do where another place will do: "Ask the system's administrator to lift the
 // mark, or <other>."
 QString liftTheMarkOr(const QString& other);
