@@ -9,6 +9,7 @@
 #include "frame/ExecCmd.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
+#include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
 #include "frame/ResultFiles.h"
 #include "frame/RunLock.h"
@@ -210,8 +211,7 @@ const QLatin1String PreviewAgain(", then preview the dataset again.");
 // (a fifo, a folder, a device, a socket, a link where none may be), which the run never removes.
 const QString RemoveIt = QStringLiteral("Remove it") + ExecuteAgain;
 // For a file that is marked (chattr) so that no one may change or remove it.
-const QLatin1String AskToLiftTheMark("Ask the system's administrator to lift the mark");
-const QString LiftTheMark = AskToLiftTheMark + ExecuteAgain;
+const QString LiftTheMark = askToLiftTheMark() + ExecuteAgain;
 
 // The folders the step and the programs write in take new files, as the programs could not even
 // say why they stopped. What lies at a folder's name instead of a folder is named for what it is,
@@ -496,7 +496,7 @@ std::optional<Refusal> putBackRefusal(QLatin1String again) {
                                       "cannot be put back: ") +
                        kept->refused.why + QLatin1Char('.'),
                    QStringLiteral("File Not Movable"),
-                   kept->refused.kind == RemovalRefusal::Kind::Marked ? AskToLiftTheMark + again
+                   kept->refused.kind == RemovalRefusal::Kind::Marked ? askToLiftTheMark() + again
                                                                       : QString()};
 }
 

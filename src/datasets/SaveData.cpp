@@ -11,6 +11,7 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
+#include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
 #include "runtime/DocumentLock.h"
 #include "runtime/PathCase.h"
@@ -18,6 +19,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "runtime/WritePermission.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -140,13 +142,20 @@ void sayCannotSave(const RuntimeError& failure, const QString& said, const QStri
                       MsgButtons::OKOnly, MsgIcon::Exclamation, title);
 }
 
-// A file the writers would refuse.
+// A file the writers would refuse, with what the user can do: save it under another name, or,
+// where a mark (chattr) stands in the way, have it lifted, or for the folder's mark save it in
+// another folder.
 void sayNotWritable(const WriteRefusal& refusal) {
     const RuntimeError failure = writeFailure(refusal.file, refusal.why);
+    const QString mend =
+        rt::markRefusal(refusal.file).isEmpty()
+            ? QStringLiteral("Save it under another name with Save Dataset As.")
+            : liftTheMarkOr(refusal.file,
+                            QStringLiteral("save it under another name with Save Dataset As"),
+                            QStringLiteral("save it in another folder with Save Dataset As"));
     sayCannotSave(failure,
                   QStringLiteral("The ") + QLatin1String(refusal.what) + QLatin1Char(' ') +
-                      failure.description() +
-                      QStringLiteral(".\rSave it under another name with Save Dataset As."),
+                      failure.description() + QStringLiteral(".\r") + mend,
                   QStringLiteral("Dataset Not Writable"));
 }
 

@@ -26,9 +26,10 @@ struct SaveOutcome {
 //  - nothing at all while other long work holds the busy guard (a save already in work);
 //  - the checks at save, which tidy `values` and report a refusal themselves;
 //  - a file or backup that the writer would refuse (one the user may not write, a folder, a link
-//    that leads nowhere) fails the save before anything is written: it is logged ("SaveData",
-//    "Globals") and named with why in a message ("Dataset Not Writable") that offers Save
-//    Dataset As;
+//    that leads nowhere, one a mark (chattr) on it or its folder keeps from being written) fails
+//    the save before anything is written: it is logged ("SaveData", "Globals") and named with why
+//    in a message ("Dataset Not Writable") that offers Save Dataset As, under another name or,
+//    for a marked folder, in another folder, and for a mark to have it lifted;
 //  - the catalogue row of DatasetDir and DatasetPrefix is found next; without one the save
 //    fails before anything is written;
 //  - a temporary is made beside the file, and the text made whole, with the decay chains

@@ -12,7 +12,9 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
+#include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
+#include "runtime/PathCase.h"
 #include "runtime/Text.h"
 
 #include <QComboBox>
@@ -160,6 +162,18 @@ bool NewdataForm::accepted(const Entries& entries) {
                       "No Filename Name");
     if (isProgramFileName(entries.folder, entries.prefix)) {
         sayProgramFileName();
+        return false;
+    }
+    // Before the file is copied, registered or saved, and before it is asked about.
+    const QString file = rt::resolveCase(entries.file());
+    if (const QString marked = markedFileRefusal(QStringLiteral("dataset file"), file);
+        !marked.isEmpty()) {
+        prompter().beep();
+        prompter().msgBox(marked + QLatin1Char('\r') +
+                              liftTheMarkOr(file, QStringLiteral("choose another file name"),
+                                            QStringLiteral("choose another folder")),
+                          MsgButtons::OKOnly, MsgIcon::Exclamation,
+                          QStringLiteral("Dataset Not Writable"));
         return false;
     }
     if (!MhFileExists(entries.file())) return true;

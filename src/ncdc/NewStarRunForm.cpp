@@ -9,6 +9,7 @@
 #include "ncdc/GeneratorRun.h"
 #include "ncdc/NamedControls.h"
 #include "ncdc/Refusals.h"
+#include "runtime/PathCase.h"
 #include "runtime/Text.h"
 #include "star/BoxKeyFilter.h"
 #include "star/NewStarCalcInfoForm.h"
@@ -26,6 +27,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -164,20 +167,26 @@ void NewStarRunForm::CancelButt_Click() {
 void NewStarRunForm::AddButt_Click() {
     handled(Procedure, Module, [&] {
         if (generator_) return;
+        const QString aborted = QStringLiteral("Run Aborted");
         const RunCheck check =
             checkRun({OutText->text(), InText->text(), MetText->text(), StarText->text()});
         OutText->setText(check.boxes.output);
         StarText->setText(check.boxes.star);
         if (!check.problems.isEmpty()) {
             refuseCollected(QStringLiteral("The Following Items Need to be Filled out:"),
-                            check.problems, QStringLiteral("Run Aborted"));
+                            check.problems, aborted);
             return;
         }
-        // Before the stale STAR file goes: a run reads the program folder's own files.
+        // Before the stale STAR file goes: a run reads the program folder's own files, and a
+        // mark (chattr) would keep the generator from writing its files.
         if (const QString reserved = writtenProgramFile(check.boxes); !reserved.isEmpty()) {
-            sayProgramFile(QStringLiteral("Run Aborted"), reserved);
+            sayProgramFile(aborted, reserved);
             return;
         }
+        for (const auto& [box, what] : {std::pair{check.boxes.output, "output file"},
+                                        std::pair{check.boxes.star, "STAR file"}})
+            if (refusedAsMarked(rt::resolveCase(inStarDir(box)), QLatin1String(what), aborted))
+                return;
         startGenerator(check.boxes);
     });
 }

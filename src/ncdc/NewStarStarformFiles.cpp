@@ -7,6 +7,7 @@
 #include "ncdc/NewStarStarform.h"
 #include "ncdc/Refusals.h"
 #include "ncdc/StationCatalogue.h"
+#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
@@ -33,8 +34,11 @@ bool nameAccepted(const QString& name, const QString& aborted) {
     return false;
 }
 
-// Writes the control file; a failure is told under the command's first line.
+// Writes the control file; a mark (chattr) that keeps it from being written is named before, a
+// failure told after, under the command's first line.
 bool written(const QString& path, const ControlSettings& settings, const QString& aborted) {
+    if (refusedAsMarked(rt::resolveCase(path), QStringLiteral("control file"), aborted))
+        return false;
     try {
         BusyGuard busy;
         writeControlFile(path, settings);

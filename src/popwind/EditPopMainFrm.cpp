@@ -4,6 +4,7 @@
 #include "frame/ErrorLog.h"
 #include "frame/Global.h"
 #include "frame/HelpForm.h"
+#include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
 #include "popwind/EditPopFrm.h"
 #include "popwind/EditPopFunctions.h"
@@ -203,8 +204,24 @@ void EditPopMainFrm::showFile(const QString& path) {
     setWindowTitle(Caption + QStringLiteral(" (") + path + QLatin1Char(')'));
 }
 
+// A mark (chattr) that keeps the file from being written at `path` is named with what to do, not
+// logged as a failure: the user can do something about it.
+bool EditPopMainFrm::writeFile(const QString& path) const {
+    const QString file = rt::resolveCase(path);
+    if (const QString marked = markedFileRefusal(QStringLiteral("population file"), file);
+        !marked.isEmpty()) {
+        prompter().msgBox(
+            marked + QLatin1Char('\r') +
+                liftTheMarkOr(file, QStringLiteral("save it under another name with Save As"),
+                              QStringLiteral("save it in another folder with Save As")),
+            MsgButtons::OKOnly, MsgIcon::Exclamation, QStringLiteral("File Not Writable"));
+        return false;
+    }
+    return WritePopFile(path, fields());
+}
+
 bool EditPopMainFrm::writeCurrentFile() const {
-    return WritePopFile(EditPop.CurrentFile, fields());
+    return writeFile(EditPop.CurrentFile);
 }
 
 void EditPopMainFrm::cmbOpen_Click() {
@@ -267,7 +284,7 @@ void EditPopMainFrm::cmbSaveas_Click() {
             prompter().msgBox(QStringLiteral("Overwrite existing file?"), MsgButtons::YesNo,
                               MsgIcon::None, QStringLiteral("Confirm")) != MsgResult::Yes)
             return;
-        if (!WritePopFile(path, fields())) return;
+        if (!writeFile(path)) return;
         showFile(path);
         EditPop.PopDirty = 0;
     });

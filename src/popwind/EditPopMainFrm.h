@@ -61,6 +61,8 @@ private:
     QString chooseFile(bool save) const;
     void showFile(const QString& path);
     PopFileFields fields() const;
+    // Writes the editor's values as the file at `path` (WritePopFile); false when it was not.
+    bool writeFile(const QString& path) const;
     bool writeCurrentFile() const;
     bool confirmClose();
     void clearListSelection();

@@ -101,8 +101,9 @@ void LibSetDirForm::extract(const LibraryCatalogue::Extracted& entry) {
     Namelabel->setText(QStringLiteral("Location: ") + entry.description);
 }
 
-// The browser comes back once the file is copied; a copy that fails, or that the user declines,
-// registers nothing and leaves this window up in front, with the browser still hidden.
+// The browser comes back once the file is copied; a copy that fails, that the user declines or
+// that a mark refuses registers nothing and leaves this window up in front, with the browser
+// still hidden.
 void LibSetDirForm::okbutt_Click() {
     handled("okbutt_Click", windows_.kind.setDirModule, [&] {
         if (!LibraryCatalogue::copyExtracted(windows_.kind, entry_,

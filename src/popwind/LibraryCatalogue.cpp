@@ -1,6 +1,7 @@
 #include "popwind/LibraryCatalogue.h"
 
 #include "database/DE.h"
+#include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
 #include "runtime/Numbers.h"
 #include "runtime/PathCase.h"
@@ -44,6 +45,14 @@ bool sameBytes(const QString& a, const QString& b) {
     return first.size() == second.size() && first.readAll() == second.readAll();
 }
 
+// The library file that adding `chosen` under `name` writes, as the disk spells it where one lies
+// there (a file left without an entry, set aside first); empty where the chosen file is that file
+// already, which stays as it is.
+QString fileWritten(const LibraryKind& kind, const QString& name, const QString& chosen) {
+    const QString left = rt::resolveCase(Catalogues::libraryFilePath(kind.file, rt::Trim(name)));
+    return rt::sameExistingFile(rt::resolveCase(rt::Trim(chosen)), left) ? QString() : left;
+}
+
 Recordset& workingCatalogue(const LibraryKind& kind, DE& de) {
     return kind.file == Catalogues::FileKind::Population ? de.rsPOPs : de.rsWND;
 }
@@ -79,19 +88,24 @@ QString chosenFileProblem(const LibraryKind& kind, const QString& name, const QS
     const QString title = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (title.toUpper() != (rt::Trim(name) + kind.extension).toUpper())
         return kind.aborted + CR + QStringLiteral("File Selected Does not Match Filename.");
+    // A library file keeps the name of its entry: only a lifted mark lets it be written.
+    if (const QString written = fileWritten(kind, name, path); !written.isEmpty())
+        if (const QString marked = markedFileRefusal(QStringLiteral("library file"), written);
+            !marked.isEmpty())
+            return kind.aborted + CR + marked + CR +
+                   liftTheMarkThen(QStringLiteral("add it again"));
     return {};
 }
 
 void addEntry(const LibraryKind& kind, Recordset& view, const NewEntry& entry,
               const QString& chosen, FileSteps& ops) {
     const QString name = rt::Trim(entry.name);
-    const QString target = Catalogues::libraryFilePath(kind.file, name);
-    const QString from = rt::resolveCase(rt::Trim(chosen));
-    const QString left = rt::resolveCase(target);
     QList<FileStep> steps;
     // The file left in the library may be the one chosen: it is already in its place.
-    if (!rt::sameExistingFile(from, left)) {
+    if (const QString left = fileWritten(kind, name, chosen); !left.isEmpty()) {
         if (QFileInfo(left).isFile()) steps << FileStep{FileStep::Kind::SetAside, left, {}, {}, {}};
+        const QString from = rt::resolveCase(rt::Trim(chosen));
+        const QString target = Catalogues::libraryFilePath(kind.file, name);
         steps << FileStep{FileStep::Kind::Copy, from, target, {}, {}};
     }
     runSteps(steps, ops, [&] {
@@ -129,6 +143,14 @@ bool copyExtracted(const LibraryKind& kind, const Extracted& entry, const QStrin
         throw RuntimeError(ErrNo::BadFileName, QStringLiteral("Bad file name or number"));
     const QString source = rt::resolveCase(*kind.libraryFolder + name + kind.extractExtension);
     const QString target = rt::resolveCase(folder + name + kind.extractExtension);
+    if (const QString marked = markedFileRefusal(QStringLiteral("extracted file"), target);
+        !marked.isEmpty()) {
+        prompter().beep();
+        prompter().msgBox(marked + CR + liftTheMarkOr(QStringLiteral("select another directory")),
+                          MsgButtons::OKOnly, MsgIcon::Exclamation,
+                          QStringLiteral("File Not Writable"));
+        return false;
+    }
     if (QFileInfo(source).isFile() && QFileInfo(target).isFile() &&
         !rt::sameExistingFile(source, target) && !sameBytes(source, target)) {
         prompter().beep();

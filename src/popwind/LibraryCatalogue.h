@@ -33,8 +33,9 @@ QString nameProblem(const LibraryKind& kind, const QString& name, Recordset& vie
 QString windValueProblem(const QString& timeZone, const QString& latitude, const QString& longitude,
                          const QString& temperature);
 
-// Why the chosen file cannot be added under `name`: it does not exist, or its name is not the
-// name with the library's extension (letter case aside). Empty when it can.
+// Why the chosen file cannot be added under `name`: it does not exist, its name is not the name
+// with the library's extension (letter case aside), or a mark (chattr) keeps the library file it
+// would be copied to from being written, named with what to do. Empty when it can.
 QString chosenFileProblem(const LibraryKind& kind, const QString& name, const QString& chosen);
 
 // Copies the chosen file into the library under the trimmed name (replacing a file left there
@@ -58,7 +59,9 @@ struct Extracted {
 
 // Copies the library file of the entry into `folder` (ending in "/"), replacing a file there
 // only by a complete copy. A file there whose bytes differ from the library's (the user's edits,
-// say) is replaced only after Yes to "File Exists"; false when No kept it and nothing was copied.
+// say) is replaced only after Yes to "File Exists". A mark (chattr) that keeps the copy from
+// being written there is named first, with what to do ("File Not Writable"). False when nothing
+// was copied for either.
 bool copyExtracted(const LibraryKind& kind, const Extracted& entry, const QString& folder);
 
 // Registers an extracted file in the working catalogue: a new row, or, after Yes to

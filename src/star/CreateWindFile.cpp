@@ -3,6 +3,7 @@
 #include "frame/ExecCmd.h"
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
+#include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
 #include "runtime/PathCase.h"
 #include "runtime/Text.h"
@@ -52,7 +53,16 @@ void CreateWindFile() {
     // A run reads the program folder's own files, and may be reading them now in another
     // instance.
     if (refusedAsProgramFile(windPath, Aborted)) return;
-    MhKillfiles(StarDir + u'/' + LogName);
+    const QString log = StarDir + u'/' + LogName;
+    // The log of the run before is removed and the converter writes its own, so a mark on it or
+    // on the STAR folder stops the command as one on the wind file does.
+    if (const QString marked =
+            markedFileRefusal(QStringLiteral("converter's log"), rt::resolveCase(log));
+        !marked.isEmpty())
+        return refuse(
+            {Aborted, marked, liftTheMarkThen(QStringLiteral("create the wind file again"))});
+    if (refusedAsMarked(rt::resolveCase(windPath), QStringLiteral("wind file"), Aborted)) return;
+    MhKillfiles(log);
     const ExecResult run =
         ExecCmd(StarDir + QStringLiteral("/airpick"), {starPath, windPath, LogName}, StarDir);
     const QString written = rt::resolveCase(windPath);

@@ -5,7 +5,9 @@
 // StarDir. Runs the converter StarDir + "/airpick" on the two full paths and "Log.Txt" (working
 // folder StarDir, so the log lies there), after removing the log of the run before. A name
 // without a period gets ".Str" or ".Wnd". A wind file that names one of the program folder's own
-// files (isProgramFile: INPUT.WND, Input.Dat, ...) is refused (title "Reserved Name"). When the
-// converter ended with 0 and the wind file is there it says where the wind file went; otherwise
-// that it was not created and that Log.Txt in StarDir tells why.
+// files (isProgramFile: INPUT.WND, Input.Dat, ...) is refused (title "Reserved Name"); so is a
+// log or wind file that a mark (chattr) on it or its folder keeps from being written, named with
+// what to do, before the log is removed. When the converter ended with 0 and the wind file is
+// there it says where the wind file went; otherwise that it was not created and that Log.Txt in
+// StarDir tells why.
 void CreateWindFile();

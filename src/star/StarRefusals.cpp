@@ -2,6 +2,7 @@
 
 #include "datasets/DatasetNames.h"
 #include "frame/MH_Replacements.h"
+#include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
 #include "runtime/Text.h"
 #include "star/core/StarNames.h"
@@ -50,5 +51,14 @@ bool mayOverwrite(const QString& path, const QString& operation) {
 bool refusedAsProgramFile(const QString& path, const QString& operation) {
     if (!isProgramFile(path)) return false;
     sayProgramFile(operation, QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool refusedAsMarked(const QString& path, const QString& what, const QString& operation) {
+    const QString marked = markedFileRefusal(what, path);
+    if (marked.isEmpty()) return false;
+    refuse({operation, marked,
+            liftTheMarkOr(path, QStringLiteral("choose another file name"),
+                          QStringLiteral("choose another folder"))});
     return true;
 }

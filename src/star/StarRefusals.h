@@ -34,3 +34,8 @@ bool mayOverwrite(const QString& path, const QString& operation);
 // True when `path` names one of the program folder's own files, after saying so under
 // `operation` (title "Reserved Name", the path in full).
 bool refusedAsProgramFile(const QString& path, const QString& operation);
+
+// True when a mark (chattr) keeps the file the user named at `path`, a `what` ("wind file"), from
+// being written there, after saying so under `operation` with what to do: lift the mark, or
+// choose another file name (the file's own mark) or folder (its folder's).
+bool refusedAsMarked(const QString& path, const QString& what, const QString& operation);

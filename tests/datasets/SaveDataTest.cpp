@@ -13,6 +13,7 @@
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
 #include "support/FileBytes.h"
+#include "support/FileMark.h"
 #include "support/LockSeam.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -214,6 +215,52 @@ TEST_F(SaveDataTest, AFileItsWriterRefusesFailsTheSaveNamedWithWhy) {
         QDir().rmdir(c.refused);
         QFile::remove(c.refused);
         put(c.refused, earlier);
+    }
+}
+
+// A mark on the dataset file, its backup or its folder fails the save before anything is
+// written, named with what to do: another name will do for the file's own mark, another folder
+// for its folder's, an existing dataset and a new one alike.
+TEST_F(SaveDataTest, AMarkIsNamedWithWhatToDo) {
+    const QString folder = DatasetsDir.chopped(1);
+    const QString liftOr = ".\rAsk the system's administrator to lift the mark, or save it ";
+    const QString otherName = liftOr + "under another name with Save Dataset As.";
+    const QString otherFolder = liftOr + "in another folder with Save Dataset As.";
+    const struct {
+        const char* what;
+        QString marked;
+        FileMark::Kind kind;
+        QString saved;
+        QString said;
+    } cases[] = {
+        {"a dataset file marked immutable", file, FileMark::Immutable, file,
+         "The dataset file " + file + " cannot be written: it is marked immutable" + otherName},
+        {"a backup marked append-only", backup, FileMark::AppendOnly, file,
+         "The backup " + backup + " cannot be written: it is marked append-only" + otherName},
+        {"a dataset in an append-only folder", folder, FileMark::AppendOnly, file,
+         "The dataset file " + file + " cannot be written: its folder " + folder +
+             " is marked append-only" + otherFolder},
+        {"a new dataset in an immutable folder", folder, FileMark::Immutable,
+         DatasetsDir + "NEW.dat",
+         "The dataset file " + DatasetsDir + "NEW.dat cannot be written: its folder " + folder +
+             " is marked immutable" + otherFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        values = savable();
+        prompter.requests.clear();
+        {
+            const FileMark mark(c.marked, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
+            EXPECT_FALSE(save(c.saved).written);
+        }
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Save Dataset - Buoyant Stack\r" + c.said);
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+        EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+        EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
     }
 }
 

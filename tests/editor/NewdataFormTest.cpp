@@ -1,6 +1,7 @@
 #include "editor/NewdataForm.h"
 #include "editor/DatasetDialogFixture.h"
 #include "frame/ErrorLog.h"
+#include "support/FileMark.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -286,6 +287,56 @@ TEST_F(NewdataFormTest, TheProgramFoldersOwnFileNamesAreRefusedThere) {
         EXPECT_EQ(editor->shows, 0);
     }
     EXPECT_TRUE(QFile::exists(DatasetsDir + "input.dat"));
+}
+
+// New and Save As name a mark on the dataset file or its folder with what to do before anything
+// is copied, registered or saved; the dialog stays up for another name or folder.
+TEST_F(NewdataFormTest, AMarkOnTheNewDatasetsFileIsNamedFirst) {
+    FakeEditor* editor = holdEditor();
+    const QString folder = ProgDir + "projects";
+    QDir().mkpath(folder);
+    writeFile(folder + "/kept.dat", "old contents\r\n");
+    const QString liftOr = ".\rAsk the system's administrator to lift the mark, or choose another ";
+    const struct {
+        const char* mode;
+        const char* prefix;
+        QString marked;
+        FileMark::Kind kind;
+        QString said;
+    } cases[] = {
+        {"New", "site1", folder, FileMark::AppendOnly,
+         "The dataset file " + folder + "/site1.dat cannot be written: its folder " + folder +
+             " is marked append-only" + liftOr + "folder."},
+        {"SaveAs", "site1", folder, FileMark::Immutable,
+         "The dataset file " + folder + "/site1.dat cannot be written: its folder " + folder +
+             " is marked immutable" + liftOr + "folder."},
+        {"New", "KEPT", folder + "/kept.dat", FileMark::Immutable,
+         "The dataset file " + folder + "/kept.dat cannot be written: it is marked immutable" +
+             liftOr + "file name."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.prefix);
+        prompter.requests.clear();
+        NewdataForm* d = naming();
+        NewDataMode = c.mode;
+        enter(d, "Site", c.prefix);
+        d->setDir1Path(folder);
+        {
+            const FileMark mark(c.marked, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
+            d->OKBut->click();
+        }
+        const auto said = prompter.of(Kind::Message);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].text, c.said);
+        EXPECT_EQ(said[0].title, "Dataset Not Writable");
+        EXPECT_EQ(said[0].icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.dat"});
+        EXPECT_TRUE(catalogueRows().isEmpty());
+        EXPECT_TRUE(editor->savedFiles.isEmpty());
+        EXPECT_EQ(editor->shows, 0);
+    }
 }
 
 class SaveAsTest : public NewdataFormTest {

@@ -200,11 +200,14 @@ const Writer Writers[] = {
     {"Extract",
      {"PopFiles"},
      [](WriteFailureTest&) { put(PopFilesDir + "RURALPOP.POP", "earlier extract\r\n"); },
-     [](WriteFailureTest&) {
-         return errorNumberOf([&] {
-                    LibraryCatalogue::copyExtracted(populationLibrary(), {"RURALPOP", "", ""},
-                                                    PopFilesDir);
-                }) != 0;
+     [](WriteFailureTest& t) {
+         bool copied = true;
+         const int error = errorNumberOf([&] {
+             copied = LibraryCatalogue::copyExtracted(populationLibrary(), {"RURALPOP", "", ""},
+                                                      PopFilesDir);
+         });
+         // Root's read-only folder is marked immutable, which is named before the copy.
+         return error != 0 || (!copied && messageShown(t.prompter, "cannot be written"));
      }},
     {"Archive",
      {"Archive", "Datasets", "Output"},

@@ -4,6 +4,7 @@
 #include "runtime/TextFile.h"
 #include "star/NewStarCalcInfoForm.h"
 #include "star/core/StarFile.h"
+#include "support/FileMark.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -239,6 +240,49 @@ TEST_F(NewStarRunFormTest, TheProgramFoldersOwnFilesAreRefusedBeforeTheRun) {
     EXPECT_EQ(rt::readLines(ProgDir + "INPUT.WND"), QStringList{"the wind file of a run"});
     EXPECT_FALSE(QFile::exists(StarDir + "/JUNE90.out"));
     EXPECT_FALSE(BusyGuard::active());
+}
+
+// A mark on the output or STAR file, or on their folder, is named with what to do before the
+// stale STAR file goes or the generator starts.
+TEST_F(NewStarRunFormTest, AMarkOnAFileTheRunWritesIsNamedBeforeTheRun) {
+    const QString output = StarDir + "/JUNE90.out";
+    const QString star = StarDir + "/JUNE90.Str";
+    writeLines(output, {"earlier report"});
+    writeLines(star, {"stale"});
+    const QString liftOr = ".\rAsk the system's administrator to lift the mark, or choose another ";
+    const struct {
+        const char* what;
+        QString marked;
+        FileMark::Kind kind;
+        QString said;
+    } cases[] = {
+        {"the STAR folder append-only", StarDir, FileMark::AppendOnly,
+         "The output file " + output + " cannot be written: its folder " + StarDir +
+             " is marked append-only" + liftOr + "folder."},
+        {"the output file append-only", output, FileMark::AppendOnly,
+         "The output file " + output + " cannot be written: it is marked append-only" + liftOr +
+             "file name."},
+        {"the STAR file immutable", star, FileMark::Immutable,
+         "The STAR file " + star + " cannot be written: it is marked immutable" + liftOr +
+             "file name."},
+    };
+    NewStarRunForm& w = runWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.requests.clear();
+        w.OutText->setText("JUNE90");
+        w.StarText->setText("JUNE90");
+        {
+            const FileMark mark(c.marked, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
+            w.AddButt_Click();
+            EXPECT_FALSE(BusyGuard::active());
+        }
+        EXPECT_EQ(shown(), QStringList{"Error: Run Aborted\r" + c.said});
+        EXPECT_EQ(rt::readLines(output), QStringList{"earlier report"});
+        EXPECT_EQ(rt::readLines(star), QStringList{"stale"});
+        EXPECT_TRUE(w.isVisible());
+    }
 }
 
 // The generator's own refusals and faults, run as the window runs it.

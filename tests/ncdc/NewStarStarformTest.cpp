@@ -3,6 +3,7 @@
 #include "ncdc/NcdcWindowsFixture.h"
 #include "star/NewStarMAINForm.h"
 #include "star/core/StarFile.h"
+#include "support/FileMark.h"
 
 #include <QAction>
 #include <QApplication>
@@ -288,6 +289,59 @@ TEST_F(NewStarStarformTest, TheWritersRefuseBeforeAnyDialogAndTellAFailedWrite) 
                                     "Be Written."}));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(form().registry().find<NewStarRunForm>(), nullptr);
+}
+
+// Save File Format and Run name a mark on the control file or its folder with what to do,
+// before anything is written; Run then stays in the set-up window.
+TEST_F(NewStarStarformTest, TheWritersNameAMarkOnTheControlFile) {
+    NewStarStarform& w = withTestCatalogue();
+    fillRunOne(w);
+    const QString folder = tempDir.filePath("controls");
+    QDir().mkpath(folder);
+    const QString kept = folder + "/KEPT.NWO";
+    writeLines(kept, {"earlier control file"});
+    const QString liftOr = ".\rAsk the system's administrator to lift the mark, or choose another ";
+    const struct {
+        const char* what;
+        QString marked;
+        FileMark::Kind kind;
+        void (NewStarStarform::*command)();
+        QString chosen;
+        QStringList shown;
+    } cases[] = {
+        {"Save File Format into an append-only folder",
+         folder,
+         FileMark::AppendOnly,
+         &NewStarStarform::SaveOpt_Click,
+         folder + "/NEW",
+         {"Error: Save Station Procedure Aborted.\rThe control file " + folder +
+          "/NEW.NWO cannot be written: its folder " + folder + " is marked append-only" + liftOr +
+          "folder."}},
+        {"Run over a control file marked immutable",
+         kept,
+         FileMark::Immutable,
+         &NewStarStarform::RunButt_Click,
+         folder + "/KEPT",
+         {"File Exists: " + kept + " Exists OverWrite?",
+          "Error: Run Star Program Procedure Aborted.\rThe control file " + kept +
+              " cannot be written: it is marked immutable" + liftOr + "file name."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.requests.clear();
+        prompter.fileNames = {c.chosen};
+        prompter.answers = {MsgResult::Yes};
+        {
+            const FileMark mark(c.marked, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
+            (w.*c.command)();
+        }
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KEPT.NWO"});
+        EXPECT_EQ(rt::readLines(kept), QStringList{"earlier control file"});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(form().registry().find<NewStarRunForm>(), nullptr);
+    }
 }
 
 // The Run button's control file, whether or not it exists, is never one of the program folder's

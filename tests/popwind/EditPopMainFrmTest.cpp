@@ -1,4 +1,5 @@
 #include "PopEditorFixture.h"
+#include "support/FileMark.h"
 #include "support/ReadOnlyFolder.h"
 
 #include "frame/HelpForm.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace popwind_test;
 
@@ -387,12 +390,61 @@ TEST_F(EditPopMainFrmTest, AFailedSaveKeepsTheOldFileTheCaptionAndTheMark) {
     EXPECT_EQ(ed.windowTitle(), title);
     EXPECT_EQ(EditPop.CurrentFile, path);
     EXPECT_EQ(EditPop.PopDirty, -1);
-    EXPECT_EQ(bytesOf(ErrorLogPath()).count("Function:  WritePopFile"), 2);
+    // A user is stopped by the folder's permissions as the file is written, which is logged;
+    // root by the folder's immutable mark, named before anything is written.
+    EXPECT_EQ(bytesOf(ErrorLogPath()).count("Function:  WritePopFile"), ::geteuid() == 0 ? 0 : 2);
 
     // Cancel stops when its save fails.
     script().answers = {MsgResult::Yes};
     ed.cmbCancel_Click();
     EXPECT_TRUE(ed.isVisible());
+}
+
+// A mark that keeps Save or Save As from writing is named with what to do before anything is
+// written, and not logged as a failure: the file, the caption and the changed mark stay.
+TEST_F(EditPopMainFrmTest, AMarkThatKeepsASaveFromWritingIsNamedWithWhatToDo) {
+    const QString folder = PopFilesDir + "marked";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/TWO.POP";
+    put(path, bytesOf(fixturePath("TWO.POP")));
+    EditPopMainFrm& ed = openFile(path);
+    const QString title = ed.windowTitle();
+    ed.TextLat->setText("1");
+    const QString liftOr = ".\rAsk the system's administrator to lift the mark, or save it ";
+    const struct {
+        const char* what;
+        QString marked;
+        FileMark::Kind kind;
+        void (EditPopMainFrm::*command)();
+        QString said;
+    } cases[] = {
+        {"Save of a file marked immutable", path, FileMark::Immutable,
+         &EditPopMainFrm::cmbSave_Click,
+         "The population file " + path + " cannot be written: it is marked immutable" + liftOr +
+             "under another name with Save As."},
+        {"Save As into an append-only folder", folder, FileMark::AppendOnly,
+         &EditPopMainFrm::cmbSaveas_Click,
+         "The population file " + folder + "/NEW.POP cannot be written: its folder " + folder +
+             " is marked append-only" + liftOr + "in another folder with Save As."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        script().requests.clear();
+        script().fileNames.push_back(folder + "/NEW.POP");
+        {
+            const FileMark mark(c.marked, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
+            (ed.*c.command)();
+        }
+        EXPECT_EQ(shown(), QStringList{"File Not Writable: " + c.said});
+        EXPECT_EQ(prompter.of(Kind::Message).at(0).icon, MsgIcon::Exclamation);
+        EXPECT_EQ(bytesOf(path), bytesOf(fixturePath("TWO.POP")));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"TWO.POP"});
+        EXPECT_EQ(ed.windowTitle(), title);
+        EXPECT_EQ(EditPop.PopDirty, -1);
+        EXPECT_FALSE(QFile::exists(ErrorLogPath()));
+        script().fileNames.clear();
+    }
 }
 
 TEST_F(EditPopMainFrmTest, HelpShowsTheEditorsHelpText) {

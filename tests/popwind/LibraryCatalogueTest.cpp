@@ -4,6 +4,9 @@
 #include "popwind/MaintenanceFixture.h"
 #include "support/DatabaseFixture.h"
 #include "support/ErrorNumber.h"
+#include "support/FileMark.h"
+
+#include <functional>
 
 namespace {
 
@@ -95,6 +98,74 @@ TEST_F(LibraryCatalogueTest, TheChosenFileMustExistAndCarryTheName) {
               aborted + "File Selected Does not Exist.");
     EXPECT_EQ(chosenFileProblem(windLibrary(), "ABC", ProgDir + "*.POP"),
               "Add Station Procedure Aborted." + CR + "File Selected Does not Exist.");
+}
+
+// A mark on the library file or working file an add or extract would write, or on its folder, is
+// named with what to do before anything is asked or copied: a library file keeps its name, an
+// extract may go to another folder. A file already in its place is no copy to refuse.
+TEST_F(LibraryCatalogueTest, AMarkIsNamedBeforeAddOrExtractCopiesAnything) {
+    put(ProgDir + "SITE9.POP", "new population");
+    put(PopLibDir + "SITE9.POP", "left without an entry");
+    put(PopFilesDir + "RURALPOP.POP", "the user's edits");
+    const QString popLib = PopLibDir.chopped(1), popFiles = PopFilesDir.chopped(1);
+    const auto add = [&](const QString& chosen) {
+        return [&, chosen] { return chosenFileProblem(populationLibrary(), "SITE9", chosen); };
+    };
+    // The one message shown, no question before it.
+    const auto extract = [&] {
+        bool copied = true;
+        EXPECT_EQ(
+            errorNumberOf([&] {
+                copied = copyExtracted(populationLibrary(), {"RURALPOP", "", ""}, PopFilesDir);
+            }),
+            0);
+        EXPECT_FALSE(copied);
+        const auto said = prompter.of(ScriptedPrompter::Kind::Message);
+        EXPECT_EQ(said.size(), 1u);
+        return said.empty() ? QString() : said.back().title + ": " + said.back().text;
+    };
+    const QString addAgain =
+        CR + "Ask the system's administrator to lift the mark, then add it again.";
+    const QString otherDirectory =
+        CR + "Ask the system's administrator to lift the mark, or select another directory.";
+    const struct {
+        const char* what;
+        QString marked;
+        FileMark::Kind kind;
+        std::function<QString()> said;
+        QString expected;
+    } cases[] = {
+        {"add into an append-only library", popLib, FileMark::AppendOnly,
+         add(ProgDir + "SITE9.POP"),
+         "Add Population File Procedure Aborted." + CR + "The library file " + PopLibDir +
+             "SITE9.POP cannot be written: its folder " + popLib + " is marked append-only." +
+             addAgain},
+        {"add over a file marked immutable", PopLibDir + "SITE9.POP", FileMark::Immutable,
+         add(ProgDir + "SITE9.POP"),
+         "Add Population File Procedure Aborted." + CR + "The library file " + PopLibDir +
+             "SITE9.POP cannot be written: it is marked immutable." + addAgain},
+        {"add the file already in an append-only library", popLib, FileMark::AppendOnly,
+         add(PopLibDir + "SITE9.POP"), ""},
+        {"extract into an append-only folder", popFiles, FileMark::AppendOnly, extract,
+         "File Not Writable: The extracted file " + PopFilesDir +
+             "RURALPOP.POP cannot be written: its folder " + popFiles + " is marked append-only." +
+             otherDirectory},
+        {"extract over a file marked immutable", PopFilesDir + "RURALPOP.POP", FileMark::Immutable,
+         extract,
+         "File Not Writable: The extracted file " + PopFilesDir +
+             "RURALPOP.POP cannot be written: it is marked immutable." + otherDirectory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.requests.clear();
+        const FileMark mark(c.marked, c.kind);
+        if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
+        EXPECT_EQ(c.said(), c.expected);
+    }
+    EXPECT_EQ(QDir(PopLibDir).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"RURALPOP.POP", "SITE9.POP"}));
+    EXPECT_EQ(bytesOf(PopLibDir + "SITE9.POP"), "left without an entry");
+    EXPECT_EQ(bytesOf(PopFilesDir + "RURALPOP.POP"), "the user's edits");
 }
 
 // The row is stored only after the copy, and a refused store takes the copy back, putting back

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using namespace startest;
 
 namespace {
@@ -213,12 +215,19 @@ TEST_F(StarMessagesTest, ASpreadsheetOrWindFileThatCannotBeWrittenKeepsTheOldOne
             if (locked) locked.emplace(StarDir);
             convert(StarDir + "/site.str", StarDir + "/OUT.Wnd");
         }
+        // A user is stopped by the STAR folder's permissions as the converter writes; root by its
+        // immutable mark, named before the converter runs.
+        const QString notConverted =
+            !fullDisk && ::geteuid() == 0
+                ? "The converter's log " + StarDir + "/Log.Txt cannot be written: its folder " +
+                      StarDir +
+                      " is marked immutable.\rAsk the system's administrator to lift the mark, "
+                      "then create the wind file again."
+                : "Wind File OUT.Wnd Not Created\rSee Log.Txt in " + StarDir;
         EXPECT_EQ(joined(shown()),
                   joined({"File Exists | " + book + " Exists OverWrite?",
                           "Error | Save SpreadSheet Procedure Aborted.\rFile Could Not Be Written.",
-                          "Error | Create Wnd File Procedure Aborted.\rWind File OUT.Wnd Not "
-                          "Created\rSee Log.Txt in " +
-                              StarDir}));
+                          "Error | Create Wnd File Procedure Aborted.\r" + notConverted}));
         EXPECT_EQ(rt::readLines(book), QStringList{"old"});
         EXPECT_EQ(rt::readLines(StarDir + "/OUT.Wnd"), QStringList{"old"});
     }

@@ -5,7 +5,9 @@
 #include "star/StarFixture.h"
 #include "star/StarWindowFixture.h"
 #include "star/core/StarFile.h"
+#include "support/FileMark.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -96,6 +98,68 @@ TEST_F(StarToWindTest, CreateWindFileRefusesTheProgramFoldersOwnFiles) {
     }
     EXPECT_EQ(rt::readLines(ProgDir + "INPUT.WND"), QStringList{"the wind file of a run"});
     EXPECT_FALSE(QFile::exists(star + "Log.Txt"));
+}
+
+// A mark on the converter's log, on the wind file or on either's folder is named with what to do
+// before the log is removed or the converter runs: the log stays, no file is written.
+TEST_F(StarToWindTest, CreateWindFileNamesAMarkBeforeAnythingChanges) {
+    installPrograms();
+    const QString star = StarDir + u'/';
+    ASSERT_TRUE(QFile::copy(fixture("site.str"), star + "site.str"));
+    writeLines(star + "Log.Txt", {"stale log"});
+    const QString winds = inTemp("winds");
+    QDir().mkpath(winds);
+    writeLines(winds + "/OLD.Wnd", {"old wind file"});
+    NewStarMAINForm* tool = openTool();
+
+    const QString log = "Create Wnd File Procedure Aborted.\rThe converter's log " + star +
+                        "Log.Txt cannot be written: ";
+    const QString createAgain =
+        ".\rAsk the system's administrator to lift the mark, then create the wind file again.";
+    const QString wind = "Create Wnd File Procedure Aborted.\rThe wind file " + winds;
+    const QString otherFolder =
+        ".\rAsk the system's administrator to lift the mark, or choose another folder.";
+    const struct {
+        const char* what;
+        QString marked;
+        FileMark::Kind kind;
+        QString windFile;
+        QString said;
+    } cases[] = {
+        {"the STAR folder append-only", StarDir, FileMark::AppendOnly, winds + "/NEW.Wnd",
+         log + "its folder " + StarDir + " is marked append-only" + createAgain},
+        {"the log immutable", star + "Log.Txt", FileMark::Immutable, winds + "/NEW.Wnd",
+         log + "it is marked immutable" + createAgain},
+        {"a new wind file in an append-only folder", winds, FileMark::AppendOnly,
+         winds + "/NEW.Wnd",
+         wind + "/NEW.Wnd cannot be written: its folder " + winds + " is marked append-only" +
+             otherFolder},
+        {"a wind file in an immutable folder", winds, FileMark::Immutable, winds + "/OLD.Wnd",
+         wind + "/OLD.Wnd cannot be written: its folder " + winds + " is marked immutable" +
+             otherFolder},
+        {"a wind file marked immutable", winds + "/OLD.Wnd", FileMark::Immutable,
+         winds + "/OLD.Wnd",
+         wind + "/OLD.Wnd cannot be written: it is marked immutable.\rAsk the system's "
+                "administrator to lift the mark, or choose another file name."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.requests.clear();
+        {
+            const FileMark mark(c.marked, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
+            prompter.fileNames = {star + "site.str", c.windFile};
+            click(tool, "Command3D2");
+        }
+        const auto messages = prompter.of(Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.said);
+        EXPECT_EQ(messages[0].title, "Error");
+        EXPECT_EQ(rt::readLines(star + "Log.Txt"), QStringList{"stale log"});
+        EXPECT_EQ(QDir(winds).entryList(QDir::Files | QDir::Hidden), QStringList{"OLD.Wnd"});
+        EXPECT_EQ(rt::readLines(winds + "/OLD.Wnd"), QStringList{"old wind file"});
+        EXPECT_EQ(QDir(StarDir).entryList({".*saving"}, QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 } // namespace
