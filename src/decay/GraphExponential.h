@@ -9,25 +9,25 @@
 // (child, parent) (what the child forms per unit activity of the parent over the step). Nodes are
 // numbered parents before children.
 //
-// exp(K) holds at (n, q), q an ancestor of n or n itself, the sum over the paths from q to n of
-// the product of their w times D(z over the path), D the alternating divided difference of e^(-z)
-// (chainDecayFactor's kernel). Let F_k(n, q) be the same sum with z_q counted k more times in
-// each D (the k-th derivative in z_q over k!, up to sign), F_0 = exp(K); F_k(q, q) = e^(-z_q) / k!.
-// As K commutes with exp(K) (Parlett's recurrence), with d = z_n - z_q and U_k the sum over the
-// parents p of n of w F_k(p, q),
-//   d F_0(n, q) = U_0 - sum over the children c of q of w F_0(n, c),
-//   d F_k(n, q) = U_k - F_(k-1)(n, q),
-// so that the entries of a node follow from its parents' along every path at once. Taken upward
-// in k these lose precision as d is small against 1 (and against k); taken downward,
-//   F_(k-1)(n, q) = U_k - d F_k(n, q),
-// from an order high enough, they lose none there: a start's error shrinks by d / k each order
-// k. So an ancestor's entries are taken upward at order 0 alone where each holds its precision
-// so, and otherwise each at the orders it must hold: one whose z lies near the ancestor's, taken
-// downward, needs its parents precise one order higher, and holding a margin of orders above,
-// and its parents need theirs in turn; an entry is taken upward below its difference of z and
-// downward above it. Members of nearly equal loss (uranium-234, thorium-230 and radium-226 beside
-// one another) cost a few orders, whatever lies between them on their paths, and no sorting.
-// Each entry keeps a bound of its rounding error.
+// The losses are grouped into clusters, sorted and parted where a gap is 1 or more (or, where
+// few of a cluster's members lie along any path, where their terms cannot cancel much). Over the
+// step (t from 0 to 1) each node's activity is a sum over the clusters C that reach it (its own
+// and its ancestors') of e^(-sigma_C t) P_nC(t), sigma_C a middle of C's losses and P_nC a power
+// series in t, which follows from its parents' along every path at once:
+//   P_nC' = -(z_n - sigma_C) P_nC + sum over the parents p of n of w P_pC.
+// A node of C takes its series upward in the orders, from the start that gives its activity at
+// t = 0, until what is left is below Truncation of its terms: as |z_n - sigma_C| is small, it
+// shrinks as the Taylor series of e^(-(z_n - sigma_C) t). A node outside C takes the one solution
+// made of C's terms alone, downward in the orders from its parents' last: a polynomial's. Nothing
+// is divided by a difference of losses below the gap that parts two clusters, however close the
+// losses along a path (uranium-234, thorium-230 and radium-226, and below radon's gas lead-210,
+// bismuth-210 and polonium-210), and members of nearly equal loss cost a few orders. A series
+// keeps the orders that its node's value, or the value of a node below outside C, needs: an error
+// in order k of a series makes at most reach_k times as much of the value of a node at distance D
+// from sigma_C as one in order 0, reach_k = 1 + (k / D) reach_(k-1); sigma_C is C's median loss
+// where that keeps the series short, the middle of its losses otherwise. Each order keeps a bound
+// of its rounding error, and each node's result one of its error, the orders dropped included.
+// The clusters of a graph are kept while the order of its losses and their gaps' parts hold.
 class GraphExponential {
 public:
     struct Edge {
@@ -43,41 +43,57 @@ public:
                std::span<double> to, std::span<double> error, int first, int last);
 
 private:
-    struct Value {
-        double value = 0, error = 0;
+    // One connected graph: its nodes, parents before children, and the clusters of the losses
+    // it was last solved with.
+    struct Graph {
+        std::vector<int> nodes;
+        std::vector<int> byLoss;           // places in nodes, by increasing loss
+        std::vector<unsigned char> wide;   // by place in that order: whether a wide cluster starts
+        std::vector<unsigned char> starts; // whether a cluster starts
+        std::vector<int> most;             // the most members along a path of its wide cluster
+        std::vector<int> cluster;          // by place
+        int clusters = 0;
+        std::vector<unsigned char> reached; // by place and cluster: whether the cluster reaches it
+        std::vector<unsigned char> lone;    // by cluster: whether it has one member
     };
-    // A term of an entry's sums: the edge's w times another entry (of a parent: its place among
-    // its ancestor's).
-    struct Term {
-        int edge = 0, entry = 0, place = 0;
+    // A cluster's series at a node at t = 1, and the bound of its error.
+    struct Series {
+        double sum = 0, bound = 0;
     };
 
-    void takeAncestor(int q);
-    bool takeOrders(int q);
-    static bool precise(const Value& v);
-    double difference(int entry) const;
-    static Value upward(const Value& up, const Value& below, double d);
-    Value parentsSum(int entry, int k, bool fromOrders) const;
-    Value childrenSum(int entry) const;
+    void solve(Graph& g);
+    bool clustersHold(const Graph& g) const;
+    void formClusters(Graph& g);
+    void assignClusters(Graph& g);
+    void countMembers(Graph& g);
+    void placeMiddles(Graph& g);
+    void takeDistances(const Graph& g, size_t cluster);
+    Series takeSeries(const Graph& g, size_t place, size_t cluster, double& start,
+                      double& startBound);
+    Series takeLone(const Graph& g, size_t place, size_t cluster, double& start,
+                    double& startBound);
+    void keep(size_t cell, const double* value, const double* bound, int last);
+    double loss(const Graph& g, int place) const { return z_[size_t(g.nodes[size_t(place)])]; }
 
-    // By entry (n, q): the node n and its ancestor q, its place among q's entries, and the terms
-    // of its sums over n's parents and q's children.
-    std::vector<int> node_, ancestor_, place_;
-    std::vector<int> upBegin_, downBegin_; // into ups_ and downs_, one more than the entries
-    std::vector<Term> ups_, downs_;
-    std::vector<int> entriesBegin_;            // by node, one more: its entries (n, q)
-    std::vector<std::vector<int>> byAncestor_; // by node q: its entries (n, q), q's own first
+    // By node: its edges in (into parentEdge_ and parentNode_, one more than the nodes), its
+    // graph and its place there.
+    std::vector<int> parentsBegin_, parentEdge_, parentNode_;
+    std::vector<int> graphOf_, place_;
+    std::vector<Graph> graphs_;
 
     // The evaluation in work.
-    std::span<const double> z_, w_;
-    std::vector<double> exponential_; // e^(-z) by node
-    std::vector<Value> first_;        // F_0 by entry
-    // The ancestor in work, by its entries' places: whether its z lies near q's and the
-    // recurrence lost its precision there, the orders taken upward, those that must be precise,
-    // the highest order taken, and where its orders F_0 to the highest lie in orders_.
-    std::vector<bool> near_;
-    std::vector<int> upward_, need_;
-    std::vector<int> highest_;
-    std::vector<size_t> offset_;
-    std::vector<Value> orders_;
+    std::span<const double> z_, w_, from_;
+    std::span<double> to_, error_;
+    // By cluster: its middle and e^(-sigma).
+    std::vector<double> sigma_, exponential_;
+    // By place and cluster: the most members of the cluster along a path to the node (while
+    // clusters are formed), the distance from the cluster's middle of the nearest of the node's
+    // descendants outside it, and where its series' orders lie in value_ and bound_ and its last.
+    std::vector<int> members_;
+    std::vector<double> distance_;
+    std::vector<int> offset_, length_;
+    std::vector<double> value_, bound_;
+    size_t used_ = 0;
+    // The series in work, and the reach of its orders.
+    std::vector<double> series_, seriesBound_, reach_;
 };
