@@ -224,30 +224,33 @@ void GraphExponential::placeMiddles(Graph& g) {
     sigma_.resize(clusters);
     exponential_.resize(clusters);
     g.lone.assign(clusters, 0);
-    distance_.assign(count * clusters, Infinity);
+    distance_.resize(count * clusters);
     const auto place = [&](size_t c, double sigma) {
         sigma_[c] = sigma;
         exponential_[c] = sigma > LargestExponent ? 0 : std::exp(-sigma);
     };
-    for (size_t i = 0, c = 0; i < count; ++c) {
-        size_t end = i + 1;
+    for (size_t begin = 0, c = 0; begin < count; ++c) {
+        size_t end = begin + 1;
         while (end < count && !g.starts[end])
             ++end;
-        g.lone[c] = end == i + 1;
-        place(c, loss(g, g.byLoss[(i + end - 1) / 2]));
-        takeDistances(g, c);
-        bool near = false;
-        for (size_t j = i; j < end && !near; ++j) {
-            const size_t p = size_t(g.byLoss[j]);
-            near =
-                std::abs(loss(g, int(p)) - sigma_[c]) * MedianReach >= distance_[p * clusters + c];
-        }
-        if (near) {
-            const double low = loss(g, g.byLoss[i]), high = loss(g, g.byLoss[end - 1]);
-            place(c, low + (high - low) / 2);
+        g.lone[c] = end == begin + 1;
+        place(c, loss(g, g.byLoss[(begin + end - 1) / 2]));
+        // A lone member's series is a single order: no distance limits it.
+        if (!g.lone[c]) {
             takeDistances(g, c);
+            bool near = false;
+            for (size_t j = begin; j < end && !near; ++j) {
+                const size_t p = size_t(g.byLoss[j]);
+                near = std::abs(loss(g, int(p)) - sigma_[c]) * MedianReach >=
+                       distance_[p * clusters + c];
+            }
+            if (near) {
+                const double low = loss(g, g.byLoss[begin]), high = loss(g, g.byLoss[end - 1]);
+                place(c, low + (high - low) / 2);
+                takeDistances(g, c);
+            }
         }
-        i = end;
+        begin = end;
     }
 }
 
