@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <tuple>
 
 namespace models {
@@ -31,8 +32,7 @@ AirborneChains::AirborneChains(const QList<Transit>& transits) : AirborneChains(
 
 AirborneChains::AirborneChains(Graphs graphs)
     : members_(std::move(graphs.members)), links_(std::move(graphs.links)),
-      graphs_(std::move(graphs.graphs)), parts_(std::move(graphs.parts)),
-      exponential_(int(members_.size()), [this] {
+      parts_(std::move(graphs.parts)), exponential_(int(members_.size()), [this] {
           std::vector<GraphExponential::Edge> edges;
           for (const Link& link : links_)
               edges.push_back({link.parent, link.child});
@@ -150,13 +150,6 @@ AirborneChains::Graphs AirborneChains::merged(const QList<Transit>& transits) {
             g.links.push_back({number[size_t(n)], child, fraction * lambda});
         }
     }
-    // Each origin's graph.
-    for (size_t i = 0; i < order.size(); ++i) {
-        const int r = root[size_t(order[i])];
-        if (g.graphs.empty() || root[size_t(order[size_t(g.graphs.back().first)])] != r)
-            g.graphs.push_back({int(i), int(i), {}});
-        g.graphs.back().last = int(i) + 1;
-    }
     for (qsizetype e = 0; e < transits.size(); ++e) {
         Part& part = g.parts.emplace_back();
         for (size_t b = 0; b < branches.size(); ++b)
@@ -167,11 +160,6 @@ AirborneChains::Graphs AirborneChains::merged(const QList<Transit>& transits) {
                     part.leaving += g.members[size_t(n)].leaving;
                 }
             }
-        for (size_t k = 0; k < g.graphs.size(); ++k)
-            if (!part.ends.empty() && part.ends[0] >= g.graphs[k].first &&
-                part.ends[0] < g.graphs[k].last)
-                part.graph = int(k);
-        g.graphs[size_t(part.graph)].parts.push_back(int(e));
     }
     return g;
 }
@@ -180,23 +168,13 @@ AirborneChains::Graphs AirborneChains::merged(const QList<Transit>& transits) {
 class AirborneChains::Flight {
 public:
     Flight(AirborneChains& chains, const VerticalIntegral& integral,
-           const std::vector<double>& upTo, double u, const QList<double>& distances,
-           std::vector<int> solved)
+           const std::vector<double>& upTo, double u, const QList<double>& distances)
         : c_(chains), integral_(integral), upTo_(upTo), u_(u), distances_(distances),
-          solved_(std::move(solved)), now_(chains.members_.size()), whole_(now_.size()),
-          half_(now_.size()), halves_(now_.size()), error_(now_.size()), z_(now_.size()),
-          w_(chains.links_.size()), reached_(now_.size() * size_t(distances.size())) {
-        for (int g : solved_)
-            for (int n = c_.graphs_[size_t(g)].first; n < c_.graphs_[size_t(g)].last; ++n)
-                now_[size_t(n)] = c_.members_[size_t(n)].leaving;
-        // The solved graphs' nodes in runs, each solved at once.
-        for (int g : solved_) {
-            const Graph& graph = c_.graphs_[size_t(g)];
-            if (!runs_.empty() && runs_.back().second == graph.first)
-                runs_.back().second = graph.last;
-            else
-                runs_.emplace_back(graph.first, graph.last);
-        }
+          now_(chains.members_.size()), whole_(now_.size()), half_(now_.size()),
+          halves_(now_.size()), error_(now_.size()), z_(now_.size()), w_(chains.links_.size()),
+          reached_(now_.size() * size_t(distances.size())) {
+        for (size_t n = 0; n < now_.size(); ++n)
+            now_[n] = c_.members_[n].leaving;
     }
 
     // The activity of every solved member at each distance: by member, then distance.
@@ -287,14 +265,11 @@ private:
             if (std::isnan(bound)) return bound;
             error = std::max(error, bound);
         }
-        for (const auto& [first, last] : runs_)
-            for (int n = first; n < last; ++n) {
-                const double larger =
-                    std::max(std::abs(whole_[size_t(n)]), std::abs(halves_[size_t(n)]));
-                if (larger > NoActivity)
-                    error = std::max(error, std::abs(halves_[size_t(n)] - whole_[size_t(n)]) /
-                                                (3 * larger));
-            }
+        for (size_t n = 0; n < now_.size(); ++n) {
+            const double larger = std::max(std::abs(whole_[n]), std::abs(halves_[n]));
+            if (larger > NoActivity)
+                error = std::max(error, std::abs(halves_[n] - whole_[n]) / (3 * larger));
+        }
         return error;
     }
 
@@ -309,25 +284,19 @@ private:
             z_[n] = c_.members_[n].loss * h + c_.members_[n].depositionVelocity * removed;
         for (size_t l = 0; l < w_.size(); ++l)
             w_[l] = c_.links_[l].formed * h;
+        c_.exponential_.apply(z_, w_, from, to, error_, 0, int(to.size()));
         double bound = 0;
-        for (const auto& [first, last] : runs_) {
-            c_.exponential_.apply(z_, w_, from, to, error_, first, last);
-            for (int n = first; n < last; ++n) {
-                if (!std::isfinite(to[size_t(n)])) return std::numeric_limits<double>::quiet_NaN();
-                if (std::abs(to[size_t(n)]) > NoActivity)
-                    bound = std::max(bound, error_[size_t(n)] / std::abs(to[size_t(n)]));
-            }
+        for (size_t n = 0; n < to.size(); ++n) {
+            if (!std::isfinite(to[n])) return std::numeric_limits<double>::quiet_NaN();
+            if (std::abs(to[n]) > NoActivity) bound = std::max(bound, error_[n] / std::abs(to[n]));
         }
         return bound;
     }
 
     // Refuses the step from x, naming the parts being solved.
     [[noreturn]] void fail(const QString& reason) const {
-        std::vector<int> parts;
-        for (int g : solved_) {
-            const std::vector<int>& of = c_.graphs_[size_t(g)].parts;
-            parts.insert(parts.end(), of.begin(), of.end());
-        }
+        std::vector<int> parts(c_.parts_.size());
+        std::iota(parts.begin(), parts.end(), 0);
         throw UnsolvedFlight(parts, x_, reason);
     }
 
@@ -336,8 +305,6 @@ private:
     const std::vector<double>& upTo_;
     double u_;
     const QList<double>& distances_;
-    std::vector<int> solved_;
-    std::vector<std::pair<int, int>> runs_; // of nodes, from first to before last
     // By member: the activities now, after a step taken whole, after its first half and after
     // both, and the bound of a step's error; z_ by member and w_ by link.
     std::vector<double> now_, whole_, half_, halves_, error_, z_, w_;
@@ -348,29 +315,21 @@ private:
 
 std::vector<std::vector<double>> AirborneChains::factors(const VerticalIntegral& integral,
                                                          const std::vector<double>& upTo, double u,
-                                                         const QList<double>& distances,
-                                                         const std::vector<bool>& wanted) {
-    std::vector<int> solved;
-    for (size_t g = 0; g < graphs_.size(); ++g)
-        if (std::any_of(graphs_[g].parts.begin(), graphs_[g].parts.end(),
-                        [&](int e) { return wanted.empty() || wanted[size_t(e)]; }))
-            solved.push_back(int(g));
-    Flight flight(*this, integral, upTo, u, distances, solved);
+                                                         const QList<double>& distances) {
+    Flight flight(*this, integral, upTo, u, distances);
     const std::vector<double>& reached = flight.fly();
 
     const size_t count = size_t(distances.size());
     std::vector<std::vector<double>> result(parts_.size());
-    for (int g : solved)
-        for (int e : graphs_[size_t(g)].parts) {
-            const Part& part = parts_[size_t(e)];
-            std::vector<double>& factor = result[size_t(e)];
-            factor.assign(count, 0);
-            for (size_t k = 0; k < count; ++k) {
-                for (int end : part.ends)
-                    factor[k] += reached[size_t(end) * count + k];
-                factor[k] /= part.leaving;
-            }
+    for (size_t e = 0; e < parts_.size(); ++e) {
+        std::vector<double>& factor = result[e];
+        factor.assign(count, 0);
+        for (size_t k = 0; k < count; ++k) {
+            for (int end : parts_[e].ends)
+                factor[k] += reached[size_t(end) * count + k];
+            factor[k] /= parts_[e].leaving;
         }
+    }
     return result;
 }
 

@@ -60,12 +60,10 @@ public:
 
     // Each part's A_j(x) / a_oj(t_s) at each distance (m, in increasing order) for a plume whose
     // vertical term integrates as `integral`, `upTo` each distance, at wind speed u (m/s): by
-    // part, then distance. Only the `wanted` parts (by part; all where empty) and those whose
-    // origin they share are solved; the others are left empty. Throws UnsolvedFlight.
+    // part, then distance. Throws UnsolvedFlight.
     std::vector<std::vector<double>> factors(const VerticalIntegral& integral,
                                              const std::vector<double>& upTo, double u,
-                                             const QList<double>& distances,
-                                             const std::vector<bool>& wanted = {});
+                                             const QList<double>& distances);
 
 private:
     // A node of the graphs: a member, or members alike that several paths reach.
@@ -78,22 +76,14 @@ private:
         int parent = 0, child = 0;
         double formed = 0; // b lambda of the child (1/s): formed per unit activity of the parent
     };
-    // The nodes an origin's paths reach, numbered from `first` to before `last`, and the parts
-    // that end there.
-    struct Graph {
-        int first = 0, last = 0;
-        std::vector<int> parts;
-    };
     // The nodes a transit's paths end at, and its a_oj(t_s).
     struct Part {
         std::vector<int> ends;
         double leaving = 0;
-        int graph = 0;
     };
     struct Graphs {
         std::vector<Member> members;
         std::vector<Link> links;
-        std::vector<Graph> graphs;
         std::vector<Part> parts;
     };
     class Flight;
@@ -103,7 +93,6 @@ private:
 
     std::vector<Member> members_;
     std::vector<Link> links_;
-    std::vector<Graph> graphs_;
     std::vector<Part> parts_;
     GraphExponential exponential_;
 };

@@ -173,13 +173,13 @@ DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins&
     DispersionTables t = emptyTables(p, depletions);
     const QList<std::pair<int, int>> winds = blowingWinds(p);
     const std::vector<double> taus = travelTimes(p, winds);
-    PartsInFlight parts(p, origins, depletions, taus);
+    PartsInFlight parts(p, depletions, taus);
     const double lid = p.input.lidHeight.value_or(std::numeric_limits<double>::infinity());
     for (int i = 0; i < p.sourceCount(); ++i)
         for (int b = 0; b < winds.size(); ++b) {
             const auto [c, k] = winds[b];
             const VerticalIntegral integral(k, p.plumes[i][size_t(c)][size_t(k)], lid);
-            const PartsInFlight::Plume plume{i, b, p.weather.speed[size_t(c)][size_t(k)], &integral,
+            const PartsInFlight::Plume plume{b, p.weather.speed[size_t(c)][size_t(k)], &integral,
                                              integral.upTo(p.distances)};
             try {
                 addPlume(i, receptorSectorOf(c), sharesOf(p, i, c, k, lid), parts.left(plume), t);

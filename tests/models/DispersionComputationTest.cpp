@@ -111,26 +111,26 @@ PreparedInput radonAndRadium(double radon, double radium, const QList<double>& d
 // The depleted chi/Q of Pb-214's part from node a, south, at each distance.
 QList<double> partOf(const PreparedInput& p, const DispersionTables& t, int a) {
     const ReleaseOrigins origins = releaseOriginsOf(p);
-    const QList<ReleasePart>& parts = origins.of(a)[2][0];
+    const QList<ReleasePart> parts = origins.of(a)[2][0];
     QList<double> chi;
     for (int n = 0; n < p.distances.size(); ++n)
         chi << t.of(depletionOf(p, 2, origins.transits()[parts.at(0).transit]))->chi[0].at(8, n);
     return chi;
 }
 
-// A part that radium forms of Pb-214 beside radon's own cannot reach a printed digit of Pb-214
-// (its most, everything radium can form by then, lies below 1E-07 of radon's part): it is taken
-// as none, and radon's part solved. Radium alone has its part solved.
-TEST(DispersionComputationTest, APartThatCannotReachAPrintedDigitOfItsNodeIsTakenAsNone) {
+// A part that radium forms of Pb-214 beside radon's own is solved, however small beside it
+// (everything radium can form by then lies below 1E-07 of radon's part): its origin keeps its
+// whole share, as when radium is released alone.
+TEST(DispersionComputationTest, APartHoweverSmallBesideItsNodesOthersIsSolved) {
     const QList<double> distances{1000, 10000};
     const PreparedInput both = radonAndRadium(1, 1e-9, distances);
     const DispersionTables t = ModelCase::dispersion(both);
     const PreparedInput alone = radonAndRadium(0, 1e-9, distances);
     const DispersionTables radium = ModelCase::dispersion(alone);
     for (int n = 0; n < distances.size(); ++n) {
-        EXPECT_GT(partOf(both, t, 1)[n], 0);
-        EXPECT_EQ(partOf(both, t, 0)[n], 0);
-        EXPECT_GT(partOf(alone, radium, 0)[n], 0);
+        const double beside = partOf(both, t, 0)[n], apart = partOf(alone, radium, 0)[n];
+        EXPECT_GT(apart, 0);
+        EXPECT_NEAR(beside, apart, 1e-4 * apart) << distances[n] << " m";
     }
 }
 
