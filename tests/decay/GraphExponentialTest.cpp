@@ -85,4 +85,48 @@ TEST(GraphExponential, EqualLossesGiveTheLimit) {
     EXPECT_NEAR(to[3], expected, 1e-14 * expected);
 }
 
+// Chains of the shapes that cost precision or range, each against the matrix exponential: a
+// cluster of nearly equal losses stacked along a path through a member of far loss, losses near
+// 0, a stiff member between members of small loss, and losses further apart than an integer's
+// range (within the bound the exponential gives beside the 1E-09 that squaring so stiff a step
+// costs the exact solution).
+TEST(GraphExponential, ChainsOfEveryShapeAreTheExactSolution) {
+    const struct {
+        const char* shape;
+        std::vector<double> z, w;
+    } chains[] = {
+        {"cluster through a far loss",
+         {0.5, 0.5 + 1e-9, 0.5 + 2e-9, 30, 0.5 + 3e-9, 0.5 - 1e-9},
+         {0.3, 0.2, 0.4, 25, 0.1}},
+        {"losses near 0", {1e-14, 2e-14, 0, 1e-13}, {1e-14, 3e-15, 1e-16}},
+        {"stiff between small", {1e-3, 1e6, 1e-3, 2e-3}, {1e6 * 0.999, 1e6, 1e-3}},
+        {"beyond an integer's range", {1e-3, 4e9, 2e-3}, {4e9, 4e9}},
+    };
+    for (const auto& chain : chains) {
+        const size_t n = chain.z.size();
+        std::vector<GraphExponential::Edge> edges;
+        test::Matrix k(n, std::vector<long double>(n));
+        for (size_t m = 0; m < n; ++m)
+            k[m][m] = -(long double)chain.z[m];
+        for (size_t m = 1; m < n; ++m) {
+            edges.push_back({int(m - 1), int(m)});
+            k[m][m - 1] = chain.w[m - 1];
+        }
+        std::vector<double> from(n), to(n), error(n);
+        for (size_t m = 0; m < n; ++m)
+            from[m] = std::pow(10.0, -2.0 * double(m));
+        GraphExponential(int(n), edges).apply(chain.z, chain.w, from, to, error, 0, int(n));
+        const test::Matrix exact = test::exponential(k);
+        for (size_t m = 0; m < n; ++m) {
+            long double expected = 0;
+            for (size_t q = 0; q < n; ++q)
+                expected += exact[m][q] * from[q];
+            EXPECT_NEAR(to[m], double(expected), 1e-9 * double(expected))
+                << chain.shape << ", member " << m;
+            EXPECT_LE(std::fabs(to[m] - expected), error[m] + 1e-9 * double(expected))
+                << chain.shape << ", member " << m;
+        }
+    }
+}
+
 } // namespace
