@@ -27,6 +27,17 @@ public:
         return form().registry().find<NewdataForm>();
     }
 
+    // The dialog for `mode` (New or SaveAs), asked afresh, with a dataset "Site" of `prefix` in
+    // `folder` entered.
+    NewdataForm* namingIn(const char* mode, const char* prefix, const QString& folder) {
+        prompter.requests.clear();
+        NewdataForm* d = naming();
+        NewDataMode = mode;
+        enter(d, "Site", prefix);
+        d->setDir1Path(folder);
+        return d;
+    }
+
     static void enter(NewdataForm* d, const QString& title, const QString& prefix,
                       const QString& comment1 = "First comment",
                       const QString& comment2 = "Second comment") {
@@ -268,11 +279,7 @@ TEST_F(NewdataFormTest, TheProgramFoldersOwnFileNamesAreRefusedThere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.prefix);
-        prompter.requests.clear();
-        NewdataForm* d = naming();
-        NewDataMode = c.mode;
-        enter(d, "Site", c.prefix);
-        d->setDir1Path(c.folder);
+        NewdataForm* d = namingIn(c.mode, c.prefix, c.folder);
         d->OKBut->click();
         EXPECT_EQ(blankDat(), blank);
         EXPECT_EQ(d->isVisible(), c.refused);
@@ -316,11 +323,7 @@ TEST_F(NewdataFormTest, AMarkOnTheNewDatasetsFileIsNamedFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.prefix);
-        prompter.requests.clear();
-        NewdataForm* d = naming();
-        NewDataMode = c.mode;
-        enter(d, "Site", c.prefix);
-        d->setDir1Path(folder);
+        NewdataForm* d = namingIn(c.mode, c.prefix, folder);
         {
             const FileMark mark(c.marked, c.kind);
             if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";

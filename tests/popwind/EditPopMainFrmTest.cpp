@@ -35,6 +35,17 @@ protected:
         return ed;
     }
 
+    // TWO.POP copied into a new folder of the population folder, opened and changed; its
+    // caption in `title`.
+    EditPopMainFrm& openChangedIn(const QString& folder, QString& title) {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        put(folder + "/TWO.POP", bytesOf(fixturePath("TWO.POP")));
+        EditPopMainFrm& ed = openFile(folder + "/TWO.POP");
+        title = ed.windowTitle();
+        ed.TextLat->setText("1");
+        return ed;
+    }
+
     // A golden population file put into the population folder.
     QString goldenFile(const char* name) {
         const QString path = PopFilesDir + QLatin1String(name);
@@ -372,13 +383,9 @@ TEST_F(EditPopMainFrmTest, SaveAsOntoAnExistingFileAsksFirst) {
 }
 
 TEST_F(EditPopMainFrmTest, AFailedSaveKeepsTheOldFileTheCaptionAndTheMark) {
-    const QString folder = PopFilesDir + "locked";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + "/TWO.POP";
-    put(path, bytesOf(fixturePath("TWO.POP")));
-    EditPopMainFrm& ed = openFile(path);
-    const QString title = ed.windowTitle();
-    ed.TextLat->setText("1");
+    const QString folder = PopFilesDir + "locked", path = folder + "/TWO.POP";
+    QString title;
+    EditPopMainFrm& ed = openChangedIn(folder, title);
     ReadOnlyFolder locked(folder);
     if (!locked.isActive()) GTEST_SKIP() << "the folder cannot be made read-only here";
 
@@ -403,13 +410,9 @@ TEST_F(EditPopMainFrmTest, AFailedSaveKeepsTheOldFileTheCaptionAndTheMark) {
 // A mark that keeps Save or Save As from writing is named with what to do before anything is
 // written, and not logged as a failure: the file, the caption and the changed mark stay.
 TEST_F(EditPopMainFrmTest, AMarkThatKeepsASaveFromWritingIsNamedWithWhatToDo) {
-    const QString folder = PopFilesDir + "marked";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + "/TWO.POP";
-    put(path, bytesOf(fixturePath("TWO.POP")));
-    EditPopMainFrm& ed = openFile(path);
-    const QString title = ed.windowTitle();
-    ed.TextLat->setText("1");
+    const QString folder = PopFilesDir + "marked", path = folder + "/TWO.POP";
+    QString title;
+    EditPopMainFrm& ed = openChangedIn(folder, title);
     const QString liftOr = ".\rAsk the system's administrator to lift the mark, or save it ";
     const struct {
         const char* what;
