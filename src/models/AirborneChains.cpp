@@ -8,7 +8,6 @@
 #include <limits>
 #include <map>
 #include <numbers>
-#include <numeric>
 #include <tuple>
 
 namespace models {
@@ -24,9 +23,8 @@ constexpr double NoActivity = 1e-290;
 
 } // namespace
 
-UnsolvedFlight::UnsolvedFlight(std::vector<int> parts, double distance, const QString& reason)
-    : std::runtime_error(reason.toStdString()), parts_(std::move(parts)), distance_(distance),
-      reason_(reason) {}
+UnsolvedFlight::UnsolvedFlight(double distance, const QString& reason)
+    : std::runtime_error(reason.toStdString()), distance_(distance), reason_(reason) {}
 
 AirborneChains::AirborneChains(const QList<Transit>& transits) : AirborneChains(merged(transits)) {}
 
@@ -293,12 +291,8 @@ private:
         return bound;
     }
 
-    // Refuses the step from x, naming the parts being solved.
-    [[noreturn]] void fail(const QString& reason) const {
-        std::vector<int> parts(c_.parts_.size());
-        std::iota(parts.begin(), parts.end(), 0);
-        throw UnsolvedFlight(parts, x_, reason);
-    }
+    // Refuses the step from x.
+    [[noreturn]] void fail(const QString& reason) const { throw UnsolvedFlight(x_, reason); }
 
     AirborneChains& c_;
     const VerticalIntegral& integral_;

@@ -37,18 +37,16 @@ namespace models {
 class VerticalIntegral;
 
 // A step of the members' solution that cannot be taken: its error is not a finite number, or it
-// would have to be shorter than the shortest step.
+// would have to be shorter than the shortest step. All the parts are solved together, so it
+// stops every one.
 class UnsolvedFlight : public std::runtime_error {
 public:
-    UnsolvedFlight(std::vector<int> parts, double distance, const QString& reason);
-    // The parts whose members were being solved together (into the transits the solver was made
-    // with), where the step started (m), and why it could not be taken, in plain words.
-    const std::vector<int>& parts() const { return parts_; }
+    UnsolvedFlight(double distance, const QString& reason);
+    // Where the step started (m), and why it could not be taken, in plain words.
     double distance() const { return distance_; }
     const QString& reason() const { return reason_; }
 
 private:
-    std::vector<int> parts_;
     double distance_;
     QString reason_;
 };

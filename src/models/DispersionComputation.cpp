@@ -9,7 +9,6 @@
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -140,7 +139,8 @@ void addPlume(int i, int s, const PlumeShares& shares, const std::vector<std::ve
     }
 }
 
-// What could not be solved in flight, and where, in plain words.
+// What could not be solved in flight, and where, in plain words: every part of source i whose
+// members are solved along the plume, none being removed as its node.
 QString unsolvedProblem(const PreparedInput& p, const ReleaseOrigins& origins,
                         const QList<Depletion>& depletions, const UnsolvedFlight& unsolved, int i,
                         int c, int k) {
@@ -154,9 +154,7 @@ QString unsolvedProblem(const PreparedInput& p, const ReleaseOrigins& origins,
                     depletions.indexOf(depletionOf(p, j, origins.transits()[part.transit]));
                 const QString named = QStringLiteral("%1 formed from %2")
                                           .arg(p.nodes.nodes[j].name, p.nodes.nodes[a].name);
-                if (std::count(unsolved.parts().begin(), unsolved.parts().end(), int(e)) &&
-                    !parts.contains(named))
-                    parts << named;
+                if (!depletions[e].sharedRemoval() && !parts.contains(named)) parts << named;
             }
     }
     return QStringLiteral("The activities in flight of %1 could not be solved for source %2, "

@@ -1,6 +1,5 @@
 #include "models/PartsInFlight.h"
 
-#include "models/DispersionComputation.h"
 #include "models/PreparedInput.h"
 
 #include <utility>
@@ -22,12 +21,12 @@ QList<Transit> unshared(const QList<Depletion>& depletions) {
 PartsInFlight::PartsInFlight(const PreparedInput& prepared, const QList<Depletion>& depletions,
                              const std::vector<double>& taus)
     : p_(prepared), depletions_(depletions), distances_(int(prepared.distances.size())),
-      growth_(size_t(depletions.size())), solved_(size_t(depletions.size()), -1),
+      growth_(size_t(depletions.size())), solved_(size_t(depletions.size()), false),
       airborne_(unshared(depletions)) {
     for (qsizetype e = 0; e < depletions.size(); ++e) {
         const Depletion& d = depletions[e];
         if (!d.sharedRemoval()) {
-            solved_[size_t(e)] = int(depletionOfPart_.size());
+            solved_[size_t(e)] = true;
             depletionOfPart_.push_back(int(e));
         } else if (!d.transit.plain()) {
             growth_[size_t(e)] = d.transit.factors(taus);
@@ -38,17 +37,10 @@ PartsInFlight::PartsInFlight(const PreparedInput& prepared, const QList<Depletio
 std::vector<std::vector<double>> PartsInFlight::left(const Plume& plume) {
     std::vector<std::vector<double>> left(size_t(depletions_.size()));
     for (size_t e = 0; e < left.size(); ++e)
-        if (solved_[e] < 0) left[e] = productForm(int(e), plume);
+        if (!solved_[e]) left[e] = productForm(int(e), plume);
     if (depletionOfPart_.empty()) return left;
-    std::vector<std::vector<double>> factors;
-    try {
-        factors = airborne_.factors(*plume.integral, plume.upTo, plume.speed, p_.distances);
-    } catch (const UnsolvedFlight& unsolved) {
-        std::vector<int> depletions;
-        for (int part : unsolved.parts())
-            depletions.push_back(depletionOfPart_[size_t(part)]);
-        throw UnsolvedFlight(depletions, unsolved.distance(), unsolved.reason());
-    }
+    std::vector<std::vector<double>> factors =
+        airborne_.factors(*plume.integral, plume.upTo, plume.speed, p_.distances);
     for (size_t part = 0; part < factors.size(); ++part)
         left[size_t(depletionOfPart_[part])] = std::move(factors[part]);
     return left;

@@ -34,7 +34,7 @@ public:
                   const std::vector<double>& taus);
 
     // By depletion, then distance: the fraction of its part still airborne. Throws
-    // UnsolvedFlight (its parts are the depletions that could not be solved).
+    // UnsolvedFlight.
     std::vector<std::vector<double>> left(const Plume& plume);
 
 private:
@@ -46,7 +46,7 @@ private:
     // By depletion whose removal is shared: its transit's decay and growth by wind, then
     // distance; empty where plain.
     std::vector<std::vector<double>> growth_;
-    std::vector<int> solved_;          // by depletion: its part among the airborne chains', or -1
+    std::vector<bool> solved_;         // by depletion: whether its members are solved in flight
     std::vector<int> depletionOfPart_; // by part of the airborne chains
     AirborneChains airborne_;
 };

@@ -19,17 +19,25 @@
 
 namespace {
 
-using ExecuteRunLockTest = ProgramFolderTest;
+// The sample dataset open in the editor, its file in the Datasets folder.
+class ExecuteRunLockTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        DatasetName = "Sample Facility";
+        DatasetDir = DatasetsDir;
+        DatasetPrefix = "TORIX";
+        dataset = DatasetsDir + "TORIX.dat";
+        put(dataset, bytesOf(":/sample/torix.dat"));
+    }
+
+    QString dataset;
+};
 
 // Where the program folder's lock cannot be taken, because its file system keeps no locks or will
 // not lock another user's lock file for this user, Execute refuses before anything changes, and
 // says why and what to do.
 TEST_F(ExecuteRunLockTest, ALockTheFileSystemWillNotTakeIsNamedWithWhatToDo) {
-    DatasetName = "Sample Facility";
-    DatasetDir = DatasetsDir;
-    DatasetPrefix = "TORIX";
-    const QString dataset = DatasetsDir + "TORIX.dat";
-    put(dataset, bytesOf(":/sample/torix.dat"));
     const QString noLocks =
         "The program folder " + ProgDir +
         " is on a file system that keeps no locks: two TORIX-PCs could run datasets in it at "
@@ -86,11 +94,6 @@ TEST_F(ExecuteRunLockTest, ALockTheFileSystemWillNotTakeIsNamedWithWhatToDo) {
 // server that lets this user write the file but not lock it) keeps the stamp out as a read-only
 // file does: named as not writable, not as in use by another program.
 TEST_F(ExecuteRunLockTest, ADatasetLockTheFileSystemRefusesIsNamedAsNotWritable) {
-    DatasetName = "Sample Facility";
-    DatasetDir = DatasetsDir;
-    DatasetPrefix = "TORIX";
-    const QString dataset = DatasetsDir + "TORIX.dat";
-    put(dataset, bytesOf(":/sample/torix.dat"));
     struct stat file {};
     ASSERT_EQ(::stat(QFile::encodeName(dataset).constData(), &file), 0);
     const LockSeam seam([&](int fd, int operation) {
