@@ -2,6 +2,7 @@
 
 #include "models/Depletion.h"
 #include "models/Dispersion.h"
+#include "models/NegligibleParts.h"
 #include "models/PartsInFlight.h"
 #include "models/PreparedInput.h"
 #include "models/ReleaseOrigins.h"
@@ -9,6 +10,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -164,14 +166,15 @@ QString unsolvedProblem(const PreparedInput& p, const ReleaseOrigins& origins,
         .arg(sectorName(c), className(k), rt::Format(unsolved.distance(), "0"), unsolved.reason());
 }
 
-} // namespace
-
-DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins& origins) {
-    const QList<Depletion> depletions = requiredDepletions(p, origins);
+// The tables with the parts `leftOut` at none, and where `upper` is given, there the same with
+// them at the most they can hold.
+DispersionTables tablesOf(const PreparedInput& p, const ReleaseOrigins& origins,
+                          const QList<Depletion>& depletions,
+                          const QList<std::pair<int, int>>& winds, const std::vector<double>& taus,
+                          const std::vector<bool>& leftOut, DispersionTables* upper) {
     DispersionTables t = emptyTables(p, depletions);
-    const QList<std::pair<int, int>> winds = blowingWinds(p);
-    const std::vector<double> taus = travelTimes(p, winds);
-    PartsInFlight parts(p, depletions, taus);
+    if (upper) *upper = t;
+    PartsInFlight parts(p, depletions, taus, leftOut);
     const double lid = p.input.lidHeight.value_or(std::numeric_limits<double>::infinity());
     for (int i = 0; i < p.sourceCount(); ++i)
         for (int b = 0; b < winds.size(); ++b) {
@@ -179,14 +182,38 @@ DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins&
             const VerticalIntegral integral(k, p.plumes[i][size_t(c)][size_t(k)], lid);
             const PartsInFlight::Plume plume{b, p.weather.speed[size_t(c)][size_t(k)], &integral,
                                              integral.upTo(p.distances)};
+            const int s = receptorSectorOf(c);
+            const PlumeShares shares = sharesOf(p, i, c, k, lid);
             try {
-                addPlume(i, receptorSectorOf(c), sharesOf(p, i, c, k, lid), parts.left(plume), t);
+                std::vector<std::vector<double>> left = parts.left(plume);
+                if (upper) addPlume(i, s, shares, parts.most(plume, left), *upper);
+                addPlume(i, s, shares, left, t);
             } catch (const UnsolvedFlight& unsolved) {
                 throw RuntimeError(ErrNo::Overflow,
                                    unsolvedProblem(p, origins, depletions, unsolved, i, c, k));
             }
         }
     return t;
+}
+
+} // namespace
+
+DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins& origins,
+                                   PartsSolved solved) {
+    const QList<Depletion> depletions = requiredDepletions(p, origins);
+    const QList<std::pair<int, int>> winds = blowingWinds(p);
+    const std::vector<double> taus = travelTimes(p, winds);
+    const std::vector<bool> every(size_t(depletions.size()), false);
+    if (solved == PartsSolved::WhereTheyMovePrints) {
+        const std::vector<bool> candidates = negligibleCandidates(p, origins, depletions, taus);
+        if (std::find(candidates.begin(), candidates.end(), true) != candidates.end()) {
+            DispersionTables upper;
+            DispersionTables lower =
+                tablesOf(p, origins, depletions, winds, taus, candidates, &upper);
+            if (printsAlike(p, origins, lower, upper)) return lower;
+        }
+    }
+    return tablesOf(p, origins, depletions, winds, taus, every, nullptr);
 }
 
 } // namespace models

@@ -7,11 +7,17 @@ namespace models {
 struct PreparedInput;
 class ReleaseOrigins;
 
+// Which parts of the nodes' releases have their members solved in flight: every one, or all
+// but those that the result files show to move no printed number (NegligibleParts.h), whose
+// tables are left at none.
+enum class PartsSolved { Every, WhereTheyMovePrints };
+
 // Plumex's computation: for every source, the sector-average chi/Q at the receptor distances,
 // undepleted and depleted (dry deposition, washout, decay and growth in transit) for every
 // depletion the run needs, and D/Q. The wind from column c reaches the receptor sector opposite
 // c. `origins` are the prepared input's.
-DispersionTables computeDispersion(const PreparedInput& prepared, const ReleaseOrigins& origins);
+DispersionTables computeDispersion(const PreparedInput& prepared, const ReleaseOrigins& origins,
+                                   PartsSolved solved = PartsSolved::WhereTheyMovePrints);
 
 // The deposition groups: the distinct pairs of deposition velocity and scavenging coefficient of
 // the nodes, in the order of their first node, without decay in transit.

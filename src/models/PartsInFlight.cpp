@@ -8,24 +8,32 @@ namespace models {
 
 namespace {
 
-// The transits of the depletions whose members are not all removed as the node is.
-QList<Transit> unshared(const QList<Depletion>& depletions) {
+// The transits of the depletions whose members are not all removed as the node is, but for
+// the parts left out.
+QList<Transit> solvedInFlight(const QList<Depletion>& depletions,
+                              const std::vector<bool>& leftOut) {
     QList<Transit> transits;
-    for (const Depletion& d : depletions)
-        if (!d.sharedRemoval()) transits << d.transit;
+    for (qsizetype e = 0; e < depletions.size(); ++e)
+        if (!depletions[e].sharedRemoval() && !leftOut[size_t(e)])
+            transits << depletions[e].transit;
     return transits;
 }
 
 } // namespace
 
 PartsInFlight::PartsInFlight(const PreparedInput& prepared, const QList<Depletion>& depletions,
-                             const std::vector<double>& taus)
+                             const std::vector<double>& taus, const std::vector<bool>& leftOut)
     : p_(prepared), depletions_(depletions), distances_(int(prepared.distances.size())),
-      growth_(size_t(depletions.size())), solved_(size_t(depletions.size()), false),
-      airborne_(unshared(depletions)) {
+      growth_(size_t(depletions.size())), most_(size_t(depletions.size())), leftOut_(leftOut),
+      solved_(size_t(depletions.size()), false), airborne_(solvedInFlight(depletions, leftOut)) {
     for (qsizetype e = 0; e < depletions.size(); ++e) {
         const Depletion& d = depletions[e];
-        if (!d.sharedRemoval()) {
+        if (leftOut[size_t(e)]) {
+            const double leaving = d.transit.activityAfter(d.transit.startSeconds);
+            for (double tau : taus)
+                most_[size_t(e)].push_back(d.transit.mostActivity(d.transit.startSeconds + tau) /
+                                           leaving);
+        } else if (!d.sharedRemoval()) {
             solved_[size_t(e)] = true;
             depletionOfPart_.push_back(int(e));
         } else if (!d.transit.plain()) {
@@ -37,12 +45,24 @@ PartsInFlight::PartsInFlight(const PreparedInput& prepared, const QList<Depletio
 std::vector<std::vector<double>> PartsInFlight::left(const Plume& plume) {
     std::vector<std::vector<double>> left(size_t(depletions_.size()));
     for (size_t e = 0; e < left.size(); ++e)
-        if (!solved_[e]) left[e] = productForm(int(e), plume);
+        if (leftOut_[e])
+            left[e].assign(size_t(distances_), 0.0);
+        else if (!solved_[e])
+            left[e] = productForm(int(e), plume);
     if (depletionOfPart_.empty()) return left;
     std::vector<std::vector<double>> factors =
         airborne_.factors(*plume.integral, plume.upTo, plume.speed, p_.distances);
     for (size_t part = 0; part < factors.size(); ++part)
         left[size_t(depletionOfPart_[part])] = std::move(factors[part]);
+    return left;
+}
+
+std::vector<std::vector<double>> PartsInFlight::most(const Plume& plume,
+                                                     std::vector<std::vector<double>> left) const {
+    for (size_t e = 0; e < left.size(); ++e)
+        if (leftOut_[e])
+            left[e].assign(most_[e].begin() + plume.wind * distances_,
+                           most_[e].begin() + (plume.wind + 1) * distances_);
     return left;
 }
 

@@ -11,8 +11,8 @@
 // per unit release, at the plume's distances. Where its members are removed as the node is, the
 // product of the node's dry and wet depletion and the transit's decay and growth (worked out once
 // for every travel time). Otherwise its members are solved along the plume (AirborneChains.h),
-// every part however small beside the node's others: a part's origin keeps its whole share of
-// the node, which the per-nuclide factors and radon's working level sum by origin.
+// unless the part is left out: then it keeps none, and `most` gives the most it can hold, removal
+// or not, so that a caller can tell whether leaving it out moves anything.
 namespace models {
 
 struct PreparedInput;
@@ -29,13 +29,17 @@ public:
     };
 
     // The tables' depletions; the travel time of each blowing wind and distance, by wind, then
-    // distance.
+    // distance; by depletion, whether its part is left out (only one whose members are solved in
+    // flight may be).
     PartsInFlight(const PreparedInput& prepared, const QList<Depletion>& depletions,
-                  const std::vector<double>& taus);
+                  const std::vector<double>& taus, const std::vector<bool>& leftOut);
 
-    // By depletion, then distance: the fraction of its part still airborne. Throws
-    // UnsolvedFlight.
+    // By depletion, then distance: the fraction of its part still airborne, 0 for a part left
+    // out. Throws UnsolvedFlight.
     std::vector<std::vector<double>> left(const Plume& plume);
+    // `left` with each part left out at the most it can hold.
+    std::vector<std::vector<double>> most(const Plume& plume,
+                                          std::vector<std::vector<double>> left) const;
 
 private:
     std::vector<double> productForm(int e, const Plume& plume) const;
@@ -46,6 +50,9 @@ private:
     // By depletion whose removal is shared: its transit's decay and growth by wind, then
     // distance; empty where plain.
     std::vector<std::vector<double>> growth_;
+    // By depletion left out: the most its part can hold per unit release, by wind, then distance.
+    std::vector<std::vector<double>> most_;
+    std::vector<bool> leftOut_;
     std::vector<bool> solved_;         // by depletion: whether its members are solved in flight
     std::vector<int> depletionOfPart_; // by part of the airborne chains
     AirborneChains airborne_;

@@ -67,6 +67,18 @@ double Transit::largestGrowth() const {
     return std::max(1.0, fractions / activityAfter(startSeconds));
 }
 
+double Transit::mostActivity(double seconds) const {
+    double most = 0;
+    for (const Path& path : paths) {
+        double product = 1;
+        for (qsizetype m = 1; m < path.members.size(); ++m)
+            product *=
+                path.members[m].fraction * std::min(1.0, path.members[m].decayConstant * seconds);
+        most += product;
+    }
+    return most;
+}
+
 double Transit::factor(double tau) const {
     return factors({tau})[0];
 }

@@ -1,7 +1,6 @@
 #include "models/DispersionComputation.h"
 #include "models/Depletion.h"
 #include "models/ModelCase.h"
-#include "models/ReleaseOrigins.h"
 #include "runtime/RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -106,32 +105,6 @@ PreparedInput radonAndRadium(double radon, double radium, const QList<double>& d
     PreparedInput p = ModelCase::prepared(weather, distances, {ra, rn, pb});
     p.input.shortDecaySeconds = 500;
     return p;
-}
-
-// The depleted chi/Q of Pb-214's part from node a, south, at each distance.
-QList<double> partOf(const PreparedInput& p, const DispersionTables& t, int a) {
-    const ReleaseOrigins origins = releaseOriginsOf(p);
-    const QList<ReleasePart> parts = origins.of(a)[2][0];
-    QList<double> chi;
-    for (int n = 0; n < p.distances.size(); ++n)
-        chi << t.of(depletionOf(p, 2, origins.transits()[parts.at(0).transit]))->chi[0].at(8, n);
-    return chi;
-}
-
-// A part that radium forms of Pb-214 beside radon's own is solved, however small beside it
-// (everything radium can form by then lies below 1E-07 of radon's part): its origin keeps its
-// whole share, as when radium is released alone.
-TEST(DispersionComputationTest, APartHoweverSmallBesideItsNodesOthersIsSolved) {
-    const QList<double> distances{1000, 10000};
-    const PreparedInput both = radonAndRadium(1, 1e-9, distances);
-    const DispersionTables t = ModelCase::dispersion(both);
-    const PreparedInput alone = radonAndRadium(0, 1e-9, distances);
-    const DispersionTables radium = ModelCase::dispersion(alone);
-    for (int n = 0; n < distances.size(); ++n) {
-        const double beside = partOf(both, t, 0)[n], apart = partOf(alone, radium, 0)[n];
-        EXPECT_GT(apart, 0);
-        EXPECT_NEAR(beside, apart, 1e-4 * apart) << distances[n] << " m";
-    }
 }
 
 // A step of the members' solution whose error is not a finite number is refused, naming what
