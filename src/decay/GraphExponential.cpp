@@ -166,14 +166,12 @@ void GraphExponential::formClusters(Graph& g) {
     g.starts = g.wide;
     assignClusters(g);
     countMembers(g);
+    std::vector<int> mostOf(size_t(g.clusters), 0); // by wide cluster
+    for (size_t cell = 0; cell < members_.size(); ++cell)
+        mostOf[cell % mostOf.size()] = std::max(mostOf[cell % mostOf.size()], members_[cell]);
     g.most.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        int& most = g.most[i];
-        most = 0;
-        const size_t c = size_t(g.cluster[size_t(g.byLoss[i])]);
-        for (size_t place = 0; place < count; ++place)
-            most = std::max(most, members_[place * size_t(g.clusters) + c]);
-    }
+    for (size_t i = 0; i < count; ++i)
+        g.most[i] = mostOf[size_t(g.cluster[size_t(g.byLoss[i])])];
     bool parted = false;
     for (size_t i = 1; i < count; ++i)
         if (!g.wide[i] && loss(g, g.byLoss[i]) - loss(g, g.byLoss[i - 1]) >= splitGap(g.most[i])) {

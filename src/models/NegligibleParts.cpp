@@ -6,6 +6,8 @@
 #include "models/ReleaseOrigins.h"
 #include "models/Sectors.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -85,31 +87,28 @@ std::vector<bool> negligibleCandidates(const PreparedInput& p, const ReleaseOrig
     std::vector<bool> candidate(size_t(depletions.size()), !taus.empty());
     std::vector<bool> released(candidate.size(), false);
     const double longest = taus.empty() ? 0 : *std::max_element(taus.begin(), taus.end());
-    for (int j = 0; j < p.nodes.nodes.size(); ++j)
+    for (int j = 0; j < p.nodes.nodes.size(); ++j) {
+        // By transit of the node's parts: its depletion, and the most per unit leaving the stack.
+        QHash<int, std::pair<size_t, double>> of;
+        for (int transit : origins.transitsOf(j)) {
+            const qsizetype e = depletions.indexOf(depletionOf(p, j, origins.transits()[transit]));
+            of.insert(transit, {size_t(e), depletions[e].transit.mostGrowths({longest})[0]});
+        }
         for (int i = 0; i < p.sourceCount(); ++i) {
             const QList<ReleasePart>& parts = origins.whole()[j][size_t(i)];
-            std::vector<size_t> depletion;
-            std::vector<double> most;
-            for (const ReleasePart& part : parts) {
-                const size_t e =
-                    size_t(depletions.indexOf(depletionOf(p, j, origins.transits()[part.transit])));
-                const Transit& transit = depletions[qsizetype(e)].transit;
-                depletion.push_back(e);
-                most.push_back(part.release * transit.mostActivity(transit.startSeconds + longest) /
-                               transit.activityAfter(transit.startSeconds));
-            }
             double all = 0;
-            for (double m : most)
-                all += m;
-            for (size_t k = 0; k < most.size(); ++k) {
-                const size_t e = depletion[k];
-                if (!(parts[qsizetype(k)].release > 0)) continue;
+            for (const ReleasePart& part : parts)
+                all += part.release * of[part.transit].second;
+            for (const ReleasePart& part : parts) {
+                const auto [e, growth] = of[part.transit];
+                if (!(part.release > 0)) continue;
                 released[e] = true;
-                if (depletions[qsizetype(e)].sharedRemoval() ||
-                    !(most[k] <= Candidate * (all - most[k])))
+                const double most = part.release * growth;
+                if (depletions[qsizetype(e)].sharedRemoval() || !(most <= Candidate * (all - most)))
                     candidate[e] = false;
             }
         }
+    }
     for (size_t e = 0; e < candidate.size(); ++e)
         candidate[e] = candidate[e] && released[e];
     return candidate;

@@ -8,15 +8,14 @@ namespace models {
 
 namespace {
 
-// The transits of the depletions whose members are not all removed as the node is, but for
-// the parts left out.
-QList<Transit> solvedInFlight(const QList<Depletion>& depletions,
-                              const std::vector<bool>& leftOut) {
-    QList<Transit> transits;
+// The depletions whose members are solved in flight: not all removed as the node is, nor left
+// out.
+std::vector<int> solvedInFlight(const QList<Depletion>& depletions,
+                                const std::vector<bool>& leftOut) {
+    std::vector<int> solved;
     for (qsizetype e = 0; e < depletions.size(); ++e)
-        if (!depletions[e].sharedRemoval() && !leftOut[size_t(e)])
-            transits << depletions[e].transit;
-    return transits;
+        if (!depletions[e].sharedRemoval() && !leftOut[size_t(e)]) solved.push_back(int(e));
+    return solved;
 }
 
 } // namespace
@@ -25,20 +24,18 @@ PartsInFlight::PartsInFlight(const PreparedInput& prepared, const QList<Depletio
                              const std::vector<double>& taus, const std::vector<bool>& leftOut)
     : p_(prepared), depletions_(depletions), distances_(int(prepared.distances.size())),
       growth_(size_t(depletions.size())), most_(size_t(depletions.size())), leftOut_(leftOut),
-      solved_(size_t(depletions.size()), false), airborne_(solvedInFlight(depletions, leftOut)) {
+      depletionOfPart_(solvedInFlight(depletions, leftOut)), airborne_([&] {
+          QList<Transit> transits;
+          for (int e : depletionOfPart_)
+              transits << depletions[e].transit;
+          return transits;
+      }()) {
     for (qsizetype e = 0; e < depletions.size(); ++e) {
-        const Depletion& d = depletions[e];
-        if (leftOut[size_t(e)]) {
-            const double leaving = d.transit.activityAfter(d.transit.startSeconds);
-            for (double tau : taus)
-                most_[size_t(e)].push_back(d.transit.mostActivity(d.transit.startSeconds + tau) /
-                                           leaving);
-        } else if (!d.sharedRemoval()) {
-            solved_[size_t(e)] = true;
-            depletionOfPart_.push_back(int(e));
-        } else if (!d.transit.plain()) {
-            growth_[size_t(e)] = d.transit.factors(taus);
-        }
+        const Transit& transit = depletions[e].transit;
+        if (leftOut[size_t(e)])
+            most_[size_t(e)] = transit.mostGrowths(taus);
+        else if (depletions[e].sharedRemoval() && !transit.plain())
+            growth_[size_t(e)] = transit.factors(taus);
     }
 }
 
@@ -47,7 +44,7 @@ std::vector<std::vector<double>> PartsInFlight::left(const Plume& plume) {
     for (size_t e = 0; e < left.size(); ++e)
         if (leftOut_[e])
             left[e].assign(size_t(distances_), 0.0);
-        else if (!solved_[e])
+        else if (depletions_[qsizetype(e)].sharedRemoval())
             left[e] = productForm(int(e), plume);
     if (depletionOfPart_.empty()) return left;
     std::vector<std::vector<double>> factors =

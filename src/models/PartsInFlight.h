@@ -53,7 +53,6 @@ private:
     // By depletion left out: the most its part can hold per unit release, by wind, then distance.
     std::vector<std::vector<double>> most_;
     std::vector<bool> leftOut_;
-    std::vector<bool> solved_;         // by depletion: whether its members are solved in flight
     std::vector<int> depletionOfPart_; // by part of the airborne chains
     AirborneChains airborne_;
 };

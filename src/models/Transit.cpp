@@ -67,16 +67,22 @@ double Transit::largestGrowth() const {
     return std::max(1.0, fractions / activityAfter(startSeconds));
 }
 
-double Transit::mostActivity(double seconds) const {
-    double most = 0;
-    for (const Path& path : paths) {
-        double product = 1;
-        for (qsizetype m = 1; m < path.members.size(); ++m)
-            product *=
-                path.members[m].fraction * std::min(1.0, path.members[m].decayConstant * seconds);
-        most += product;
+std::vector<double> Transit::mostGrowths(const std::vector<double>& taus) const {
+    const double leaving = activityAfter(startSeconds);
+    std::vector<double> growths;
+    for (double tau : taus) {
+        const double seconds = startSeconds + tau;
+        double most = 0;
+        for (const Path& path : paths) {
+            double product = 1;
+            for (qsizetype m = 1; m < path.members.size(); ++m)
+                product *= path.members[m].fraction *
+                           std::min(1.0, path.members[m].decayConstant * seconds);
+            most += product;
+        }
+        growths.push_back(most / leaving);
     }
-    return most;
+    return growths;
 }
 
 double Transit::factor(double tau) const {

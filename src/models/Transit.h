@@ -64,11 +64,11 @@ struct Transit {
     // plain decay. A member that its origin forms but slowly leaves the stack a tiny part and
     // may grow by many orders of magnitude.
     double largestGrowth() const;
-    // The most activity the node holds at any time up to `seconds` per unit activity of the
-    // origin at 0, removal or not: a member forms from its parents at most b lambda t of their
-    // most and never holds more than they held, so the sum over the paths of the product of
-    // b_k min(1, lambda_k t) over their members after the origin.
-    double mostActivity(double seconds) const;
+    // After each travel time, the most the node can hold per unit activity leaving the stack,
+    // removal or not: a member forms from its parents at most b lambda t of their most and never
+    // holds more than they held, so by t = t_s + tau the sum over the paths of the product of
+    // b_k min(1, lambda_k t) over their members after the origin, per unit of the origin.
+    std::vector<double> mostGrowths(const std::vector<double>& taus) const;
 
     bool operator==(const Transit&) const = default;
 };
