@@ -11,6 +11,7 @@
 #include "runtime/Text.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace rt;
 
@@ -166,9 +167,8 @@ void agricultureSection(ResultFile& f, const InputDat& d) {
          QString()});
 }
 
-void nodeSection(ResultFile& f, const PreparedInput& p) {
-    const QList<Node>& nodes = p.nodes.nodes;
-    const int sources = p.sourceCount();
+// Each node's row of the node table: its identity, decay and removal rates, and its parents.
+QList<QStringList> nodeRows(const QList<Node>& nodes) {
     QList<QStringList> rows;
     for (const Node& n : nodes) {
         QStringList block{QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 5) +
@@ -186,6 +186,13 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         }
         rows << block;
     }
+    return rows;
+}
+
+// What the node table's notes say of the members in flight, radon-222's dose and where the
+// nodes come from.
+QStringList aboutTheNodes(const PreparedInput& p) {
+    const QList<Node>& nodes = p.nodes.nodes;
     QStringList about = wrapped(
         QStringLiteral("  Members formed in the air keep growing on the way; each member is "
                        "removed only while airborne, at its own rates. In flight a node's own "
@@ -225,34 +232,43 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
                                         "with the values of the program folder's nuclide library "
                                         "(NuclideLibrary.csv, NuclideClasses.csv)."),
                          ResultFile::Width, 2);
+    return about;
+}
+
+// A table of an activity of every node by source, `value(node, source)`.
+void activityTable(ResultFile& f, const PreparedInput& p, const QString& caption,
+                   const std::function<double(const Node&, int)>& value) {
+    const QList<Node>& nodes = p.nodes.nodes;
+    QString heading = QStringLiteral("  Node     ");
+    for (int i = 1; i <= p.sourceCount(); ++i)
+        heading += padLeft(QStringLiteral("Source %1").arg(i), 11);
+    QList<QStringList> activities;
+    for (int j = 0; j < nodes.size(); ++j) {
+        QString row = QStringLiteral("  ") + padRight(nodes[j].name, 9);
+        for (int i = 0; i < p.sourceCount(); ++i)
+            row += QLatin1Char(' ') + sci(value(nodes[j], i));
+        activities << (QStringList{row} << identityLines(nodes, j));
+    }
+    f.table({caption, {}, {heading}}, activities);
+    f.line();
+}
+
+void nodeSection(ResultFile& f, const PreparedInput& p) {
+    const QList<Node>& nodes = p.nodes.nodes;
     f.table({QStringLiteral("NODES (%1, from the %2)")
                  .arg(nodes.size())
                  .arg(p.nodes.fromChainSection
                           ? QStringLiteral("chain section")
                           : QStringLiteral("nuclide blocks and the library's radon members")),
-             about,
+             aboutTheNodes(p),
              {QStringLiteral("  Node     Type Size  Chemical form    Decay (1/s)  v_d (m/s) Lambda "
                              "(1/s)")}},
-            rows);
+            nodeRows(nodes));
     f.line();
-
-    const auto activityTable = [&](const QString& caption, auto value) {
-        QString heading = QStringLiteral("  Node     ");
-        for (int i = 1; i <= sources; ++i)
-            heading += padLeft(QStringLiteral("Source %1").arg(i), 11);
-        QList<QStringList> activities;
-        for (int j = 0; j < nodes.size(); ++j) {
-            QString row = QStringLiteral("  ") + padRight(nodes[j].name, 9);
-            for (int i = 0; i < sources; ++i)
-                row += QLatin1Char(' ') + sci(value(nodes[j], i));
-            activities << (QStringList{row} << identityLines(nodes, j));
-        }
-        f.table({caption, {}, {heading}}, activities);
-        f.line();
-    };
-    activityTable(QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME"),
+    activityTable(f, p, QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME"),
                   [](const Node& n, int i) { return n.release[size_t(i)]; });
-    activityTable(QStringLiteral("THE CHAIN SECTION'S BUILD-UP ACTIVITY (Ci), TIME STEP %1 d")
+    activityTable(f, p,
+                  QStringLiteral("THE CHAIN SECTION'S BUILD-UP ACTIVITY (Ci), TIME STEP %1 d")
                       .arg(Trim(p.input.decayStep)),
                   [](const Node& n, int i) { return n.buildUp[size_t(i)]; });
 }
