@@ -220,8 +220,10 @@ public:
                         carbon14InMeat(1, lambda)};
             return m;
         }
-        m.crops = uptake(Crops, lambda, n.cropFactor);
-        m.pasture = uptake(Pasture, lambda, n.pastureFactor);
+        // A gas on the ground takes no root uptake, whatever factor its element has.
+        const bool roots = deposits(n);
+        m.crops = uptake(Crops, lambda, roots ? n.cropFactor : std::nullopt);
+        m.pasture = uptake(Pasture, lambda, roots ? n.pastureFactor : std::nullopt);
         // Milk and meat that hold nothing when eaten are 0 whatever their transfer factor.
         if (n.milkFactor || emptyWhenEaten(n, Pathway::Milk))
             m.milk = milkPerPasture(n.milkFactor.value_or(0), lambda);

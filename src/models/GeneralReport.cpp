@@ -279,12 +279,9 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
     const QList<double> removals = surfaceRemovalsPerDay(p);
     QList<double> constants;
     QList<QStringList> byConstant;
-    QStringList off;
+    QStringList gases;
     for (int j = 0; j < nodes.size(); ++j) {
-        if (!deposits(nodes[j])) {
-            off << nodeName(nodes, j);
-            continue;
-        }
+        if (!deposits(nodes[j])) gases << nodeName(nodes, j);
         const qsizetype k = constants.indexOf(removals[j]);
         if (k < 0) {
             constants << removals[j];
@@ -313,10 +310,18 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
                         Format(perDayToPerSecond(constants[k]), "0.000E+00") +
                         QStringLiteral(" /s: ") + byConstant[k].join(QStringLiteral(", ")),
                     6);
-    if (!off.isEmpty())
-        f.paragraph(QStringLiteral("  Not deposited, so not on the ground: ") +
-                        off.join(QStringLiteral(", ")),
-                    4);
+    if (!gases.isEmpty())
+        f.paragraph(QStringLiteral("  %1 not deposit: %2 own release puts nothing on the ground. "
+                                   "What a deposited ancestor forms of %3 there (radon from "
+                                   "radium) stays where it forms and decays, as the chain "
+                                   "section's build-up takes it, and gives the ground-surface "
+                                   "dose by %2 own coefficient; it takes no root uptake. The part "
+                                   "that escapes from the soil to the air is not followed.")
+                        .arg(listed(gases) + (gases.size() == 1 ? QStringLiteral(" does")
+                                                                : QStringLiteral(" do")),
+                             gases.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+                             gases.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+                    2);
     f.line();
 }
 
@@ -413,7 +418,10 @@ ResultFile generalReport(const PreparedInput& p) {
                                "external doses the external table's. Organically bound tritium "
                                "is not followed separately. "
                                "Progeny that grow in food between harvest and eating are not "
-                               "followed. The results are screening-grade estimates for a health "
+                               "followed. A gas formed on the ground from a deposited ancestor "
+                               "(radon from radium) is taken to stay where it forms: the part "
+                               "that escapes from the soil to the air is not followed. The "
+                               "results are screening-grade estimates for a health "
                                "physicist, not a regulatory determination."),
                 ResultFile::Width));
     f.line();

@@ -2,6 +2,7 @@
 
 #include "models/Defaults.h"
 #include "models/FoodChain.h"
+#include "models/GroundBuildUp.h"
 #include "models/NodeNames.h"
 #include "models/NodeTable.h"
 #include "models/Units.h"
@@ -117,7 +118,7 @@ QStringList missingFor(const Node& n, Pathway p, bool inhalationInRadon) {
 
 QStringList rootUptakeLeftOut(const Node& n) {
     QStringList plants;
-    if (bySpecificActivity(n)) return plants;
+    if (bySpecificActivity(n) || !deposits(n)) return plants;
     // A food that holds nothing when eaten takes up nothing worth naming.
     const auto computed = [&](Pathway p) {
         return missingFor(n, p, false).isEmpty() && !emptyWhenEaten(n, p);

@@ -57,7 +57,8 @@ bool emptyWhenEaten(const Node& node, Pathway p);
 QStringList missingFor(const Node& node, Pathway p, bool inhalationInRadon);
 
 // The plants ("crops", "pasture") whose root uptake of the node is left out for want of a
-// soil-to-plant factor while a dose that eats them is computed.
+// soil-to-plant factor while a dose that eats them is computed; none for a gas, which takes no
+// root uptake.
 QStringList rootUptakeLeftOut(const Node& node);
 
 // What the result files warn of beyond the input's own warnings: root uptake left out, the

@@ -1,8 +1,8 @@
 // What a node needs for each pathway's dose, and the warnings that name only what applies: a
 // node whose food the run does not compute, or that holds nothing of it when eaten, has no root
-// uptake to leave out; tritium's and carbon-14's F_m and F_f, which their specific activity
-// models do not use, and radon-222's own inhalation coefficient are warned of only when they
-// are not 0.
+// uptake to leave out, nor has a gas, which takes none; tritium's and carbon-14's F_m and F_f,
+// which their specific activity models do not use, and radon-222's own inhalation coefficient
+// are warned of only when they are not 0.
 #include "models/Pathways.h"
 #include "models/NodeTable.h"
 
@@ -19,6 +19,12 @@ Node withEveryValue(const char* name) {
     n.coefficients.airSubmersion = n.coefficients.groundSurface = 1e-16;
     n.ingestionFactor = 1e-9;
     n.pastureFactor = n.cropFactor = n.milkFactor = n.meatFactor = 0.1;
+    n.depositionVelocity = 0.0058;
+    return n;
+}
+
+Node gas(Node n) {
+    n.depositionVelocity = n.scavenging = 0;
     return n;
 }
 
@@ -78,6 +84,8 @@ TEST(PathwaysTest, MissingValuesAndTheRootUptakeLeftOut) {
          {},
          {}},
         {without("C-14", {&Node::milkFactor, &Node::meatFactor}), {}, {}, {}, {}},
+        // A gas takes no root uptake: no soil-to-plant factor is wanted for it.
+        {gas(without("Rn-222", {&Node::cropFactor, &Node::pastureFactor}, 2.1e-6)), {}, {}, {}, {}},
     };
     for (const auto& c : cases) {
         const std::string what = c.node.name.toStdString();
@@ -105,7 +113,9 @@ TEST(PathwaysTest, WarningsNameOnlyWhatApplies) {
     table.nodes[3].meatFactor = 0.05;
     Node lanthanum = withEveryValue("La-140");
     lanthanum.cropFactor = lanthanum.pastureFactor = std::nullopt;
-    table.nodes << lanthanum;
+    Node thoron = gas(withEveryValue("Rn-220"));
+    thoron.cropFactor = thoron.pastureFactor = std::nullopt;
+    table.nodes << lanthanum << thoron;
     const QStringList warnings = pathwayWarnings(table);
     ASSERT_EQ(warnings.size(), 3);
     EXPECT_TRUE(warnings[0].endsWith("computed: La-140 (crops, pasture)."))
