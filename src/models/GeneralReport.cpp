@@ -4,6 +4,7 @@
 #include "models/NodeNames.h"
 #include "models/Pathways.h"
 #include "models/PreparedInput.h"
+#include "models/ReleaseOrigins.h"
 #include "models/ReportedDoses.h"
 #include "models/Reports.h"
 #include "models/Units.h"
@@ -35,10 +36,10 @@ QString chainSettings(const InputDat& d) {
     QString text = QStringLiteral("time step %1 d").arg(Trim(d.decayStep));
     if (!limit) return text;
     return text + (limit->extends
-                       ? QStringLiteral("; chains limited to %1, the nuclide included (%2 more "
-                                        "below a listed nuclide met as a member)")
-                             .arg(nodesText(limit->limit))
-                             .arg(limit->length)
+                       ? QStringLiteral("; each chain stops after %1, the released nuclide "
+                                        "counted, and goes on for %2 more below another nuclide "
+                                        "of the list that it passes through")
+                             .arg(nodesText(limit->limit), nodesText(limit->length))
                        : QStringLiteral("; chain length not limited (%1 at most)")
                              .arg(nodesText(limit->limit)));
 }
@@ -225,6 +226,16 @@ QStringList aboutTheNodes(const PreparedInput& p) {
                            "concentration counts at the outdoor equilibrium factor instead (see "
                            "the warnings)."),
             ResultFile::Width, 2);
+    if (std::any_of(nodes.begin(), nodes.end(),
+                    [](const Node& n) { return isRadon220(n.name) || breathedWithoutDose(n); }))
+        about << wrapped(
+            QStringLiteral("  Radon-220 (thoron) has no equilibrium-equivalent rule here: its "
+                           "own inhalation coefficient is the dataset's, and the Pb-212 and "
+                           "Bi-212 it forms are breathed with their own inhalation "
+                           "coefficients. Po-216 and Po-212, which live below a second, have "
+                           "none: their inhalation dose is negligible beside their parents' and "
+                           "is taken as 0."),
+            ResultFile::Width, 2);
     if (!p.nodes.fromChainSection)
         about << wrapped(QStringLiteral("  The dataset holds radon-222 alone, for which the save "
                                         "writes no chain section: the nodes are those the save "
@@ -235,9 +246,11 @@ QStringList aboutTheNodes(const PreparedInput& p) {
     return about;
 }
 
-// A table of an activity of every node by source, `value(node, source)`.
+// A table of an activity of every node by source, `value(node, source)`, with the notes under
+// it.
 void activityTable(ResultFile& f, const PreparedInput& p, const QString& caption,
-                   const std::function<double(const Node&, int)>& value) {
+                   const std::function<double(const Node&, int)>& value,
+                   const QStringList& notes = {}) {
     const QList<Node>& nodes = p.nodes.nodes;
     QString heading = QStringLiteral("  Node     ");
     for (int i = 1; i <= p.sourceCount(); ++i)
@@ -250,7 +263,31 @@ void activityTable(ResultFile& f, const PreparedInput& p, const QString& caption
         activities << (QStringList{row} << identityLines(nodes, j));
     }
     f.table({caption, {}, {heading}}, activities);
+    if (!notes.isEmpty()) f.keepTogether(notes);
     f.line();
+}
+
+// The note under the releases naming the members whose lines print 0 while a release reaches
+// them: the save's floor cuts what leaves the stack, and they form in flight.
+QStringList formedInFlight(const PreparedInput& p) {
+    const QList<Node>& nodes = p.nodes.nodes;
+    const QList<bool> reached = releaseOriginsOf(p).released();
+    QStringList members;
+    for (int j = 0; j < nodes.size(); ++j)
+        if (reached[j] && std::all_of(nodes[j].release.begin(), nodes[j].release.end(),
+                                      [](double line) { return line == 0; }))
+            members << nodeName(nodes, j);
+    if (members.isEmpty()) return {};
+    return wrapped(
+        QStringLiteral("  %1 %2 0 here, below the save's floor of 1E-09 Ci/y, yet %3 "
+                       "dose: %4 in flight from what %5 ancestors release, which the "
+                       "run follows.")
+            .arg(listed(members),
+                 members.size() == 1 ? QStringLiteral("prints") : QStringLiteral("print"),
+                 members.size() == 1 ? QStringLiteral("carries") : QStringLiteral("carry"),
+                 members.size() == 1 ? QStringLiteral("it forms") : QStringLiteral("they form"),
+                 members.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")),
+        ResultFile::Width, 2);
 }
 
 void nodeSection(ResultFile& f, const PreparedInput& p) {
@@ -265,8 +302,9 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
                              "(1/s)")}},
             nodeRows(nodes));
     f.line();
-    activityTable(f, p, QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME"),
-                  [](const Node& n, int i) { return n.release[size_t(i)]; });
+    activityTable(
+        f, p, QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME"),
+        [](const Node& n, int i) { return n.release[size_t(i)]; }, formedInFlight(p));
     activityTable(f, p,
                   QStringLiteral("THE CHAIN SECTION'S BUILD-UP ACTIVITY (Ci), TIME STEP %1 d")
                       .arg(Trim(p.input.decayStep)),
@@ -431,14 +469,13 @@ ResultFile generalReport(const PreparedInput& p) {
 
 void warningsSection(ResultFile& f, const PreparedInput& p) {
     const QStringList warnings = p.warnings + pathwayWarnings(p.nodes);
-    // The heading stays on the page of the first warning.
-    QStringList first{QStringLiteral("WARNINGS")};
-    first << (warnings.isEmpty()
-                  ? QStringList{QStringLiteral("  None.")}
-                  : wrapped(QStringLiteral("  - ") + warnings[0], ResultFile::Width, 4));
-    f.keepTogether(first);
-    for (qsizetype k = 1; k < warnings.size(); ++k)
-        f.paragraph(QStringLiteral("  - ") + warnings[k], 4);
+    // The heading stays on the page of the first warning, and a page the list runs onto says
+    // that it continues.
+    QList<QStringList> items;
+    for (const QString& warning : warnings)
+        items << wrapped(QStringLiteral("  - ") + warning, ResultFile::Width, 4);
+    if (items.isEmpty()) items << QStringList{QStringLiteral("  None.")};
+    f.table({QStringLiteral("WARNINGS"), {}, {}}, items);
 }
 
 } // namespace models

@@ -296,7 +296,7 @@ TEST(ExposureTest, RadonsWorkingLevelTakesTheProgenyItForms) {
     const int s = 4, k = 1;
     const double air = Rate * ChiOverQ * HandCase::shape(s, k);
     const double eec = air * (0.105 * fromRadon(1) + 0.516 * fromRadon(2) + 0.379 * fromRadon(3));
-    EXPECT_FALSE(e.nodes[0].byEquilibriumFactor);
+    EXPECT_TRUE(e.nodes[0].progenyNotFollowed.isEmpty());
     EXPECT_NEAR(e.nodes[0].equilibriumEquivalent->at(s, k), eec, 1e-12 * eec);
     EXPECT_NEAR(e.nodes[0].dose[size_t(Pathway::Inhalation)]->at(s, k), eec * 9e-9 * 8766,
                 1e-12 * eec * 9e-9 * 8766);

@@ -96,6 +96,31 @@ TEST(PathwaysTest, MissingValuesAndTheRootUptakeLeftOut) {
     }
 }
 
+// Radon-220 has no equilibrium-equivalent rule: Pb-212 and Bi-212 are breathed with their own
+// coefficients, and Po-216 and Po-212, which live below a second, have none and need none,
+// their inhalation dose a computed 0; Po-218 without radon above it needs its own.
+TEST(PathwaysTest, ThoronsProgenyBelowASecondNeedNoInhalationCoefficient) {
+    const struct {
+        const char* name;
+        bool given;
+        QStringList missing;
+        bool withoutDose;
+    } cases[] = {
+        {"Po-216", false, {}, true},
+        {"Po-212", false, {}, true},
+        {"Po-212", true, {}, false},
+        {"Pb-212", false, {"inhalation coefficient"}, false},
+        {"Bi-212", false, {"inhalation coefficient"}, false},
+        {"Po-218", false, {"inhalation coefficient"}, false},
+    };
+    for (const auto& c : cases) {
+        Node n = withEveryValue(c.name);
+        if (!c.given) n.coefficients.inhalation = std::nullopt;
+        EXPECT_EQ(missingFor(n, Pathway::Inhalation, false), c.missing) << c.name;
+        EXPECT_EQ(breathedWithoutDose(n), c.withoutDose) << c.name;
+    }
+}
+
 TEST(PathwaysTest, WarningsNameOnlyWhatApplies) {
     NodeTable table;
     table.nodes << withEveryValue("Cs-137") << withEveryValue("Rn-222") << withEveryValue("H-3")
