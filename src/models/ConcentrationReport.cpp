@@ -6,6 +6,8 @@
 #include "runtime/Numbers.h"
 #include "runtime/Text.h"
 
+#include <algorithm>
+
 using namespace rt;
 
 namespace models {
@@ -24,17 +26,31 @@ void nodeTables(ResultFile& f, const PreparedInput& p, const Exposure& e, int j)
                            QString()};
     f.sectorDistanceTable(valuesOf(tag + QStringLiteral(": air (Bq/m3)"), p.distances, x.air),
                           lead);
-    if (!deposits(n)) {
+    const auto ground = [&](const QStringList& above) {
+        f.sectorDistanceTable(
+            valuesOf(tag + QStringLiteral(": ground (Bq/m2)"), p.distances, x.ground), above);
+    };
+    if (deposits(n)) {
+        f.sectorDistanceTable(
+            valuesOf(tag + QStringLiteral(": deposition (Bq/(m2 s))"), p.distances, x.deposition));
+        ground({});
+        return;
+    }
+    const bool onTheGround =
+        std::any_of(x.ground.values.begin(), x.ground.values.end(), [](double v) { return v > 0; });
+    if (!onTheGround) {
         f.keepTogether({QStringLiteral("  %1 does not deposit: its deposition and ground "
                                        "concentration are 0.")
                             .arg(tag),
                         QString()});
         return;
     }
-    f.sectorDistanceTable(
-        valuesOf(tag + QStringLiteral(": deposition (Bq/(m2 s))"), p.distances, x.deposition));
-    f.sectorDistanceTable(
-        valuesOf(tag + QStringLiteral(": ground (Bq/m2)"), p.distances, x.ground));
+    ground(wrapped(QStringLiteral("  %1 does not deposit: its deposition is 0. On the ground it is "
+                                  "what its deposited ancestors form there, where it stays and "
+                                  "decays.")
+                       .arg(tag),
+                   ResultFile::Width, 2)
+           << QString());
 }
 
 void foods(ResultFile& f, const PreparedInput& p, const Exposure& e, const ReportedDoses& r) {

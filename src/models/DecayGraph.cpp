@@ -22,23 +22,22 @@ DecayGraph::DecayGraph(const QList<double>& lambdasPerDay, const QList<Link>& li
         children_[link.parent] << Child{link.child, link.fraction};
 }
 
-void DecayGraph::walkDown(int from, const std::function<bool(int)>& goesOn,
-                          const std::function<void(int, const ChainPath&)>& visit,
+void DecayGraph::walkDown(int from, const std::function<void(int, const ChainPath&)>& visit,
                           const BuildUpGrid* grid) const {
     ChainPath path = grid ? ChainPath(*grid) : ChainPath();
     path.append({1, 1, lambdasPerDay_[from], true, removalsPerDay_[from]});
-    walk(from, path, goesOn, visit);
+    walk(from, path, visit);
 }
 
-void DecayGraph::walk(int node, ChainPath& path, const std::function<bool(int)>& goesOn,
+void DecayGraph::walk(int node, ChainPath& path,
                       const std::function<void(int, const ChainPath&)>& visit) const {
     visit(node, path);
-    if (!goesOn(node) || path.size() >= children_.size()) return;
+    if (path.size() >= children_.size()) return;
     const int place = path.size();
     for (const Child& child : children_[node]) {
         path.append(
             {0, child.fraction, lambdasPerDay_[child.node], false, removalsPerDay_[child.node]});
-        walk(child.node, path, goesOn, visit);
+        walk(child.node, path, visit);
         path.RevertCollection(place);
     }
 }

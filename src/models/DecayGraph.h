@@ -31,12 +31,10 @@ public:
 
     // Calls visit(j, path) for node `from` and for every node below it, once for each distinct
     // path down to it; `path` runs from `from`, releasing 1 Ci/y, to j, the others releasing
-    // nothing, so that its activities are what a unit release of `from` brings to j. The walk
-    // goes on below a node only where `goesOn(node)` holds; a path is never longer than the table
-    // (decay data without loops). With a `grid` (which must have passes) the path also gives the
-    // build-up over it.
-    void walkDown(int from, const std::function<bool(int)>& goesOn,
-                  const std::function<void(int, const ChainPath&)>& visit,
+    // nothing, so that its activities are what a unit release of `from` brings to j. A path is
+    // never longer than the table (decay data without loops). With a `grid` (which must have
+    // passes) the path also gives the build-up over it.
+    void walkDown(int from, const std::function<void(int, const ChainPath&)>& visit,
                   const BuildUpGrid* grid = nullptr) const;
 
 private:
@@ -45,7 +43,7 @@ private:
         double fraction;
     };
 
-    void walk(int node, ChainPath& path, const std::function<bool(int)>& goesOn,
+    void walk(int node, ChainPath& path,
               const std::function<void(int, const ChainPath&)>& visit) const;
 
     QList<double> lambdasPerDay_, removalsPerDay_;

@@ -18,10 +18,9 @@ QString number(double value) {
     return QString::number(value);
 }
 
-} // namespace
-
-const QList<Entry>& entries() {
-    static const QList<Entry> list{
+// The food chain's, with the specific activity models of tritium and carbon-14.
+QList<Entry> foodChain() {
+    return {
         {QStringLiteral("Interception fraction, crops"),
          number(CropInterception) + QStringLiteral(" m2/kg fresh"), Srs19},
         {QStringLiteral("Interception fraction, pasture"),
@@ -68,6 +67,12 @@ const QList<Entry>& entries() {
                         "activity of the air's carbon, chi / %3 Bq/g")
              .arg(number(MilkCarbon), number(MeatCarbon), number(AirCarbon)),
          Tecdoc1616},
+    };
+}
+
+// The adult's intakes, radon's working level and the risk.
+QList<Entry> person() {
+    return {
         {QStringLiteral("Breathing rate, adult"),
          number(BreathingPerYear) + QStringLiteral(" m3/y"), Srs19},
         {QStringLiteral("Food eaten, adult"),
@@ -91,6 +96,12 @@ const QList<Entry>& entries() {
          number(RiskPerSievert) + QStringLiteral(" per Sv (cancer and heritable effects, whole "
                                                  "population)"),
          QStringLiteral("ICRP Publication 103 (2007)")},
+    };
+}
+
+// The dispersion's, and the length of the year.
+QList<Entry> dispersion() {
+    return {
         {QStringLiteral("Minimum wind speed"), number(MinimumWindSpeed) + QStringLiteral(" m/s"),
          QStringLiteral("the Gaussian plume does not hold in calms")},
         {QStringLiteral("sigma_z of class G"), QStringLiteral("that of class F"),
@@ -108,6 +119,12 @@ const QList<Entry>& entries() {
          QStringLiteral("that of a ground-level release diverges at 0")},
         {QStringLiteral("Year"), QStringLiteral("365.25 d"), QStringLiteral("Julian year")},
     };
+}
+
+} // namespace
+
+const QList<Entry>& entries() {
+    static const QList<Entry> list = foodChain() + person() + dispersion();
     return list;
 }
 

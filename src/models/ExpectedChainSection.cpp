@@ -187,7 +187,7 @@ Walked walk(const ExpectedChainSection& section, const QList<double>& lambdasPer
             for (int i = 0; i < sources; ++i)
                 releases[size_t(i)] += input.nuclides[b].releases[size_t(i)].value_or(0);
         graph.walkDown(
-            a, [](int) { return true; },
+            a,
             [&](int j, const ChainPath& path) {
                 for (int b : blocks)
                     if (!w.from[j].contains(b)) w.from[j] << b;

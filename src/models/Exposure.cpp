@@ -84,7 +84,7 @@ public:
         for (int j = 0; j < nodes.size(); ++j) {
             radonInRun_ = radonInRun_ || isRadon222(nodes[j].name);
             inhalationInRadon_ << origins.inhalationInRadon(j);
-            byEquilibriumFactor_ << !origins.radonProgenyNotFollowed(j).isEmpty();
+            progenyNotFollowed_ << origins.radonProgenyNotFollowed(j);
             if (equilibriumEquivalentWeight(nodes[j].name) > 0) weighed_ << j;
             QHash<int, const DepletedTables*>& tables = tables_.emplace_back();
             for (int transit : origins.transitsOf(j)) {
@@ -98,7 +98,7 @@ public:
 
     bool radonInRun() const { return radonInRun_; }
     bool inhalationInRadon(int j) const { return inhalationInRadon_[j]; }
-    bool byEquilibriumFactor(int j) const { return byEquilibriumFactor_[j]; }
+    const QStringList& progenyNotFollowed(int j) const { return progenyNotFollowed_[j]; }
 
     // The node's concentrations from source i for the releases `r`: in the air and of the
     // deposition each part of its release depleted with its own decay in transit; on the
@@ -136,7 +136,7 @@ public:
     // where the run does not follow them, its own air `air` at the outdoor equilibrium factor.
     Values equilibriumEquivalent(int j, int i, const NodeReleases& r, const Values& air) const {
         Values eec(cells_);
-        if (byEquilibriumFactor_[j]) {
+        if (!progenyNotFollowed_[j].isEmpty()) {
             add(eec, air, defaults::RadonEquilibriumFactor);
             return eec;
         }
@@ -220,8 +220,10 @@ public:
                         carbon14InMeat(1, lambda)};
             return m;
         }
-        m.crops = uptake(Crops, lambda, n.cropFactor);
-        m.pasture = uptake(Pasture, lambda, n.pastureFactor);
+        // A gas on the ground takes no root uptake, whatever factor its element has.
+        const bool roots = deposits(n);
+        m.crops = uptake(Crops, lambda, roots ? n.cropFactor : std::nullopt);
+        m.pasture = uptake(Pasture, lambda, roots ? n.pastureFactor : std::nullopt);
         // Milk and meat that hold nothing when eaten are 0 whatever their transfer factor.
         if (n.milkFactor || emptyWhenEaten(n, Pathway::Milk))
             m.milk = milkPerPasture(n.milkFactor.value_or(0), lambda);
@@ -275,12 +277,13 @@ public:
             dose[size_t(p)] = std::move(v);
         };
         const bool byRadon = isRadon222(n.name);
-        const bool inRadon = inhalationInRadon_[j];
+        // Held in radon-222's, or of Po-216 and Po-212, which live below a second: none.
+        const bool noneOfItsOwn = inhalationInRadon_[j] || breathedWithoutDose(n);
         const Values& breathed = c.breathed ? *c.breathed : c.air;
         per(Pathway::Inhalation, [&](size_t cell) {
-            return byRadon   ? radonDose((*c.equilibriumEquivalent)[cell])
-                   : inRadon ? 0.0
-                             : inhalationDose(breathed[cell], *n.coefficients.inhalation);
+            return byRadon        ? radonDose((*c.equilibriumEquivalent)[cell])
+                   : noneOfItsOwn ? 0.0
+                                  : inhalationDose(breathed[cell], *n.coefficients.inhalation);
         });
         per(Pathway::AirSubmersion,
             [&](size_t cell) { return externalDose(c.air[cell], *n.coefficients.airSubmersion); });
@@ -335,7 +338,7 @@ private:
     const QList<QList<GroundTerm>> ground_;
     bool radonInRun_ = false;
     QList<bool> inhalationInRadon_;
-    QList<bool> byEquilibriumFactor_; // by node: radon-222 without the progeny followed
+    QList<QStringList> progenyNotFollowed_; // by node: ReleaseOrigins::radonProgenyNotFollowed
     QList<int> weighed_; // the nodes whose air gives radon's equilibrium equivalent concentration
     // By node: the tables of each transit of its parts (ReleaseOrigins::transits()).
     QList<QHash<int, const DepletedTables*>> tables_;
@@ -463,7 +466,7 @@ Exposure computeExposure(const PreparedInput& p, const DispersionTables& t) {
         n.deposition = tableOf(std::move(all.deposition), distances);
         n.ground = tableOf(std::move(all.ground), distances);
         n.inhalationInRadon = computation.inhalationInRadon(j);
-        n.byEquilibriumFactor = computation.byEquilibriumFactor(j);
+        n.progenyNotFollowed = computation.progenyNotFollowed(j);
         if (all.equilibriumEquivalent)
             n.equilibriumEquivalent = tableOf(std::move(*all.equilibriumEquivalent), distances);
     }

@@ -4,6 +4,7 @@
 #include "models/Pathways.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -42,10 +43,11 @@ struct NodeExposure {
     // The node's inhalation dose is held in radon-222's.
     bool inhalationInRadon = false;
     // Of a radon-222 node: the equilibrium equivalent concentration (Bq/m3) of the short-lived
-    // progeny it forms, which its working level and dose take; and whether it is its own
-    // concentration at the outdoor equilibrium factor, the run not following the progeny.
+    // progeny it forms, which its working level and dose take; and those of Po-218, Pb-214 and
+    // Bi-214 that the run does not follow below it, where it is its own concentration at the
+    // outdoor equilibrium factor.
     std::optional<SectorTable> equilibriumEquivalent;
-    bool byEquilibriumFactor = false;
+    QStringList progenyNotFollowed;
 
     // Whether any of the node is in the air of some cell.
     bool inAir() const;

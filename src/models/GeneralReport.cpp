@@ -4,6 +4,7 @@
 #include "models/NodeNames.h"
 #include "models/Pathways.h"
 #include "models/PreparedInput.h"
+#include "models/ReleaseOrigins.h"
 #include "models/ReportedDoses.h"
 #include "models/Reports.h"
 #include "models/Units.h"
@@ -11,6 +12,7 @@
 #include "runtime/Text.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace rt;
 
@@ -34,10 +36,10 @@ QString chainSettings(const InputDat& d) {
     QString text = QStringLiteral("time step %1 d").arg(Trim(d.decayStep));
     if (!limit) return text;
     return text + (limit->extends
-                       ? QStringLiteral("; chains limited to %1, the nuclide included (%2 more "
-                                        "below a listed nuclide met as a member)")
-                             .arg(nodesText(limit->limit))
-                             .arg(limit->length)
+                       ? QStringLiteral("; each chain stops after %1, the released nuclide "
+                                        "counted, and goes on for %2 more below another nuclide "
+                                        "of the list that it passes through")
+                             .arg(nodesText(limit->limit), nodesText(limit->length))
                        : QStringLiteral("; chain length not limited (%1 at most)")
                              .arg(nodesText(limit->limit)));
 }
@@ -166,9 +168,8 @@ void agricultureSection(ResultFile& f, const InputDat& d) {
          QString()});
 }
 
-void nodeSection(ResultFile& f, const PreparedInput& p) {
-    const QList<Node>& nodes = p.nodes.nodes;
-    const int sources = p.sourceCount();
+// Each node's row of the node table: its identity, decay and removal rates, and its parents.
+QList<QStringList> nodeRows(const QList<Node>& nodes) {
     QList<QStringList> rows;
     for (const Node& n : nodes) {
         QStringList block{QStringLiteral("  ") + padRight(n.name, 9) + padRight(n.type, 5) +
@@ -186,6 +187,13 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
         }
         rows << block;
     }
+    return rows;
+}
+
+// What the node table's notes say of the members in flight, radon-222's dose and where the
+// nodes come from.
+QStringList aboutTheNodes(const PreparedInput& p) {
+    const QList<Node>& nodes = p.nodes.nodes;
     QStringList about = wrapped(
         QStringLiteral("  Members formed in the air keep growing on the way; each member is "
                        "removed only while airborne, at its own rates. In flight a node's own "
@@ -218,6 +226,16 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
                            "concentration counts at the outdoor equilibrium factor instead (see "
                            "the warnings)."),
             ResultFile::Width, 2);
+    if (std::any_of(nodes.begin(), nodes.end(),
+                    [](const Node& n) { return isRadon220(n.name) || breathedWithoutDose(n); }))
+        about << wrapped(
+            QStringLiteral("  Radon-220 (thoron) has no equilibrium-equivalent rule here: its "
+                           "own inhalation coefficient is the dataset's, and the Pb-212 and "
+                           "Bi-212 it forms are breathed with their own inhalation "
+                           "coefficients. Po-216 and Po-212, which live below a second, have "
+                           "none: their inhalation dose is negligible beside their parents' and "
+                           "is taken as 0."),
+            ResultFile::Width, 2);
     if (!p.nodes.fromChainSection)
         about << wrapped(QStringLiteral("  The dataset holds radon-222 alone, for which the save "
                                         "writes no chain section: the nodes are those the save "
@@ -225,34 +243,70 @@ void nodeSection(ResultFile& f, const PreparedInput& p) {
                                         "with the values of the program folder's nuclide library "
                                         "(NuclideLibrary.csv, NuclideClasses.csv)."),
                          ResultFile::Width, 2);
+    return about;
+}
+
+// A table of an activity of every node by source, `value(node, source)`, with the notes under
+// it.
+void activityTable(ResultFile& f, const PreparedInput& p, const QString& caption,
+                   const std::function<double(const Node&, int)>& value,
+                   const QStringList& notes = {}) {
+    const QList<Node>& nodes = p.nodes.nodes;
+    QString heading = QStringLiteral("  Node     ");
+    for (int i = 1; i <= p.sourceCount(); ++i)
+        heading += padLeft(QStringLiteral("Source %1").arg(i), 11);
+    QList<QStringList> activities;
+    for (int j = 0; j < nodes.size(); ++j) {
+        QString row = QStringLiteral("  ") + padRight(nodes[j].name, 9);
+        for (int i = 0; i < p.sourceCount(); ++i)
+            row += QLatin1Char(' ') + sci(value(nodes[j], i));
+        activities << (QStringList{row} << identityLines(nodes, j));
+    }
+    f.table({caption, {}, {heading}}, activities);
+    if (!notes.isEmpty()) f.keepTogether(notes);
+    f.line();
+}
+
+// The note under the releases naming the members whose lines print 0 while a release reaches
+// them: the save's floor cuts what leaves the stack, and they form in flight.
+QStringList formedInFlight(const PreparedInput& p) {
+    const QList<Node>& nodes = p.nodes.nodes;
+    const QList<bool> reached = releaseOriginsOf(p).released();
+    QStringList members;
+    for (int j = 0; j < nodes.size(); ++j)
+        if (reached[j] && std::all_of(nodes[j].release.begin(), nodes[j].release.end(),
+                                      [](double line) { return line == 0; }))
+            members << nodeName(nodes, j);
+    if (members.isEmpty()) return {};
+    return wrapped(
+        QStringLiteral("  %1 %2 0 here, below the save's floor of 1E-09 Ci/y, yet %3 "
+                       "dose: %4 in flight from what %5 ancestors release, which the "
+                       "run follows.")
+            .arg(listed(members),
+                 members.size() == 1 ? QStringLiteral("prints") : QStringLiteral("print"),
+                 members.size() == 1 ? QStringLiteral("carries") : QStringLiteral("carry"),
+                 members.size() == 1 ? QStringLiteral("it forms") : QStringLiteral("they form"),
+                 members.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")),
+        ResultFile::Width, 2);
+}
+
+void nodeSection(ResultFile& f, const PreparedInput& p) {
+    const QList<Node>& nodes = p.nodes.nodes;
     f.table({QStringLiteral("NODES (%1, from the %2)")
                  .arg(nodes.size())
                  .arg(p.nodes.fromChainSection
                           ? QStringLiteral("chain section")
                           : QStringLiteral("nuclide blocks and the library's radon members")),
-             about,
+             aboutTheNodes(p),
              {QStringLiteral("  Node     Type Size  Chemical form    Decay (1/s)  v_d (m/s) Lambda "
                              "(1/s)")}},
-            rows);
+            nodeRows(nodes));
     f.line();
-
-    const auto activityTable = [&](const QString& caption, auto value) {
-        QString heading = QStringLiteral("  Node     ");
-        for (int i = 1; i <= sources; ++i)
-            heading += padLeft(QStringLiteral("Source %1").arg(i), 11);
-        QList<QStringList> activities;
-        for (int j = 0; j < nodes.size(); ++j) {
-            QString row = QStringLiteral("  ") + padRight(nodes[j].name, 9);
-            for (int i = 0; i < sources; ++i)
-                row += QLatin1Char(' ') + sci(value(nodes[j], i));
-            activities << (QStringList{row} << identityLines(nodes, j));
-        }
-        f.table({caption, {}, {heading}}, activities);
-        f.line();
-    };
-    activityTable(QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME"),
-                  [](const Node& n, int i) { return n.release[size_t(i)]; });
-    activityTable(QStringLiteral("THE CHAIN SECTION'S BUILD-UP ACTIVITY (Ci), TIME STEP %1 d")
+    activityTable(
+        f, p, QStringLiteral("RELEASES (Ci/y) AFTER THE SHORT DECAY TIME"),
+        [](const Node& n, int i) { return n.release[size_t(i)]; }, formedInFlight(p));
+    activityTable(f, p,
+                  QStringLiteral("THE CHAIN SECTION'S BUILD-UP ACTIVITY (Ci), TIME STEP %1 d")
                       .arg(Trim(p.input.decayStep)),
                   [](const Node& n, int i) { return n.buildUp[size_t(i)]; });
 }
@@ -263,12 +317,9 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
     const QList<double> removals = surfaceRemovalsPerDay(p);
     QList<double> constants;
     QList<QStringList> byConstant;
-    QStringList off;
+    QStringList gases;
     for (int j = 0; j < nodes.size(); ++j) {
-        if (!deposits(nodes[j])) {
-            off << nodeName(nodes, j);
-            continue;
-        }
+        if (!deposits(nodes[j])) gases << nodeName(nodes, j);
         const qsizetype k = constants.indexOf(removals[j]);
         if (k < 0) {
             constants << removals[j];
@@ -297,10 +348,18 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
                         Format(perDayToPerSecond(constants[k]), "0.000E+00") +
                         QStringLiteral(" /s: ") + byConstant[k].join(QStringLiteral(", ")),
                     6);
-    if (!off.isEmpty())
-        f.paragraph(QStringLiteral("  Not deposited, so not on the ground: ") +
-                        off.join(QStringLiteral(", ")),
-                    4);
+    if (!gases.isEmpty())
+        f.paragraph(QStringLiteral("  %1 not deposit: %2 own release puts nothing on the ground. "
+                                   "What a deposited ancestor forms of %3 there (radon from "
+                                   "radium) stays where it forms and decays, as the chain "
+                                   "section's build-up takes it, and gives the ground-surface "
+                                   "dose by %2 own coefficient; it takes no root uptake. The part "
+                                   "that escapes from the soil to the air is not followed.")
+                        .arg(listed(gases) + (gases.size() == 1 ? QStringLiteral(" does")
+                                                                : QStringLiteral(" do")),
+                             gases.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+                             gases.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+                    2);
     f.line();
 }
 
@@ -397,7 +456,10 @@ ResultFile generalReport(const PreparedInput& p) {
                                "external doses the external table's. Organically bound tritium "
                                "is not followed separately. "
                                "Progeny that grow in food between harvest and eating are not "
-                               "followed. The results are screening-grade estimates for a health "
+                               "followed. A gas formed on the ground from a deposited ancestor "
+                               "(radon from radium) is taken to stay where it forms: the part "
+                               "that escapes from the soil to the air is not followed. The "
+                               "results are screening-grade estimates for a health "
                                "physicist, not a regulatory determination."),
                 ResultFile::Width));
     f.line();
@@ -407,14 +469,13 @@ ResultFile generalReport(const PreparedInput& p) {
 
 void warningsSection(ResultFile& f, const PreparedInput& p) {
     const QStringList warnings = p.warnings + pathwayWarnings(p.nodes);
-    // The heading stays on the page of the first warning.
-    QStringList first{QStringLiteral("WARNINGS")};
-    first << (warnings.isEmpty()
-                  ? QStringList{QStringLiteral("  None.")}
-                  : wrapped(QStringLiteral("  - ") + warnings[0], ResultFile::Width, 4));
-    f.keepTogether(first);
-    for (qsizetype k = 1; k < warnings.size(); ++k)
-        f.paragraph(QStringLiteral("  - ") + warnings[k], 4);
+    // The heading stays on the page of the first warning, and a page the list runs onto says
+    // that it continues.
+    QList<QStringList> items;
+    for (const QString& warning : warnings)
+        items << wrapped(QStringLiteral("  - ") + warning, ResultFile::Width, 4);
+    if (items.isEmpty()) items << QStringList{QStringLiteral("  None.")};
+    f.table({QStringLiteral("WARNINGS"), {}, {}}, items);
 }
 
 } // namespace models

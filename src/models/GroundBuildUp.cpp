@@ -44,12 +44,11 @@ QList<QList<GroundTerm>> groundBuildUp(const PreparedInput& p, const QList<bool>
     const QList<Node>& nodes = p.nodes.nodes;
     const double days = buildUpDays(p);
     const DecayGraph graph(nodes, surfaceRemovalsPerDay(p));
-    const auto onTheGround = [&](int j) { return deposits(nodes[j]); };
     QList<QList<GroundTerm>> terms(nodes.size());
     for (int a = 0; a < nodes.size(); ++a) {
         if (!deposits(nodes[a]) || !released[a]) continue;
-        graph.walkDown(a, onTheGround, [&](int j, const ChainPath& path) {
-            if (onTheGround(j)) add(terms[j], a, path.continuousBuildUpActivity(days));
+        graph.walkDown(a, [&](int j, const ChainPath& path) {
+            add(terms[j], a, path.continuousBuildUpActivity(days));
         });
     }
     return terms;

@@ -8,9 +8,11 @@
 // count, however small),
 // grown into it on the ground with decay, ingrowth by the branching fractions and each member's
 // own removal from the surface (the dataset's LAMSUR), by the closed form of src/decay summed
-// over the distinct paths. Activity grown through a member that does not deposit (a noble gas
-// escapes the ground) stays off it. The time step of the chain section's build-up lines plays
-// no part.
+// over the distinct paths. A gas formed on the ground from a deposited ancestor (radon from
+// radium) stays where it forms and decays there, its loss from the surface its own LAMSUR, as
+// the chain section's build-up and ground-deposit coefficients with their progeny take it: the
+// part that escapes from the soil is not followed. A gas's own release puts nothing on the
+// ground. The time step of the chain section's build-up lines plays no part.
 namespace models {
 
 struct Node;
@@ -35,8 +37,8 @@ double buildUpDays(const PreparedInput& prepared);
 
 // The terms of every node, by node: its own and those of each depositing ancestor that a part of
 // some release reaches (`released`, by node: whatever its printed line, as a line the save's
-// floor prints as 0 keeps its parts), summed over the distinct paths through members that
-// deposit; none for a node that does not deposit.
+// floor prints as 0 keeps its parts), summed over the distinct paths, through gases as through
+// any other member; none of its own for a node that does not deposit.
 QList<QList<GroundTerm>> groundBuildUp(const PreparedInput& prepared, const QList<bool>& released);
 
 } // namespace models

@@ -2,6 +2,7 @@
 
 #include "models/Defaults.h"
 #include "models/FoodChain.h"
+#include "models/GroundBuildUp.h"
 #include "models/NodeNames.h"
 #include "models/NodeTable.h"
 #include "models/Units.h"
@@ -63,6 +64,14 @@ double equilibriumEquivalentWeight(const QString& nuclide) {
     return 0;
 }
 
+bool isRadon220(const QString& nuclide) {
+    return named(nuclide, "Rn-220");
+}
+
+bool breathedWithoutDose(const Node& n) {
+    return (named(n.name, "Po-216") || named(n.name, "Po-212")) && !n.coefficients.inhalation;
+}
+
 bool foodsErrHigh(const Node& n) {
     const auto form = [&](const char* name) { return named(n.chemicalForm, name); };
     return (isTritium(n.name) && !form("HTO")) || (isCarbon14(n.name) && !form("CO2"));
@@ -91,7 +100,7 @@ QStringList missingFor(const Node& n, Pathway p, bool inhalationInRadon) {
     };
     switch (p) {
     case Pathway::Inhalation:
-        if (!isRadon222(n.name) && !inhalationInRadon)
+        if (!isRadon222(n.name) && !inhalationInRadon && !breathedWithoutDose(n))
             need(n.coefficients.inhalation, "inhalation coefficient");
         break;
     case Pathway::AirSubmersion:
@@ -117,7 +126,7 @@ QStringList missingFor(const Node& n, Pathway p, bool inhalationInRadon) {
 
 QStringList rootUptakeLeftOut(const Node& n) {
     QStringList plants;
-    if (bySpecificActivity(n)) return plants;
+    if (bySpecificActivity(n) || !deposits(n)) return plants;
     // A food that holds nothing when eaten takes up nothing worth naming.
     const auto computed = [&](Pathway p) {
         return missingFor(n, p, false).isEmpty() && !emptyWhenEaten(n, p);

@@ -43,6 +43,14 @@ bool isShortLivedRadonProgeny(const QString& nuclide);
 constexpr std::array<const char*, 3> WeighedRadonProgeny{"Po-218", "Pb-214", "Bi-214"};
 double equilibriumEquivalentWeight(const QString& nuclide);
 
+bool isRadon220(const QString& nuclide);
+// Radon-220 has no equilibrium-equivalent rule here: the Pb-212 and Bi-212 it forms are breathed
+// with their own inhalation coefficients, and Po-216 and Po-212, which live below a second, have
+// none (no source gives one), their dose being negligible beside their parents'. Whether the
+// node is one of these two without a coefficient: its inhalation dose is then a computed 0,
+// which needs no value.
+bool breathedWithoutDose(const Node& node);
+
 // Whether the food of an ingestion pathway holds nothing of the node when it is eaten: crops
 // are eaten 14 days after harvest, milk drunk a day after milking, meat eaten 20 days after
 // slaughter (pasture is eaten by the animals alone), and of what a member that lives seconds or
@@ -57,7 +65,8 @@ bool emptyWhenEaten(const Node& node, Pathway p);
 QStringList missingFor(const Node& node, Pathway p, bool inhalationInRadon);
 
 // The plants ("crops", "pasture") whose root uptake of the node is left out for want of a
-// soil-to-plant factor while a dose that eats them is computed.
+// soil-to-plant factor while a dose that eats them is computed; none for a gas, which takes no
+// root uptake.
 QStringList rootUptakeLeftOut(const Node& node);
 
 // What the result files warn of beyond the input's own warnings: root uptake left out, the

@@ -68,24 +68,21 @@ QList<ReleaseOrigins::Reach> ReleaseOrigins::reachOf(int a, const DecayGraph& gr
     // for none, or a node other than radon's short-lived progeny).
     std::map<int, std::map<int, Paths>> byNode;
     QList<int> onPath;
-    graph.walkDown(
-        a, [](int) { return true; },
-        [&](int j, const ChainPath& path) {
-            onPath.resize(path.size() - 1);
-            onPath << j;
-            Transit::Path p;
-            int radon = -1;
-            for (int m = 0; m < path.size(); ++m) {
-                const Node& member = nodes_[onPath[m]];
-                p.members << Transit::Member{m > 0 ? path.entry(m).fraction : 1,
-                                             member.decayConstant, member.depositionVelocity,
-                                             member.scavenging};
-                if (m + 1 < path.size() && isRadon222(member.name)) radon = onPath[m];
-            }
-            Paths& paths = byNode[j][isShortLivedRadonProgeny(nodes_[j].name) ? radon : -1];
-            paths.paths << p;
-            paths.grown += path.shortTimeActivity(shortSeconds);
-        });
+    graph.walkDown(a, [&](int j, const ChainPath& path) {
+        onPath.resize(path.size() - 1);
+        onPath << j;
+        Transit::Path p;
+        int radon = -1;
+        for (int m = 0; m < path.size(); ++m) {
+            const Node& member = nodes_[onPath[m]];
+            p.members << Transit::Member{m > 0 ? path.entry(m).fraction : 1, member.decayConstant,
+                                         member.depositionVelocity, member.scavenging};
+            if (m + 1 < path.size() && isRadon222(member.name)) radon = onPath[m];
+        }
+        Paths& paths = byNode[j][isShortLivedRadonProgeny(nodes_[j].name) ? radon : -1];
+        paths.paths << p;
+        paths.grown += path.shortTimeActivity(shortSeconds);
+    });
     QList<Reach> reached;
     for (const auto& [j, byRadon] : byNode) {
         Reach& r = reached.emplace_back();
@@ -103,8 +100,7 @@ QList<ReleaseOrigins::Reach> ReleaseOrigins::reachOf(int a, const DecayGraph& gr
 
 QStringList ReleaseOrigins::radonProgenyNotFollowed(int r, const DecayGraph& graph) const {
     QStringList below;
-    graph.walkDown(
-        r, [](int) { return true; }, [&](int j, const ChainPath&) { below << nodes_[j].name; });
+    graph.walkDown(r, [&](int j, const ChainPath&) { below << nodes_[j].name; });
     QStringList missing;
     for (const char* name : WeighedRadonProgeny)
         if (!below.contains(QLatin1String(name), Qt::CaseInsensitive))

@@ -139,6 +139,13 @@ QString ReportedDoses::fieldNotes() const {
     if (std::any_of(e_.nodes.begin(), e_.nodes.end(),
                     [](const NodeExposure& n) { return n.inhalationInRadon; }))
         notes << QStringLiteral("\"in Rn-222\": held in radon-222's dose by its working level.");
+    QStringList shortLived;
+    for (int j = 0; j < e_.nodes.size(); ++j)
+        if (breathedWithoutDose(p_.nodes.nodes[j])) shortLived << nodeName(p_.nodes.nodes, j);
+    if (!shortLived.isEmpty())
+        notes << QStringLiteral("Inhaled %1: 0, as %2 below a second (see the general data).")
+                     .arg(listed(shortLived), shortLived.size() == 1 ? QStringLiteral("it lives")
+                                                                     : QStringLiteral("they live"));
     return notes.join(QLatin1Char(' '));
 }
 

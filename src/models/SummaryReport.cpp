@@ -85,12 +85,11 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
         const double air = radon.air.at(at.sector, at.distance);
         const double eec = radon.equilibriumEquivalent->at(at.sector, at.distance);
         const QString rule =
-            radon.byEquilibriumFactor
-                ? QStringLiteral("The run does not follow the short-lived progeny this "
-                                 "radon-222 forms (see the warnings): outdoors, its "
-                                 "concentration counts at the equilibrium factor %1 (UNSCEAR "
-                                 "2000 Report, annex B).")
-                      .arg(CStr(defaults::RadonEquilibriumFactor))
+            !radon.progenyNotFollowed.isEmpty()
+                ? QStringLiteral("The chain-length limit leaves out %1 below this radon-222 "
+                                 "(see the warnings): outdoors, its concentration counts at the "
+                                 "equilibrium factor %2 (UNSCEAR 2000 Report, annex B).")
+                      .arg(listed(radon.progenyNotFollowed), CStr(defaults::RadonEquilibriumFactor))
                 : QStringLiteral("Outdoors, the working level and the dose are those of the "
                                  "short-lived progeny this radon-222 forms, in the stack and in "
                                  "flight, by their equilibrium equivalent concentration in this "
@@ -99,9 +98,9 @@ void radon(ResultFile& f, const PreparedInput& p, const Exposure& e, const Repor
         QStringList lead{QStringLiteral("RADON-222 (%1)").arg(name)};
         lead << wrapped(
             QStringLiteral("  %1 One working level is an EEC of %2 Bq/m3. At the place (%3): "
-                           "%4 Bq/m3 = %5 pCi/L, EEC %6 Bq/m3, equilibrium factor EEC / C %7, "
-                           "working level %8 WL, dose %9 Sv/y (held in the inhalation column, "
-                           "with the short-lived progeny's).")
+                           "radon-222 in air %4 Bq/m3 = %5 pCi/L, EEC %6 Bq/m3, equilibrium "
+                           "factor EEC / C %7, working level %8 WL, dose %9 Sv/y (held in the "
+                           "inhalation column, with the short-lived progeny's).")
                 .arg(rule, CStr(defaults::EquilibriumEquivalentPerWorkingLevel), r.placeText(),
                      Format(air, "0.000E+00"),
                      Format(air / BqPerCubicMetrePerPicocuriePerLitre, "0.000E+00"),

@@ -215,8 +215,10 @@ TEST_F(ChainNodeChecksTest, TheGeneralDataNamesTheMembersAChainLengthLimitLeaves
                                    "Rn-222: Pb-210, Bi-210, Po-210, Tl-206, Hg-206."),
                   limited);
         EXPECT_EQ(general.contains("leaves out"), limited);
-        EXPECT_TRUE(general.contains(limited ? "Decay chains time step 1 d; chains limited to 5 "
-                                               "nodes, the nuclide included"
+        EXPECT_TRUE(general.contains(limited ? "Decay chains time step 1 d; each chain stops "
+                                               "after 5 nodes, the released nuclide counted, and "
+                                               "goes on for 5 nodes more below another nuclide "
+                                               "of the list that it passes through"
                                              : "Decay chains time step 1 d; chain length not "
                                                "limited"))
             << general.toStdString();

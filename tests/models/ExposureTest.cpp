@@ -82,9 +82,10 @@ TEST(ExposureTest, ALamsurOfNoneKeepsMoreOnTheGround) {
     EXPECT_GT(kept, 1.08 * removed);
 }
 
-// Radium-226 released alone: what radon forms in the air over the short decay time deposits,
-// though radon does not, and all of it turns into Pb-210 on the ground. Each member's deposited
-// atoms (release / lambda) become Pb-210 within hours, which then builds up over 10 years:
+// Radium-226 released alone, held airborne here so that the ground holds only what forms in the
+// air: what radon forms over the short decay time deposits, though radon does not, and all of
+// it turns into Pb-210 on the ground. Each member's deposited atoms (release / lambda) become
+// Pb-210 within hours, which then builds up over 10 years:
 // lambda_Pb210 x sum of R / lambda x (1 - e^(-L T)) / L, L = lambda_Pb210 + 2 %/y.
 TEST(ExposureTest, MembersFormedInTheAirReachTheGround) {
     const char* names[] = {"Ra-226", "Rn-222", "Po-218", "Pb-214", "Bi-214", "Po-214", "Pb-210"};
@@ -106,9 +107,9 @@ TEST(ExposureTest, MembersFormedInTheAirReachTheGround) {
         if (k > 0) n.parents << NodeParent{int(k) - 1, 1};
         chain << n;
     }
-    chain[1].depositionVelocity = 0;
+    chain[0].depositionVelocity = chain[1].depositionVelocity = 0;
     const Exposure e = HandCase(chain).run();
-    EXPECT_EQ(e.nodes[1].ground.at(0, 0), 0);
+    EXPECT_EQ(e.nodes[1].ground.at(0, 0), 0); // no deposited ancestor forms radon
     const double lead = perDay[6] * DaysPerYear, loss = lead + 0.02;
     double atoms = 0; // deposited a year per unit D/Q, in Ci/y per (1/y)
     for (size_t k = 2; k < perDay.size(); ++k)
@@ -116,6 +117,42 @@ TEST(ExposureTest, MembersFormedInTheAirReachTheGround) {
     const double expected = BqPerCi * DOverQ * lead * atoms * -std::expm1(-loss * 10) / loss;
     EXPECT_GT(expected, 0);
     EXPECT_NEAR(e.nodes[6].ground.at(0, 0), expected, 1e-4 * expected);
+}
+
+// Radon that radium's deposit forms on the ground stays there and decays, lost only by decay (a
+// LAMSUR of 0): Ra -> Rn over 10 years by the closed form, per Ci/y of radium deposited,
+// lambda_Rn (A / L_Ra + B / L_Rn) with A = (1 - e^(-L_Ra T)) / (L_Rn - L_Ra) and
+// B = (1 - e^(-L_Rn T)) / (L_Ra - L_Rn). It gives the ground-surface dose by radon's own
+// coefficient, and no root uptake, though its element is given a soil-to-plant factor: a gas's
+// plants take nothing.
+TEST(ExposureTest, AGasFormedOnTheGroundStaysThereWithoutRootUptake) {
+    Node radium = caesium(), radon = caesium();
+    radium.name = "Ra-226";
+    radium.decayConstant = 1.37e-11; // 1/s
+    radon.name = "Rn-222";
+    radon.decayConstant = 2.098e-6;
+    radon.depositionVelocity = 0;
+    radon.release[0] = radon.listedRelease[0] = 0;
+    radon.parents << NodeParent{0, 1};
+    HandCase hand({radium, radon});
+    hand.p.input.chainNodes[1].surfaceRemoval = 0;
+    for (DepletedTables& tables : hand.t.depleted) // a gas deposits nothing
+        if (tables.depletion.depositionVelocity == 0) tables.deposition[0] = SectorTable::zero(2);
+    const Exposure e = hand.run();
+    const NodeExposure& n = e.nodes[1];
+
+    const int s = 6, k = 1;
+    const double ra = radium.decayConstant * SecondsPerYear + 0.02;
+    const double rn = radon.decayConstant * SecondsPerYear;
+    const double grown =
+        rn * (-std::expm1(-ra * 10) / ra / (rn - ra) + -std::expm1(-rn * 10) / rn / (ra - rn));
+    const double ground = BqPerCi * DOverQ * HandCase::shape(s, k) * grown;
+    EXPECT_NEAR(n.ground.at(s, k), ground, 1e-6 * ground);
+    EXPECT_NEAR(n.dose[size_t(Pathway::GroundSurface)]->at(s, k), externalDose(ground, 7.85e-18),
+                1e-6 * externalDose(ground, 7.85e-18));
+    EXPECT_EQ(n.deposition.at(s, k), 0);
+    for (Food food : {Food::Crops, Food::Pasture})
+        EXPECT_EQ(n.food[size_t(food)]->at(s, k), 0) << int(food);
 }
 
 // Home-grown food is the cell's own, food from the area the mean over the grid weighted by the
@@ -259,7 +296,7 @@ TEST(ExposureTest, RadonsWorkingLevelTakesTheProgenyItForms) {
     const int s = 4, k = 1;
     const double air = Rate * ChiOverQ * HandCase::shape(s, k);
     const double eec = air * (0.105 * fromRadon(1) + 0.516 * fromRadon(2) + 0.379 * fromRadon(3));
-    EXPECT_FALSE(e.nodes[0].byEquilibriumFactor);
+    EXPECT_TRUE(e.nodes[0].progenyNotFollowed.isEmpty());
     EXPECT_NEAR(e.nodes[0].equilibriumEquivalent->at(s, k), eec, 1e-12 * eec);
     EXPECT_NEAR(e.nodes[0].dose[size_t(Pathway::Inhalation)]->at(s, k), eec * 9e-9 * 8766,
                 1e-12 * eec * 9e-9 * 8766);

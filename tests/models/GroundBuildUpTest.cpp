@@ -8,7 +8,9 @@
 #include "models/ModelFolder.h"
 #include "models/PreparedInput.h"
 #include "models/Programs.h"
+#include "models/SavedRuns.h"
 #include "models/Units.h"
+#include "support/SavedDataset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,41 @@ protected:
         p.nodes = nodeTableOf(p.input, problems);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
         return p;
+    }
+
+    // Whether the node lives longer than 30 days and deposits as `like` does.
+    static bool longLivedAndDepositingLike(const Node& n, const Node& like) {
+        return n.decayConstant * SecondsPerDay * 30 <= 1 &&
+               n.depositionVelocity == like.depositionVelocity;
+    }
+
+    // Compares, in every cell, the ground of each node `compared` takes and whose chain section
+    // holds a build-up line with that line times the D/Q of its deposition group, within 1 %;
+    // returns the names of the nodes compared.
+    static QString agreeingWithTheBuildUpLines(const HandedOn& run,
+                                               const std::function<bool(int)>& compared) {
+        const PreparedInput& p = run.prepared;
+        const Exposure e = computeExposure(p, run.tables);
+        const QList<Node>& nodes = p.nodes.nodes;
+        QStringList names;
+        for (int j = 0; j < nodes.size(); ++j) {
+            const auto& lines = nodes[j].buildUp;
+            if (!compared(j) ||
+                std::all_of(lines.begin(), lines.end(), [](double a) { return a == 0; }))
+                continue;
+            names << nodes[j].name;
+            // These members live too long to decay in flight: the D/Q of their deposition group.
+            const DepletedTables& group = *run.tables.of(depletionOf(p, j, Transit::decay(0)));
+            for (int s = 0; s < SectorCount; ++s)
+                for (int k = 0; k < p.distances.size(); ++k) {
+                    double line = 0;
+                    for (int i = 0; i < p.sourceCount(); ++i)
+                        line += lines[size_t(i)] * BqPerCi * group.deposition[i].at(s, k);
+                    EXPECT_NEAR(e.nodes[j].ground.at(s, k), line, 1e-2 * line)
+                        << nodes[j].name.toStdString() << " in cell " << s << " " << k;
+                }
+        }
+        return names.join(' ');
     }
 
     // The ground activity per unit D/Q of node j from source i: sum over a of R_ia G_aj.
@@ -184,47 +221,45 @@ TEST_F(GroundBuildUpTest, EveryMemberDepositingAlikeGivesTheChainSectionsBuildUp
 TEST_F(GroundBuildUpTest, TheGroundAgreesWithTheBuildUpLineTimesDOverQ) {
     const auto run = runSampleToSummex();
     ASSERT_TRUE(run);
-    const PreparedInput& p = run->prepared;
-    const Exposure e = computeExposure(run->prepared, run->tables);
-
-    const QList<Node>& nodes = p.nodes.nodes;
+    const QList<Node>& nodes = run->prepared.nodes.nodes;
     const std::function<bool(int)> longLivedAndDepositing = [&](int j) {
-        const Node& n = nodes[j];
-        if (n.decayConstant * SecondsPerDay * 30 > 1 ||
-            n.depositionVelocity != nodes[0].depositionVelocity)
-            return false;
-        for (const NodeParent& parent : n.parents)
+        if (!longLivedAndDepositingLike(nodes[j], nodes[0])) return false;
+        for (const NodeParent& parent : nodes[j].parents)
             if (!longLivedAndDepositing(parent.node)) return false;
         return true;
     };
-    QStringList compared;
-    for (int j = 0; j < nodes.size(); ++j) {
-        const auto& lines = nodes[j].buildUp;
-        // These members live too long to decay in flight: the D/Q of their deposition group.
-        const DepletedTables& group = *run->tables.of(depletionOf(p, j, Transit::decay(0)));
-        if (!longLivedAndDepositing(j) ||
-            std::all_of(lines.begin(), lines.end(), [](double a) { return a == 0; }))
-            continue;
-        compared << nodes[j].name;
-        for (int s = 0; s < SectorCount; ++s)
-            for (int k = 0; k < p.distances.size(); ++k) {
-                double line = 0;
-                for (int i = 0; i < p.sourceCount(); ++i)
-                    line += nodes[j].buildUp[size_t(i)] * BqPerCi * group.deposition[i].at(s, k);
-                EXPECT_NEAR(e.nodes[j].ground.at(s, k), line, 1e-2 * line)
-                    << nodes[j].name.toStdString() << " in cell " << s << " " << k;
-            }
-    }
-    EXPECT_EQ(compared.join(' ').toStdString(), "U-235 U-236 U-238 Th-234");
+    EXPECT_EQ(agreeingWithTheBuildUpLines(*run, longLivedAndDepositing).toStdString(),
+              "U-235 U-236 U-238 Th-234");
 }
 
-// Radon-222 does not deposit: what it grows into on the ground from the radium deposited there
-// stays off it, so Po-218 holds only its own deposition; radium's own ground activity is
-// untouched.
-TEST_F(GroundBuildUpTest, ActivityGrownThroughANobleGasStaysOffTheGround) {
+// With radon's gas in the chain: radium-226 alone, a day's step. What radium's deposit forms of
+// radon on the ground stays there, as the chain section's build-up takes it, so the members
+// below radon that live longer than 30 days (Pb-210, Po-210) are the build-up line times their
+// D/Q within 1 %, as radium is. What radon and its progeny formed in the air over the short
+// decay time grow into them, which the ground takes apart, is below 1E-06 of what radium does.
+TEST_F(GroundBuildUpTest, WithAGasInTheChainTheGroundAgreesWithTheBuildUpLine) {
+    DatasetName = "Radium";
+    DatasetPrefix = "RADIUM";
+    putInput(savedDataset(individualRun({released("Ra-226", "1.0", "M", "Particulate")}),
+                          ProgDir + "saved.dat"));
+    putWind();
+    const auto run = runToSummex();
+    ASSERT_TRUE(run);
+    const QList<Node>& nodes = run->prepared.nodes.nodes;
+    ASSERT_EQ(nodes[1].name, "Rn-222");
+    EXPECT_EQ(agreeingWithTheBuildUpLines(
+                  *run, [&](int j) { return longLivedAndDepositingLike(nodes[j], nodes[0]); })
+                  .toStdString(),
+              "Ra-226 Pb-210 Po-210");
+}
+
+// Radon-222 does not deposit, but what radium's deposit forms of it stays on the ground and
+// decays there: radon and Po-218 hold radium's deposition grown into them as well as Po-218's
+// own; radon's own release puts nothing on the ground.
+TEST_F(GroundBuildUpTest, ActivityGrownThroughANobleGasStaysOnTheGround) {
     PreparedInput p = prepared(datasetLines(QStringLiteral(":/sample/torix.dat")));
     for (Node& n : p.nodes.nodes)
-        n.release.fill(n.name == "Ra-226" || n.name == "Po-218" ? 1 : 0);
+        n.release.fill(n.name == "Ra-226" || n.name == "Rn-222" || n.name == "Po-218" ? 1 : 0);
     const QList<QList<GroundTerm>> terms = groundBuildUp(p, releasedByLine(p));
     const auto termsOf = [&](const char* name) {
         QStringList ancestors;
@@ -234,9 +269,96 @@ TEST_F(GroundBuildUpTest, ActivityGrownThroughANobleGasStaysOffTheGround) {
                     ancestors << p.nodes.nodes[t.ancestor].name;
         return ancestors;
     };
-    EXPECT_EQ(termsOf("Rn-222"), QStringList());
-    EXPECT_EQ(termsOf("Po-218"), QStringList({"Po-218"}));
+    EXPECT_EQ(termsOf("Rn-222"), QStringList({"Ra-226"}));
+    EXPECT_EQ(termsOf("Po-218"), QStringList({"Ra-226", "Po-218"}));
     EXPECT_EQ(termsOf("Ra-226"), QStringList({"Ra-226"}));
+}
+
+// Radium-226 released alone, whole chains: Pb-214 and Bi-214 on the ground are radium grown
+// through radon by the closed form, each member lost at its own LAMSUR (radon's 0), Bi-214
+// along Po-218 -> Pb-214 and along Po-218's branch At-218. Over 100 years they stand in
+// equilibrium with radium, Pb-214 at Po-218's branch of 0.9998.
+TEST_F(GroundBuildUpTest, RadiumGrowsThroughRadonByTheClosedForm) {
+    PreparedInput p =
+        prepared(datasetLines(QStringLiteral(TORIX_GOLDEN_DIR "/chains_unlimited.dat")));
+    for (Node& n : p.nodes.nodes)
+        n.release.fill(n.name == "Ra-226" ? 1 : 0);
+    const QList<Node>& nodes = p.nodes.nodes;
+    const QList<double> removals = surfaceRemovalsPerDay(p);
+    const auto index = [&](const char* name) {
+        for (int j = 0; j < nodes.size(); ++j)
+            if (nodes[j].name == name) return j;
+        ADD_FAILURE() << name;
+        return 0;
+    };
+    // G of a path of names, by the hand formula with the branching fractions of its links.
+    const auto along = [&](std::initializer_list<const char*> path) {
+        std::vector<double> lambdas, losses;
+        double fraction = 1;
+        int above = -1;
+        for (const char* name : path) {
+            const int j = index(name);
+            lambdas.push_back(perYear(nodes[j].decayConstant * SecondsPerDay));
+            losses.push_back(perYear(removals[j]));
+            for (const NodeParent& parent : nodes[j].parents)
+                if (parent.node == above) fraction *= parent.fraction;
+            above = j;
+        }
+        return closedForm(lambdas, losses, fraction, 100);
+    };
+    const QList<QList<GroundTerm>> terms = groundBuildUp(p, releasedByLine(p));
+    const auto fromRadium = [&](const char* name) {
+        const QList<GroundTerm>& t = terms[index(name)];
+        EXPECT_EQ(t.size(), 1) << name;
+        EXPECT_EQ(t.value(0).ancestor, index("Ra-226")) << name;
+        return t.value(0).factor;
+    };
+    EXPECT_EQ(removals[index("Rn-222")], 0);
+    const double lead = along({"Ra-226", "Rn-222", "Po-218", "Pb-214"});
+    const double bismuth = along({"Ra-226", "Rn-222", "Po-218", "Pb-214", "Bi-214"}) +
+                           along({"Ra-226", "Rn-222", "Po-218", "At-218", "Bi-214"});
+    EXPECT_NEAR(fromRadium("Pb-214"), lead, 1e-6 * lead);
+    EXPECT_NEAR(fromRadium("Bi-214"), bismuth, 1e-6 * bismuth);
+    const double radium = fromRadium("Ra-226");
+    EXPECT_NEAR(lead / radium, 0.9998, 1e-3);
+    EXPECT_NEAR(bismuth / radium, 1, 1e-3);
+}
+
+// Thorium-232 released alone: radon-220, formed on the ground from Ra-224 and living a minute,
+// stays there, so Tl-208 on the ground is thorium grown along the whole series by the closed
+// form, in equilibrium with Pb-212 at Bi-212's branch of 0.3594 after 100 years.
+TEST_F(GroundBuildUpTest, ThoriumGrowsIntoThallium208OnTheGround) {
+    const double r = ParticulateRemoval;
+    const struct {
+        const char* name;
+        double lambdaPerDay, fraction, removal;
+    } series[] = {
+        {"Th-232", 1.35072888349E-13, 1, r}, {"Ra-228", 0.000330047666314, 1, r},
+        {"Ac-228", 2.70496460706, 1, r},     {"Th-228", 0.000992767357872, 1, r},
+        {"Ra-224", 0.189384475563, 1, r},    {"Rn-220", 1077.12079857, 1, 0},
+        {"Po-216", 413020.113106, 1, r},     {"Pb-212", 1.56348988096, 1, r},
+        {"Bi-212", 16.4844251033, 1, r},     {"Tl-208", 326.934798561, 0.3594, r},
+    };
+    PreparedInput p = handChain({}, 100, "1");
+    std::vector<double> lambdas, losses;
+    for (const auto& m : series) {
+        const int j = int(p.nodes.nodes.size());
+        p.input.chainNodes.emplace_back().surfaceRemoval = m.removal;
+        Node& n = p.nodes.nodes.emplace_back();
+        n.name = m.name;
+        n.decayConstant = m.lambdaPerDay / SecondsPerDay;
+        n.depositionVelocity = m.removal > 0 ? 0.01 : 0; // radon-220 does not deposit
+        n.release[0] = j == 0 ? 1 : 0;
+        if (j > 0) n.parents << NodeParent{j - 1, m.fraction};
+        lambdas.push_back(perYear(m.lambdaPerDay));
+        losses.push_back(perYear(m.removal));
+    }
+    const QList<QList<GroundTerm>> terms = groundBuildUp(p, releasedByLine(p));
+    ASSERT_EQ(terms[9].size(), 1);
+    EXPECT_EQ(terms[9][0].ancestor, 0);
+    const double thallium = closedForm(lambdas, losses, 0.3594, 100);
+    EXPECT_NEAR(terms[9][0].factor, thallium, 1e-6 * thallium);
+    EXPECT_NEAR(thallium / terms[7][0].factor, 0.3594, 1e-4);
 }
 
 // A nuclide of its own builds up from its own deposition alone, lost at its decay constant and

@@ -1,8 +1,8 @@
 // What a node needs for each pathway's dose, and the warnings that name only what applies: a
 // node whose food the run does not compute, or that holds nothing of it when eaten, has no root
-// uptake to leave out; tritium's and carbon-14's F_m and F_f, which their specific activity
-// models do not use, and radon-222's own inhalation coefficient are warned of only when they
-// are not 0.
+// uptake to leave out, nor has a gas, which takes none; tritium's and carbon-14's F_m and F_f,
+// which their specific activity models do not use, and radon-222's own inhalation coefficient
+// are warned of only when they are not 0.
 #include "models/Pathways.h"
 #include "models/NodeTable.h"
 
@@ -19,6 +19,12 @@ Node withEveryValue(const char* name) {
     n.coefficients.airSubmersion = n.coefficients.groundSurface = 1e-16;
     n.ingestionFactor = 1e-9;
     n.pastureFactor = n.cropFactor = n.milkFactor = n.meatFactor = 0.1;
+    n.depositionVelocity = 0.0058;
+    return n;
+}
+
+Node gas(Node n) {
+    n.depositionVelocity = n.scavenging = 0;
     return n;
 }
 
@@ -78,6 +84,8 @@ TEST(PathwaysTest, MissingValuesAndTheRootUptakeLeftOut) {
          {},
          {}},
         {without("C-14", {&Node::milkFactor, &Node::meatFactor}), {}, {}, {}, {}},
+        // A gas takes no root uptake: no soil-to-plant factor is wanted for it.
+        {gas(without("Rn-222", {&Node::cropFactor, &Node::pastureFactor}, 2.1e-6)), {}, {}, {}, {}},
     };
     for (const auto& c : cases) {
         const std::string what = c.node.name.toStdString();
@@ -85,6 +93,31 @@ TEST(PathwaysTest, MissingValuesAndTheRootUptakeLeftOut) {
         EXPECT_EQ(missingFor(c.node, Pathway::Milk, false), c.milk) << what;
         EXPECT_EQ(missingFor(c.node, Pathway::Meat, false), c.meat) << what;
         EXPECT_EQ(rootUptakeLeftOut(c.node), c.leftOut) << what;
+    }
+}
+
+// Radon-220 has no equilibrium-equivalent rule: Pb-212 and Bi-212 are breathed with their own
+// coefficients, and Po-216 and Po-212, which live below a second, have none and need none,
+// their inhalation dose a computed 0; Po-218 without radon above it needs its own.
+TEST(PathwaysTest, ThoronsProgenyBelowASecondNeedNoInhalationCoefficient) {
+    const struct {
+        const char* name;
+        bool given;
+        QStringList missing;
+        bool withoutDose;
+    } cases[] = {
+        {"Po-216", false, {}, true},
+        {"Po-212", false, {}, true},
+        {"Po-212", true, {}, false},
+        {"Pb-212", false, {"inhalation coefficient"}, false},
+        {"Bi-212", false, {"inhalation coefficient"}, false},
+        {"Po-218", false, {"inhalation coefficient"}, false},
+    };
+    for (const auto& c : cases) {
+        Node n = withEveryValue(c.name);
+        if (!c.given) n.coefficients.inhalation = std::nullopt;
+        EXPECT_EQ(missingFor(n, Pathway::Inhalation, false), c.missing) << c.name;
+        EXPECT_EQ(breathedWithoutDose(n), c.withoutDose) << c.name;
     }
 }
 
@@ -105,7 +138,9 @@ TEST(PathwaysTest, WarningsNameOnlyWhatApplies) {
     table.nodes[3].meatFactor = 0.05;
     Node lanthanum = withEveryValue("La-140");
     lanthanum.cropFactor = lanthanum.pastureFactor = std::nullopt;
-    table.nodes << lanthanum;
+    Node thoron = gas(withEveryValue("Rn-220"));
+    thoron.cropFactor = thoron.pastureFactor = std::nullopt;
+    table.nodes << lanthanum << thoron;
     const QStringList warnings = pathwayWarnings(table);
     ASSERT_EQ(warnings.size(), 3);
     EXPECT_TRUE(warnings[0].endsWith("computed: La-140 (crops, pasture)."))

@@ -90,7 +90,7 @@ TEST_F(RadonWorkingLevelTest, WorkingLevelIsThatOfTheRunsOwnProgenyInEveryCell) 
 }
 
 // Radium-226 with chains of three members: the run follows Po-218 below radon-222 but neither
-// Pb-214 nor Bi-214.
+// Pb-214 nor Bi-214, which the synopsis and the summary name.
 TEST_F(RadonWorkingLevelTest, ChainCutBelowPo218CountsRadonAtTheEquilibriumFactor) {
     DatasetValues values = individualRun({released("Ra-226", "1.0", "M", "Particulate", "2")});
     values.chkLimitNuclides = true;
@@ -111,6 +111,10 @@ TEST_F(RadonWorkingLevelTest, ChainCutBelowPo218CountsRadonAtTheEquilibriumFacto
         "and Bi-214 below it: untick \"Set Length\", or raise the length to reach Bi-214, and "
         "save."))
         << synopsis.toStdString();
+    const QString summary = rt::readLines(OutputDir + "RADON.SUM").join(' ').simplified();
+    EXPECT_TRUE(summary.contains("The chain-length limit leaves out Pb-214 and Bi-214 below this "
+                                 "radon-222 (see the warnings)"))
+        << summary.toStdString();
 }
 
 } // namespace

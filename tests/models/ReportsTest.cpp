@@ -259,6 +259,37 @@ TEST(ReportsTest, RadonsWorkingLevelHoldsAstatine218sInhalation) {
     EXPECT_TRUE(summary.contains("Every pathway of every node was computed."));
 }
 
+// Radon-220 has no working-level rule: Po-216, which lives below a second, has no inhalation
+// coefficient and needs none, its inhalation dose a computed 0 that the general data file and
+// the summary explain, not a pathway not computed.
+TEST(ReportsTest, ThoronsProgenyBelowASecondTakeNoInhalationDose) {
+    Node radium = HandCase::caesium(), thoron = HandCase::caesium(), polonium = HandCase::caesium();
+    radium.name = "Ra-224";
+    radium.decayConstant = 2.192e-6;
+    thoron.name = "Rn-220";
+    thoron.decayConstant = 1.247e-2;
+    thoron.depositionVelocity = 0;
+    polonium.name = "Po-216";
+    polonium.decayConstant = 4.78;
+    polonium.coefficients.inhalation.reset();
+    for (Node* member : {&thoron, &polonium}) {
+        member->listedRelease[0] = 0, member->release[0] = 1e-3;
+        member->parents << NodeParent{member == &thoron ? 0 : 1, 1};
+    }
+    const HandCase hand({radium, thoron, polonium});
+    const Exposure e = hand.run();
+    ASSERT_TRUE(e.nodes[2].dose[size_t(Pathway::Inhalation)]);
+    EXPECT_EQ(e.nodes[2].dose[size_t(Pathway::Inhalation)]->at(3, 1), 0);
+    const QString summary = textOf(summaryReport(hand.p, e));
+    EXPECT_TRUE(summary.contains("Inhaled Po-216: 0, as it lives below a second (see the general "
+                                 "data)."))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Every pathway of every node was computed."));
+    const QString general = textOf(generalReport(hand.p));
+    EXPECT_TRUE(general.contains("Radon-220 (thoron) has no equilibrium-equivalent rule here"))
+        << general.toStdString();
+}
+
 // The synopsis, where the total is read, says that the ingestion dose errs high for tritium not
 // in the form of tritiated water and carbon-14 not as carbon dioxide, whose foods the specific
 // activity models take as tritiated water's and carbon dioxide's; of the forms the models fit
@@ -359,6 +390,26 @@ TEST(ReportsTest, TablesRunningOntoANewPageRepeatTheirHeads) {
             EXPECT_EQ(c.pages[page].mid(PageHeadingLines, 1 + c.heads),
                       QStringList{c.title + " (continued)"} + heads)
                 << page;
+    }
+}
+
+// The warnings, the last section of the general data file and of the synopsis, run onto a new
+// page as a table's rows do: every page after their first begins with "WARNINGS (continued)".
+TEST(ReportsTest, WarningsRunningOntoANewPageSayTheyContinue) {
+    HandCase hand({HandCase::caesium()});
+    for (int k = 1; k <= 60; ++k)
+        hand.p.warnings << QStringLiteral("Warning %1.").arg(k);
+    const Exposure e = hand.run();
+    for (const QList<QStringList>& pages :
+         {pagesOf(generalReport(hand.p)), pagesOf(synopsisReport(hand.p, e))}) {
+        qsizetype first = -1;
+        for (qsizetype page = 0; page < pages.size() && first < 0; ++page)
+            if (pages[page].contains("WARNINGS")) first = page;
+        ASSERT_GE(first, 0);
+        ASSERT_GT(pages.size(), first + 1); // they run onto a new page
+        for (qsizetype page = first + 1; page < pages.size(); ++page)
+            EXPECT_EQ(pages[page].value(PageHeadingLines), "WARNINGS (continued)") << page;
+        EXPECT_TRUE(pages.last().contains("  - Warning 60."));
     }
 }
 
