@@ -25,8 +25,8 @@ bool anyoneMayWrite(const struct stat& status);
 bool userMayUnlink(const struct stat& entry, const struct stat& folder);
 
 // Why no writer can put a new file in the folder: what lies at its name instead of a folder
-// ("it is a regular file", "it links to <file>, which is a fifo"), its mark ("it is marked
-// append-only": a new file may be made there, but none renamed into place), or the system's
+// ("it is a regular file", "it links to <file>, which is a named pipe (fifo)"), its mark ("it is
+// marked append-only": a new file may be made there, but none renamed into place), or the system's
 // reason (its permissions, a read-only file system); empty when one can. Asked without creating
 // anything.
 QString whyNoNewFile(const QString& folder);

@@ -1027,16 +1027,17 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
         {"wind input", ProgDir + "INPUT.WND", Plant::ReadOnly, "it is read-only", file, remove},
         {"model input", ProgDir + "Input.Dat", Plant::ReadOnly, "it is read-only", file, remove},
         {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file, removeIt},
-        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file, removeIt},
+        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a named pipe (fifo)", file,
+         removeIt},
         {"error file", ProgDir + "Error.Fil", Plant::ReadOnly, "it is read-only", file, remove},
         {"run record", record, Plant::ReadOnly, "it is read-only", file, remove},
-        {"run record", record, Plant::Fifo, "it is a fifo", file, removeIt},
+        {"run record", record, Plant::Fifo, "it is a named pipe (fifo)", file, removeIt},
         {"result file", OutputDir + "TORIX.SUM", Plant::ReadOnly, "it is read-only", file, remove},
         {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file, removeIt},
         {"prepared input", ProgDir + "Prepared.bin", Plant::Folder, "it is a folder", file,
          removeIt},
-        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a fifo", file,
-         removeIt},
+        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a named pipe (fifo)",
+         file, removeIt},
     };
     const struct {
         const char* what;
@@ -1103,14 +1104,15 @@ TEST_F(ExecuteStepTest, EveryNonFileAtTheRunsNamesIsNamedAtOnce) {
     const QString record = OutputDir + ".TORIX.run";
     replace(record, [&] { return QFile::link(fifo, record); });
     said << "The run record " + record + " cannot be read: it links to " + fifo +
-                ", which is a fifo.";
+                ", which is a named pipe (fifo).";
     for (int i = 0; i < ResultFiles::Count; ++i) {
         const QString result = ResultFiles::path(i);
         replace(result, [&] { return fifoAt(result); });
-        said << "The result file " + result + " cannot be written: it is a fifo.";
+        said << "The result file " + result + " cannot be written: it is a named pipe (fifo).";
     }
     replace(ProgDir + "Prepared.bin", [&] { return fifoAt(ProgDir + "Prepared.bin"); });
-    said << "The prepared input " + ProgDir + "Prepared.bin cannot be written: it is a fifo.";
+    said << "The prepared input " + ProgDir +
+                "Prepared.bin cannot be written: it is a named pipe (fifo).";
     const auto before = runState();
     for (const auto& execute : std::vector<std::function<bool()>>{
              [] { return ExecProgs(true); }, [] { return ExecuteChosenDataset(); }}) {
@@ -1153,7 +1155,8 @@ TEST_F(ExecuteStepTest, WhatIsNoFolderAtTheOutputFoldersNameIsNamedAndNothingRun
     } cases[] = {
         {"a file", plainFile(0644), "it is a regular file"},
         {"a file that may be written and run", plainFile(0755), "it is a regular file"},
-        {"a fifo", [&] { return ::mkfifo(name.constData(), 0666) == 0; }, "it is a fifo"},
+        {"a fifo", [&] { return ::mkfifo(name.constData(), 0666) == 0; },
+         "it is a named pipe (fifo)"},
         {"a link to a device", [&] { return QFile::link("/dev/null", output); },
          "it links to /dev/null, which is a device"},
         {"a link to a file", [&] { return QFile::link(file, output); },
@@ -1220,9 +1223,9 @@ struct NoFile {
     Kind kind;
     bool linked;
 
-    // "a fifo", as refusals name it.
+    // "a named pipe (fifo)", as refusals name it.
     QString named() const {
-        const char* const names[] = {"a fifo", "a folder", "a socket", "a device"};
+        const char* const names[] = {"a named pipe (fifo)", "a folder", "a socket", "a device"};
         return names[int(kind)];
     }
 

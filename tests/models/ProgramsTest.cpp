@@ -645,7 +645,7 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
         EXPECT_EQ(run("Plumex"), 1);
         EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
                   "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy "
-                  "INPUT.WND in the program folder: it is a fifo.");
+                  "INPUT.WND in the program folder: it is a named pipe (fifo).");
         EXPECT_EQ(wind.readersLetGo(), 0);
     }
     QFile::remove(ProgDir + "INPUT.WND");
@@ -653,8 +653,9 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     QFile::remove(ProgDir + "Prepared.bin");
     const WatchedFifo prepared(ProgDir + "Prepared.bin");
     EXPECT_EQ(run("Plumex"), 1);
-    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
-              "The prepared input of Prestep (Prepared.bin) cannot be read: it is a fifo.");
+    EXPECT_EQ(
+        rt::readLines(ProgDir + "Error.Fil").value(1),
+        "The prepared input of Prestep (Prepared.bin) cannot be read: it is a named pipe (fifo).");
     EXPECT_EQ(prepared.readersLetGo(), 0);
 }
 
@@ -678,12 +679,13 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
          "exist."},
         {"Prestep", "INPUT.WND", Fifo,
          "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy INPUT.WND in "
-         "the program folder: it is a fifo."},
+         "the program folder: it is a named pipe (fifo)."},
         {"Prestep", "INPUT.POP", Device,
          "The population file of the population run RURALPOP.POP (TORIX.dat line 4) cannot be "
          "read from its copy INPUT.POP in the program folder: it links to /dev/null, which is a "
          "device."},
-        {"Plumex", "Input.Dat", Fifo, "The model input Input.Dat cannot be read: it is a fifo."},
+        {"Plumex", "Input.Dat", Fifo,
+         "The model input Input.Dat cannot be read: it is a named pipe (fifo)."},
         // Named for what it is, not as input the prepared input was not made from.
         {"Plumex", "INPUT.WND", Folder,
          "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy INPUT.WND in "
@@ -697,7 +699,7 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
          "the program folder: it links to <folder>gone, which does not exist."},
         {"Summex", "INPUT.POP", Fifo,
          "The population file of the population run RURALPOP.POP (TORIX.dat line 4) cannot be "
-         "read from its copy INPUT.POP in the program folder: it is a fifo."},
+         "read from its copy INPUT.POP in the program folder: it is a named pipe (fifo)."},
         {"Plumex", "Prepared.bin", Folder,
          "The prepared input of Prestep (Prepared.bin) cannot be read: it is a folder."},
         {"Plumex", "Prepared.bin", Nowhere,
@@ -708,7 +710,7 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
          "The dispersion tables of Plumex (Dispersion.bin) cannot be read: it links to "
          "/dev/null, which is a device."},
         {"Prestep", "Output", File, noOutput.arg("it is a regular file")},
-        {"Prestep", "Output", Fifo, noOutput.arg("it is a fifo")},
+        {"Prestep", "Output", Fifo, noOutput.arg("it is a named pipe (fifo)")},
         {"Prestep", "Output", Device, noOutput.arg("it links to /dev/null, which is a device")},
         {"Prestep", "Output", Nowhere,
          noOutput.arg("it links to <folder>gone, which does not exist")},
