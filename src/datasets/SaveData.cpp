@@ -142,20 +142,12 @@ void sayCannotSave(const RuntimeError& failure, const QString& said, const QStri
                       MsgButtons::OKOnly, MsgIcon::Exclamation, title);
 }
 
-// A file the writers would refuse, with what the user can do: save it under another name, or,
-// where a mark (chattr) stands in the way, have it lifted, or for the folder's mark save it in
-// another folder.
+// A file the writers would refuse, with what the user can do.
 void sayNotWritable(const WriteRefusal& refusal) {
     const RuntimeError failure = writeFailure(refusal.file, refusal.why);
-    const QString mend =
-        rt::markRefusal(refusal.file).isEmpty()
-            ? QStringLiteral("Save it under another name with Save Dataset As.")
-            : liftTheMarkOr(refusal.file,
-                            QStringLiteral("save it under another name with Save Dataset As"),
-                            QStringLiteral("save it in another folder with Save Dataset As"));
     sayCannotSave(failure,
                   QStringLiteral("The ") + QLatin1String(refusal.what) + QLatin1Char(' ') +
-                      failure.description() + QStringLiteral(".\r") + mend,
+                      failure.description() + QStringLiteral(".\r") + notWritableMend(refusal.file),
                   QStringLiteral("Dataset Not Writable"));
 }
 
@@ -236,4 +228,11 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
     }
     outcome.saved = true;
     return outcome;
+}
+
+QString notWritableMend(const QString& file) {
+    if (rt::markRefusal(file).isEmpty())
+        return QStringLiteral("Save it under another name with Save Dataset As.");
+    return liftTheMarkOr(file, QStringLiteral("save it under another name with Save Dataset As"),
+                         QStringLiteral("save it in another folder with Save Dataset As"));
 }

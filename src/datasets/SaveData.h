@@ -50,3 +50,9 @@ struct SaveOutcome {
 // as failed. Other failures leave the function (RuntimeError) for the caller's handler.
 SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLookup& lookup,
                      ChainProgress& progress);
+
+// What the user can do about the dataset file or its backup at `file`, which a save or a run's
+// stamp may not write: save it under another name with Save Dataset As; where a mark (chattr)
+// stands in the way, have it lifted, or save under another name for the file's own mark and in
+// another folder for its folder's, as the folder refuses every new name too.
+QString notWritableMend(const QString& file);

@@ -926,9 +926,13 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         const QString said = "Can not Execute Dataset - Sample\rThe dataset file " + file +
                              " cannot be written: " + c.why;
         EXPECT_TRUE(messages[0].text.startsWith(said)) << messages[0].text.toStdString();
+        // Root's folder is marked, which another name there would meet too.
         EXPECT_TRUE(messages[0].text.endsWith(
             (frozen && ::geteuid() != 0 ? "." : c.why + ".") +
-            QString("\rSave it under another name with Save Dataset As.")))
+            QString(frozen && ::geteuid() == 0
+                        ? "\rAsk the system's administrator to lift the mark, or save it in "
+                          "another folder with Save Dataset As."
+                        : "\rSave it under another name with Save Dataset As.")))
             << messages[0].text.toStdString();
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
         EXPECT_EQ(bytesOf(file), dataset);
@@ -938,6 +942,52 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         EXPECT_EQ(bytesOf(ProgDir + "Error.Fil"), "earlier");
         EXPECT_EQ(filesOf(OutputDir), (std::map<QString, QByteArray>{{"TORIX.SYN", "earlier"}}));
         frozen.reset();
+        QFile::remove(file);
+    }
+}
+
+// A mark on the dataset file or on its folder is named with what a save of it says: lift the mark,
+// or save it under another name for the file's own, in another folder for the folder's, where
+// Save As would meet the folder's mark again; nothing is copied, stamped or deleted.
+TEST_F(ExecuteStepTest, AMarkedDatasetFileOrFolderIsNamedWithWhatTheSaveSays) {
+    const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    const QString folder = QDir::cleanPath(DatasetsDir);
+    const QString otherName = "under another name", otherFolder = "in another folder";
+    const struct {
+        const char* what;
+        QString marked;
+        FileMark::Kind kind;
+        QString why;
+        const QString& place;
+    } cases[] = {
+        {"the file immutable", file, FileMark::Immutable, "it is marked immutable", otherName},
+        {"the file append-only", file, FileMark::AppendOnly, "it is marked append-only", otherName},
+        {"the folder append-only", DatasetsDir, FileMark::AppendOnly,
+         "its folder " + folder + " is marked append-only", otherFolder},
+        {"the folder immutable", DatasetsDir, FileMark::Immutable,
+         "its folder " + folder + " is marked immutable", otherFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        writeFile(ProgDir + "Error.Fil", "earlier");
+        const auto before = runState();
+        prompter.requests.clear();
+        {
+            const FileMark mark(c.marked, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark here";
+            EXPECT_FALSE(ExecProgs(true));
+        }
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
+                                        " cannot be written: " + c.why +
+                                        ".\rAsk the system's administrator to lift the mark, or "
+                                        "save it " +
+                                        c.place + " with Save Dataset As.");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(runState(), before);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
         QFile::remove(file);
     }
 }
