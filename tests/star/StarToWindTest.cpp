@@ -1,4 +1,5 @@
 #include "star/StarToWind.h"
+#include "frame/ExecCmd.h"
 #include "frame/Global.h"
 #include "popwind/ScanFile.h"
 #include "runtime/TextFile.h"
@@ -68,6 +69,31 @@ TEST_F(StarToWindTest, CreateWindFileRunsTheConverterInTheStarFolder) {
     EXPECT_EQ(bytesOf(star + "OUT.Wnd"), before);
     EXPECT_TRUE(rt::readText(star + "Log.Txt").contains("total 0"));
     EXPECT_TRUE(tool->isVisible());
+}
+
+// A converter that wrote the wind file but not its log (a folder at the log's name) exits 3, and
+// the window says the wind file was made and its log was not, rather than that all went well.
+TEST_F(StarToWindTest, AWindFileMadeWithoutItsLogSaysTheLogWasNotWritten) {
+    installPrograms();
+    const QString star = StarDir + u'/';
+    ASSERT_TRUE(QFile::copy(fixture("site.str"), star + "site.str"));
+    ASSERT_TRUE(QDir().mkdir(star + "Log.Txt"));
+    const ExecResult run =
+        ExecCmd(star + "airpick", {"site.str", "BYHAND.Wnd", "Log.Txt"}, StarDir);
+    EXPECT_EQ(run.ending, ExecResult::Ending::Exited);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(rt::readLines(star + "BYHAND.Wnd").mid(1), rt::readLines(golden("site.wnd")).mid(1));
+
+    NewStarMAINForm* tool = openTool();
+    prompter.fileNames = {star + "site.str", star + "OUT"};
+    click(tool, "Command3D2");
+    const auto messages = prompter.of(Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Wind File Created:\r" + star + "OUT.Wnd\rThe converter's log " +
+                                    star + "Log.Txt was not written: it is a folder.");
+    EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(rt::readLines(star + "OUT.Wnd").mid(1), rt::readLines(golden("site.wnd")).mid(1));
+    EXPECT_TRUE(QFileInfo(star + "Log.Txt").isDir());
 }
 
 // A wind file that names one of the program folder's own files, however the path names it, is
