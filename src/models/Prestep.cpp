@@ -11,13 +11,19 @@
 #include "models/RadonChainSection.h"
 #include "models/Reports.h"
 #include "models/RunInputs.h"
+#include "runtime/FileKind.h"
 #include "runtime/RuntimeError.h"
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace models {
 
 namespace {
+
+// The extensions of the results Prestep writes, the general and the weather report.
+const QLatin1String GeneralExtension(".GEN"), WeatherExtension(".WEA");
 
 // The program folder's files Prestep reads beside the model input; each that is missing or found
 // wrong is left out, its problems said.
@@ -48,14 +54,32 @@ std::optional<T> siteFile(const ProgramRun& run, const InputDat& input, const Si
 }
 
 // Output in the program folder takes the results: a problem when it is missing or no folder.
-void checkOutput(const ProgramRun& run, QStringList& problems) {
+// Where it is one, what stands at the name of a result of the dataset read (`withResults`) and is
+// neither a file nor a link, both of which the writer replaces, is named too, with what to do: a
+// folder, a fifo or a device, which the writer never removes, would stop it after the checks.
+void checkOutput(const ProgramRun& run, bool withResults, QStringList& problems) {
     const FileAtName output = folderAtName(run.inFolder(QStringLiteral("Output")));
-    if (output.isMissing())
+    if (output.isMissing()) {
         problems << QStringLiteral("The folder Output is missing from the program folder.");
-    else if (!output.isWanted())
+        return;
+    }
+    if (!output.isWanted()) {
         problems << QStringLiteral("Output in the program folder is no folder to write the "
                                    "results into: ") +
                         output.why + QStringLiteral(". Put the folder Output in its place.");
+        return;
+    }
+    if (!withResults) return;
+    for (const QLatin1String extension : {GeneralExtension, WeatherExtension}) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(run.resultPath(extension)).constData(), &status) != 0 ||
+            S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))
+            continue;
+        problems << QStringLiteral("The result file Output/") + run.heading().prefix + extension +
+                        QStringLiteral(" cannot be written: it is ") +
+                        rt::fileKind(status.st_mode) +
+                        QStringLiteral(". Remove it, then run the programs again from Prestep.");
+    }
 }
 
 // The decay data of the program folder; none when it is missing, empty or cannot be read, which
@@ -127,8 +151,8 @@ void writePrepared(ProgramRun& run, const QString& folder, const InputDat& input
         prepareInput(withNodes, *files.wind, files.population, expected, files.coefficients);
     // The later programs hold the hand-on files to the bytes of the files read here.
     prepared.stamp.inputs = inputDigestsOf(folder, input.populationRun);
-    run.write(generalReport(prepared), QStringLiteral(".GEN"));
-    run.write(weatherReport(prepared), QStringLiteral(".WEA"));
+    run.write(generalReport(prepared), GeneralExtension);
+    run.write(weatherReport(prepared), WeatherExtension);
     const QString handedOn = folder + QLatin1String(PreparedInputFile);
     writePreparedInput(handedOn, prepared);
     run.written(handedOn);
@@ -154,7 +178,7 @@ int runPrestep(const QString& folder, const QString& datasetFile) {
         const InputDat input = readInputDat(inputPath, problems, datasetFile);
         const bool inputRead = problems.isEmpty();
         run.setHeading(ReportHeading::of(input));
-        checkOutput(run, problems);
+        checkOutput(run, inputRead, problems);
         const FolderFiles files = readFolderFiles(run, folder, input, problems);
         std::optional<ExpectedChainSection> expected;
         if (inputRead) expected = checked(input, files, problems);

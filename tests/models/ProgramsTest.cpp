@@ -661,7 +661,8 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
 
 // A fifo, a folder, a device or a link to nothing at the name of an input or hand-on file is
 // named for what it is: the file is not missing, nor did the program before fail to complete.
-// Whatever stands at Output but a folder, or a link to one, is named the same way.
+// Whatever stands at Output but a folder, or a link to one, is named the same way, and what
+// stands at the name of a result of Prestep that its writer would not replace, with what to do.
 TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
     enum Stand { Fifo, Folder, File, Device, Nowhere, FolderLink };
     const QString noOutput = "Output in the program folder is no folder to write the results "
@@ -715,6 +716,13 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
         {"Prestep", "Output", Nowhere,
          noOutput.arg("it links to <folder>gone, which does not exist")},
         {"Prestep", "Output", FolderLink, {}},
+        // Named with what to do, before anything is written.
+        {"Prestep", "Output/TORIX.GEN", Folder,
+         "The result file Output/TORIX.GEN cannot be written: it is a folder. Remove it, then run "
+         "the programs again from Prestep."},
+        {"Prestep", "Output/TORIX.WEA", Fifo,
+         "The result file Output/TORIX.WEA cannot be written: it is a named pipe (fifo). Remove "
+         "it, then run the programs again from Prestep."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + ", " + c.file + ", " + std::to_string(c.stand));
