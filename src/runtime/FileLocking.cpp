@@ -3,11 +3,13 @@
 #include "runtime/RuntimeError.h"
 
 #include <QFile>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <utility>
 
 namespace rt {
@@ -44,11 +46,19 @@ bool keepsNoLocks(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-QString whyNotLocked(int fd, int error) {
-    if (error == EBADF && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
-        return QStringLiteral("you may only read it, and its file system locks a file against "
-                              "other writers only for a user who may write it");
-    return systemReason(error);
+QString whyNotLocked(int fd, int error, const QString& path) {
+    if (error != EBADF || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY)
+        return systemReason(error);
+    // A file system mounted read-only lets no one write the file, whatever its permissions say.
+    struct statvfs fileSystem {};
+    if (::fstatvfs(fd, &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY)) {
+        const QStorageInfo mounted(path);
+        return QStringLiteral("its file system ") +
+               (mounted.isValid() ? mounted.rootPath() + QLatin1Char(' ') : QString()) +
+               QStringLiteral("is mounted read-only");
+    }
+    return QStringLiteral("you may only read it, and its file system locks a file against "
+                          "other writers only for a user who may write it");
 }
 
 } // namespace rt
