@@ -231,8 +231,15 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
 }
 
 QString notWritableMend(const QString& file) {
-    if (rt::markRefusal(file).isEmpty())
-        return QStringLiteral("Save it under another name with Save Dataset As.");
-    return liftTheMarkOr(file, QStringLiteral("save it under another name with Save Dataset As"),
-                         QStringLiteral("save it in another folder with Save Dataset As"));
+    if (!rt::markRefusal(file).isEmpty())
+        return liftTheMarkOr(file,
+                             QStringLiteral("save it under another name with Save Dataset As"),
+                             QStringLiteral("save it in another folder with Save Dataset As"));
+    // Another name, or another folder, on that file system would be refused too.
+    if (const std::optional<QString> mount = rt::readOnlyMount(file))
+        return QStringLiteral("Save it in a folder on another file system with Save Dataset As, "
+                              "or ask the system's administrator to mount ") +
+               (mount->isEmpty() ? QStringLiteral("its file system") : *mount) +
+               QStringLiteral(" for writing.");
+    return QStringLiteral("Save it under another name with Save Dataset As.");
 }

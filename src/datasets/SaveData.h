@@ -28,8 +28,7 @@ struct SaveOutcome {
 //  - a file or backup that the writer would refuse (one the user may not write, a folder, a link
 //    that leads nowhere, one a mark (chattr) on it or its folder keeps from being written) fails
 //    the save before anything is written: it is logged ("SaveData", "Globals") and named with why
-//    in a message ("Dataset Not Writable") that offers Save Dataset As, under another name or,
-//    for a marked folder, in another folder, and for a mark to have it lifted;
+//    in a message ("Dataset Not Writable") with what to do (notWritableMend);
 //  - the catalogue row of DatasetDir and DatasetPrefix is found next; without one the save
 //    fails before anything is written;
 //  - a temporary is made beside the file, and the text made whole, with the decay chains
@@ -54,5 +53,7 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
 // What the user can do about the dataset file or its backup at `file`, which a save or a run's
 // stamp may not write: save it under another name with Save Dataset As; where a mark (chattr)
 // stands in the way, have it lifted, or save under another name for the file's own mark and in
-// another folder for its folder's, as the folder refuses every new name too.
+// another folder for its folder's, as the folder refuses every new name too; where its file
+// system is mounted read-only, save it in a folder on another file system, or have that one
+// mounted for writing.
 QString notWritableMend(const QString& file);

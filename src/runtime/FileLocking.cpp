@@ -1,15 +1,14 @@
 #include "runtime/FileLocking.h"
 
 #include "runtime/RuntimeError.h"
+#include "runtime/WritePermission.h"
 
 #include <QFile>
-#include <QStorageInfo>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <utility>
 
 namespace rt {
@@ -50,13 +49,10 @@ QString whyNotLocked(int fd, int error, const QString& path) {
     if (error != EBADF || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY)
         return systemReason(error);
     // A file system mounted read-only lets no one write the file, whatever its permissions say.
-    struct statvfs fileSystem {};
-    if (::fstatvfs(fd, &fileSystem) == 0 && (fileSystem.f_flag & ST_RDONLY)) {
-        const QStorageInfo mounted(path);
+    if (const std::optional<QString> mount = readOnlyMount(path))
         return QStringLiteral("its file system ") +
-               (mounted.isValid() ? mounted.rootPath() + QLatin1Char(' ') : QString()) +
+               (mount->isEmpty() ? QString() : *mount + QLatin1Char(' ')) +
                QStringLiteral("is mounted read-only");
-    }
     return QStringLiteral("you may only read it, and its file system locks a file against "
                           "other writers only for a user who may write it");
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace rt {
@@ -30,6 +32,12 @@ bool userMayUnlink(const struct stat& entry, const struct stat& folder);
 // reason (its permissions, a read-only file system); empty when one can. Asked without creating
 // anything.
 QString whyNoNewFile(const QString& folder);
+
+// Where the file system that holds `path` (what lies there, followed through links, or where
+// nothing does, its folder) is mounted, when it is mounted read-only ("/mnt/data"; empty where the
+// mount cannot be told); none when it is mounted for writing or cannot be reached. No one writes
+// there, whatever the permissions say, nor under another name in the same file system.
+std::optional<QString> readOnlyMount(const QString& path);
 
 // The mark (chattr) that keeps everyone, root included, from changing or removing the entry at
 // the name, not followed through a link: "immutable", "append-only", or the empty text.

@@ -23,8 +23,10 @@
 #include "support/FileMark.h"
 #include "support/GoldenDatasets.h"
 #include "support/LockProbingPrompter.h"
+#include "support/LockSeam.h"
 #include "support/MainFormFixture.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ReadOnlyMount.h"
 #include "support/scriptedprogram/InPlaceOf.h"
 
 #include <QApplication>
@@ -41,6 +43,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -986,6 +989,51 @@ TEST_F(ExecuteStepTest, AMarkedDatasetFileOrFolderIsNamedWithWhatTheSaveSays) {
                                         "save it " +
                                         c.place + " with Save Dataset As.");
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(runState(), before);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        QFile::remove(file);
+    }
+}
+
+// A dataset on a file system mounted read-only is named with what will do: a folder on another
+// file system, or the file system mounted for writing, as another name there is refused too.
+// The Datasets folder mounted so takes no new file; a file mounted so alone, where the lock
+// fails for it as on NFS, is named for its file system.
+TEST_F(ExecuteStepTest, ADatasetOnAReadOnlyMountIsNamedWithAMendThatWorks) {
+    const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    const QString folder = QDir::cleanPath(DatasetsDir);
+    const struct {
+        const char* what;
+        QString mounted;
+        QString why;
+    } cases[] = {
+        {"the Datasets folder", folder,
+         "the folder " + folder +
+             " takes no new file: " + QString::fromLocal8Bit(std::strerror(EROFS))},
+        {"the dataset file alone", file, "its file system " + file + " is mounted read-only"},
+    };
+    const LockSeam nfs(nfsLock);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        const QByteArray dataset = bytesOf(file);
+        writeFile(ProgDir + "Error.Fil", "earlier");
+        const auto before = runState();
+        prompter.requests.clear();
+        {
+            const ReadOnlyMount readOnly(c.mounted);
+            if (!readOnly.isActive()) GTEST_SKIP() << "no read-only mount can be made here";
+            EXPECT_FALSE(ExecProgs(true));
+        }
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
+                                        " cannot be written: " + c.why +
+                                        ".\rSave it in a folder on another file system with Save "
+                                        "Dataset As, or ask the system's administrator to mount " +
+                                        c.mounted + " for writing.");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), dataset);
         EXPECT_EQ(runState(), before);
         EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
         QFile::remove(file);

@@ -16,6 +16,7 @@
 #include "support/FileMark.h"
 #include "support/LockSeam.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ReadOnlyMount.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -391,6 +392,30 @@ TEST_F(SaveDataTest, OnlyAFileSystemThatKeepsNoLocksLetsTheSaveGoOnUnlocked) {
                       ".\rSave it under another name with Save Dataset As.");
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
     }
+}
+
+// A dataset file on a file system mounted read-only, here the file alone, which the lock finds
+// as NFS does, fails the save named for its file system, with what will do there: a folder on
+// another file system, or the file system mounted for writing.
+TEST_F(SaveDataTest, OnAReadOnlyMountTheSaveSaysWhatWillDo) {
+    const LockSeam nfs(nfsLock);
+    {
+        const ReadOnlyMount readOnly(file);
+        if (!readOnly.isActive()) GTEST_SKIP() << "no read-only mount can be made here";
+        EXPECT_FALSE(save().written);
+    }
+    const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "Can not Save Dataset - Buoyant Stack\rThe dataset file " + file +
+                  " cannot be written: its file system " + file +
+                  " is mounted read-only.\rSave it in a folder on another file system with Save "
+                  "Dataset As, or ask the system's administrator to mount " +
+                  file + " for writing.");
+    EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+    EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+    EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+    EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
 }
 
 TEST_F(SaveDataTest, AReadOnlyFolderLeavesFileAndBackupAsTheyWere) {
