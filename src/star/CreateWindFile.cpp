@@ -89,9 +89,12 @@ void CreateWindFile() {
             MsgButtons::OKOnly, logged ? MsgIcon::Information : MsgIcon::Exclamation,
             QStringLiteral("Information"));
     } else {
+        // The log of the run before is gone: no file at its name is one this run did not write.
+        const QString logged = rt::resolveCase(log);
         refuse({Aborted,
                 QStringLiteral("Wind File ") + QFileInfo(windPath).fileName() +
                     QStringLiteral(" Not Created"),
-                QStringLiteral("See Log.Txt in ") + StarDir});
+                QFileInfo(logged).isFile() ? QStringLiteral("See Log.Txt in ") + StarDir
+                                           : logNotWritten(logged)});
     }
 }

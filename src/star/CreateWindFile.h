@@ -10,5 +10,5 @@
 // what to do, before the log is removed. When the converter ended with 0 and the wind file is
 // there it says where the wind file went, and beside it that the log was not written where the
 // converter says so (exit code 3); otherwise that it was not created and that Log.Txt in StarDir
-// tells why.
+// tells why, or, where the converter wrote no log there either, that the log was not written.
 void CreateWindFile();

@@ -218,8 +218,9 @@ TEST_F(StarMessagesTest, ASpreadsheetOrWindFileThatCannotBeWrittenKeepsTheOldOne
             if (locked) locked.emplace(StarDir);
             convert(StarDir + "/site.str", StarDir + "/OUT.Wnd");
         }
-        // A user is stopped by the folders' permissions as the save and the converter write;
-        // root by their immutable mark, named before anything is asked or the converter runs.
+        // A user is stopped by the folders' permissions as the save and the converter write, the
+        // converter's log among them; root by their immutable mark, named before anything is
+        // asked or the converter runs.
         const bool marked = !fullDisk && ::geteuid() == 0;
         const std::vector<QString> notSaved =
             marked
@@ -237,7 +238,8 @@ TEST_F(StarMessagesTest, ASpreadsheetOrWindFileThatCannotBeWrittenKeepsTheOldOne
                          StarDir +
                          " is marked immutable.\rAsk the system's administrator to lift the "
                          "mark, then create the wind file again."
-                   : "Wind File OUT.Wnd Not Created\rSee Log.Txt in " + StarDir;
+                   : "Wind File OUT.Wnd Not Created\rThe converter's log " + StarDir +
+                         "/Log.Txt was not written.";
         std::vector<QString> said = notSaved;
         said.push_back("Error | Create Wnd File Procedure Aborted.\r" + notConverted);
         EXPECT_EQ(joined(shown()), joined(said));
