@@ -266,19 +266,11 @@ Refusal datasetNotWritable(const QString& file, const QString& why) {
                    QStringLiteral("Dataset Not Writable"), notWritableMend(file)};
 }
 
-// The dataset file takes the run-date stamp, as its writer finds it, and the folder of the file
-// it replaces takes the writer's new file, in the words the writer would fail with.
+// The dataset file takes the run-date stamp, as its writer finds it, the folder of the file it
+// replaces taking the writer's new file.
 std::optional<Refusal> datasetRefusal() {
     const QString file = resolveCase(datasetFile());
-    QString why = ReplacingFile::refusal(file, ReplacingFile::Link::Followed);
-    if (why.isEmpty()) {
-        const QString folder =
-            QFileInfo(ReplacingFile::replacedFile(file, ReplacingFile::Link::Followed))
-                .absolutePath();
-        if (const QString no = whyNoNewFile(folder); !no.isEmpty())
-            why = QStringLiteral("the folder ") + folder + QStringLiteral(" takes no new file: ") +
-                  no;
-    }
+    const QString why = datasetWriteRefusal(file, ReplacingFile::Link::Followed);
     if (why.isEmpty()) return std::nullopt;
     return datasetNotWritable(file, why);
 }

@@ -118,12 +118,12 @@ struct WriteRefusal {
 // file there and written in place of a link.
 std::optional<WriteRefusal> writeRefusal(const QString& file) {
     const QString dataset = rt::resolveCase(file);
-    if (const QString why = rt::ReplacingFile::refusal(dataset, rt::ReplacingFile::Link::Followed);
+    if (const QString why = datasetWriteRefusal(dataset, rt::ReplacingFile::Link::Followed);
         !why.isEmpty())
         return WriteRefusal{"dataset file", dataset, why};
     if (!QFileInfo(dataset).isFile()) return std::nullopt;
     const QString backup = rt::resolveCase(backupPath(file));
-    if (const QString why = rt::ReplacingFile::refusal(backup, rt::ReplacingFile::Link::Replaced);
+    if (const QString why = datasetWriteRefusal(backup, rt::ReplacingFile::Link::Replaced);
         !why.isEmpty())
         return WriteRefusal{"backup", backup, why};
     return std::nullopt;
@@ -228,6 +228,18 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
     }
     outcome.saved = true;
     return outcome;
+}
+
+QString datasetWriteRefusal(const QString& path, rt::ReplacingFile::Link link) {
+    if (const QString why = rt::ReplacingFile::refusal(path, link); !why.isEmpty()) return why;
+    // The new text is written beside the file it replaces and renamed over it.
+    const QString replaced = rt::ReplacingFile::replacedFile(path, link);
+    if (const QString why = rt::mountedReadOnly(replaced); !why.isEmpty()) return why;
+    const QString folder = QFileInfo(replaced).absolutePath();
+    if (const QString why = rt::whyNoNewFile(folder); !why.isEmpty())
+        return QStringLiteral("the folder ") + folder + QStringLiteral(" takes no new file: ") +
+               why;
+    return {};
 }
 
 QString notWritableMend(const QString& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datasets/DatasetChecks.h"
+#include "runtime/ReplacingFile.h"
 
 #include <QString>
 
@@ -25,10 +26,11 @@ struct SaveOutcome {
 // of blanks, for the open dataset (DatasetDir, DatasetPrefix):
 //  - nothing at all while other long work holds the busy guard (a save already in work);
 //  - the checks at save, which tidy `values` and report a refusal themselves;
-//  - a file or backup that the writer would refuse (one the user may not write, a folder, a link
-//    that leads nowhere, one a mark (chattr) on it or its folder keeps from being written) fails
-//    the save before anything is written: it is logged ("SaveData", "Globals") and named with why
-//    in a message ("Dataset Not Writable") with what to do (notWritableMend);
+//  - a file or backup that the writer would refuse (datasetWriteRefusal: one the user may not
+//    write, a folder, a link that leads nowhere, one a mark (chattr) on it or its folder keeps from
+//    being written, one on a file system mounted read-only or in a folder that takes no new file)
+//    fails the save before anything is written: it is logged ("SaveData", "Globals") and named
+//    with why in a message ("Dataset Not Writable") with what to do (notWritableMend);
 //  - the catalogue row of DatasetDir and DatasetPrefix is found next; without one the save
 //    fails before anything is written;
 //  - a temporary is made beside the file, and the text made whole, with the decay chains
@@ -49,6 +51,14 @@ struct SaveOutcome {
 // as failed. Other failures leave the function (RuntimeError) for the caller's handler.
 SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLookup& lookup,
                      ChainProgress& progress);
+
+// Why the save's writer, or a run's stamp, would refuse the dataset file at `path`, followed
+// through its links, or its backup, replaced (`link`), before anything is written: what
+// rt::ReplacingFile::refusal names, or, where the file replaced may be written, its file system
+// mounted read-only ("its file system /mnt/data is mounted read-only") or its folder taking no
+// new file for the writer ("the folder /x takes no new file: Permission denied"). Empty when
+// nothing stands in the way.
+QString datasetWriteRefusal(const QString& path, rt::ReplacingFile::Link link);
 
 // What the user can do about the dataset file or its backup at `file`, which a save or a run's
 // stamp may not write: save it under another name with Save Dataset As; where a mark (chattr)

@@ -49,10 +49,7 @@ QString whyNotLocked(int fd, int error, const QString& path) {
     if (error != EBADF || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY)
         return systemReason(error);
     // A file system mounted read-only lets no one write the file, whatever its permissions say.
-    if (const std::optional<QString> mount = readOnlyMount(path))
-        return QStringLiteral("its file system ") +
-               (mount->isEmpty() ? QString() : *mount + QLatin1Char(' ')) +
-               QStringLiteral("is mounted read-only");
+    if (const QString why = mountedReadOnly(path); !why.isEmpty()) return why;
     return QStringLiteral("you may only read it, and its file system locks a file against "
                           "other writers only for a user who may write it");
 }

@@ -60,6 +60,14 @@ std::optional<QString> readOnlyMount(const QString& path) {
     return mounted.isValid() ? mounted.rootPath() : QString();
 }
 
+QString mountedReadOnly(const QString& path) {
+    const std::optional<QString> mount = readOnlyMount(path);
+    if (!mount) return {};
+    return QStringLiteral("its file system ") +
+           (mount->isEmpty() ? QString() : *mount + QLatin1Char(' ')) +
+           QStringLiteral("is mounted read-only");
+}
+
 QString markRefusal(const QString& path, const QString& subject) {
     if (const QString mark = markOf(path); !mark.isEmpty())
         return subject + QStringLiteral(" is marked ") + mark;

@@ -39,6 +39,10 @@ QString whyNoNewFile(const QString& folder);
 // there, whatever the permissions say, nor under another name in the same file system.
 std::optional<QString> readOnlyMount(const QString& path);
 
+// Why no one writes at `path` when its file system is mounted read-only (readOnlyMount), as
+// refusals name it: "its file system /mnt/data is mounted read-only". Empty when it is not.
+QString mountedReadOnly(const QString& path);
+
 // The mark (chattr) that keeps everyone, root included, from changing or removing the entry at
 // the name, not followed through a link: "immutable", "append-only", or the empty text.
 QString markOf(const QString& path);

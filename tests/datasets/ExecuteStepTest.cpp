@@ -23,7 +23,6 @@
 #include "support/FileMark.h"
 #include "support/GoldenDatasets.h"
 #include "support/LockProbingPrompter.h"
-#include "support/LockSeam.h"
 #include "support/MainFormFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ReadOnlyMount.h"
@@ -995,24 +994,16 @@ TEST_F(ExecuteStepTest, AMarkedDatasetFileOrFolderIsNamedWithWhatTheSaveSays) {
     }
 }
 
-// A dataset on a file system mounted read-only is named with what will do: a folder on another
-// file system, or the file system mounted for writing, as another name there is refused too.
-// The Datasets folder mounted so takes no new file; a file mounted so alone, where the lock
-// fails for it as on NFS, is named for its file system.
+// A dataset on a file system mounted read-only, the Datasets folder or the file alone, is named
+// for its file system, with what will do: a folder on another file system, or the file system
+// mounted for writing, as another name there is refused too.
 TEST_F(ExecuteStepTest, ADatasetOnAReadOnlyMountIsNamedWithAMendThatWorks) {
     const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
     const QString folder = QDir::cleanPath(DatasetsDir);
     const struct {
         const char* what;
         QString mounted;
-        QString why;
-    } cases[] = {
-        {"the Datasets folder", folder,
-         "the folder " + folder +
-             " takes no new file: " + QString::fromLocal8Bit(std::strerror(EROFS))},
-        {"the dataset file alone", file, "its file system " + file + " is mounted read-only"},
-    };
-    const LockSeam nfs(nfsLock);
+    } cases[] = {{"the Datasets folder", folder}, {"the dataset file alone", file}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         chooseDataset("torix.dat", "Sample", "TORIX");
@@ -1028,8 +1019,9 @@ TEST_F(ExecuteStepTest, ADatasetOnAReadOnlyMountIsNamedWithAMendThatWorks) {
         const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
-                                        " cannot be written: " + c.why +
-                                        ".\rSave it in a folder on another file system with Save "
+                                        " cannot be written: its file system " + c.mounted +
+                                        " is mounted read-only.\rSave it in a folder on another "
+                                        "file system with Save "
                                         "Dataset As, or ask the system's administrator to mount " +
                                         c.mounted + " for writing.");
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
