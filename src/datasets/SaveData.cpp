@@ -253,5 +253,10 @@ QString notWritableMend(const QString& file) {
                               "or ask the system's administrator to mount ") +
                (mount->isEmpty() ? QStringLiteral("its file system") : *mount) +
                QStringLiteral(" for writing.");
+    // Save As makes its file in the same folder, as the file itself is written anew there.
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!rt::whyNoNewFile(folder).isEmpty())
+        return QStringLiteral("Ask for write permission on the folder ") + folder +
+               QStringLiteral(", or save it in another folder with Save Dataset As.");
     return QStringLiteral("Save it under another name with Save Dataset As.");
 }

@@ -65,5 +65,7 @@ QString datasetWriteRefusal(const QString& path, rt::ReplacingFile::Link link);
 // stands in the way, have it lifted, or save under another name for the file's own mark and in
 // another folder for its folder's, as the folder refuses every new name too; where its file
 // system is mounted read-only, save it in a folder on another file system, or have that one
-// mounted for writing.
+// mounted for writing; where its folder takes no new file for this user (its permissions), ask
+// for write permission on the folder, or save it in another folder. Save and Execute give it
+// alike.
 QString notWritableMend(const QString& file);

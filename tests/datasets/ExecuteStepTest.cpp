@@ -928,13 +928,17 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         const QString said = "Can not Execute Dataset - Sample\rThe dataset file " + file +
                              " cannot be written: " + c.why;
         EXPECT_TRUE(messages[0].text.startsWith(said)) << messages[0].text.toStdString();
-        // Root's folder is marked, which another name there would meet too.
-        EXPECT_TRUE(messages[0].text.endsWith(
-            (frozen && ::geteuid() != 0 ? "." : c.why + ".") +
-            QString(frozen && ::geteuid() == 0
-                        ? "\rAsk the system's administrator to lift the mark, or save it in "
-                          "another folder with Save Dataset As."
-                        : "\rSave it under another name with Save Dataset As.")))
+        // A folder that takes no new file, root's marked and a user's by its permissions, refuses
+        // another name there too.
+        const QString mend = !frozen ? "Save it under another name with Save Dataset As."
+                             : ::geteuid() == 0
+                                 ? "Ask the system's administrator to lift the mark, or save it in "
+                                   "another folder with Save Dataset As."
+                                 : "Ask for write permission on the folder " +
+                                       QDir::cleanPath(DatasetsDir) +
+                                       ", or save it in another folder with Save Dataset As.";
+        EXPECT_TRUE(messages[0].text.endsWith((frozen && ::geteuid() != 0 ? "." : c.why + ".") +
+                                              "\r" + mend))
             << messages[0].text.toStdString();
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
         EXPECT_EQ(bytesOf(file), dataset);
@@ -1028,6 +1032,53 @@ TEST_F(ExecuteStepTest, ADatasetOnAReadOnlyMountIsNamedWithAMendThatWorks) {
         EXPECT_EQ(bytesOf(file), dataset);
         EXPECT_EQ(runState(), before);
         EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        QFile::remove(file);
+    }
+}
+
+// A Datasets folder that its permissions keep from this user (here the other user, as root is not
+// kept out by them) takes no new file, nor the file written anew in its place: another name
+// there is refused too. The folder's refusal, and a read-only file's in it, are named with a
+// mend that works: write permission on the folder, or another folder.
+TEST_F(ExecuteStepTest, ADatasetFolderTheUserMayNotWriteIsNamedWithAMendThatWorks) {
+    const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    const QString folder = QDir::cleanPath(DatasetsDir);
+    const struct {
+        const char* what;
+        mode_t mode; // of the dataset file
+        QString why;
+    } cases[] = {
+        {"a file the user may write", 0666,
+         "the folder " + folder +
+             " takes no new file: " + QString::fromLocal8Bit(std::strerror(EACCES))},
+        {"a read-only file", 0444, "it is read-only"},
+    };
+    for (const QString& shared : {tempDir.path(), ProgDir, OutputDir})
+        AnotherUser::share(shared);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        ::chmod(QFile::encodeName(file).constData(), c.mode);
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+        const QByteArray dataset = bytesOf(file);
+        prompter.requests.clear();
+        {
+            const AnotherUser other;
+            if (!other.isActive()) GTEST_SKIP() << "root cannot act as another user here";
+            EXPECT_FALSE(ExecProgs(true));
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.toStdString(),
+                  ("Can not Execute Dataset - Sample\rThe dataset file " + file +
+                   " cannot be written: " + c.why + ".\rAsk for write permission on the folder " +
+                   folder + ", or save it in another folder with Save Dataset As.")
+                      .toStdString());
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), dataset);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
         QFile::remove(file);
     }
 }

@@ -12,6 +12,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "support/AnotherUser.h"
 #include "support/FileBytes.h"
 #include "support/FileMark.h"
 #include "support/LockSeam.h"
@@ -439,6 +440,52 @@ TEST_F(SaveDataTest, OnAReadOnlyMountTheSaveSaysWhatWillDo) {
         EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
         EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
         EXPECT_EQ(QFileInfo(file).isSymLink(), c.link);
+    }
+}
+
+// A Datasets folder that its permissions keep from this user (here the other user, as root is not
+// kept out by them) takes no new file: the save of a dataset there, a read-only file or a new one
+// alike, fails before anything is written, named with a mend that works, as another name there is
+// refused too: write permission on the folder, or another folder.
+TEST_F(SaveDataTest, AFolderTheUserMayNotWriteIsNamedWithAMendThatWorks) {
+    const QString folder = DatasetsDir.chopped(1), added = DatasetsDir + "NEW.dat";
+    const QString noNewFile = "the folder " + folder + " takes no new file: " +
+                              QString::fromLocal8Bit(std::strerror(EACCES));
+    const struct {
+        const char* what;
+        const QString& saved;
+        mode_t mode; // of the dataset file
+        QString why;
+    } cases[] = {
+        {"a file the user may write", file, 0666, noNewFile},
+        {"a read-only file", file, 0444, "it is read-only"},
+        {"a new dataset", added, 0666, noNewFile},
+    };
+    for (const QString& shared : {tempDir.path(), ProgDir})
+        AnotherUser::share(shared);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        values = savable();
+        ::chmod(QFile::encodeName(file).constData(), c.mode);
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+        prompter.requests.clear();
+        {
+            const AnotherUser other;
+            if (!other.isActive()) GTEST_SKIP() << "root cannot act as another user here";
+            EXPECT_FALSE(save(c.saved).written);
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.toStdString(),
+                  ("Can not Save Dataset - Buoyant Stack\rThe dataset file " + c.saved +
+                   " cannot be written: " + c.why + ".\rAsk for write permission on the folder " +
+                   folder + ", or save it in another folder with Save Dataset As.")
+                      .toStdString());
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+        EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+        EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
     }
 }
 
