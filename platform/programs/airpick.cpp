@@ -2,7 +2,9 @@
 // taken in the current folder. It turns the STAR file into the wind file (StarToWind.h says how),
 // writing the wind file under a temporary name and putting it in place only when whole, and notes
 // in the log file what it did or why it could not. Exit code 0 when the wind file was written, 1
-// when not, 2 for a wrong command line.
+// when not, 2 for a wrong command line, 3 when the wind file was written but its log was not (why
+// goes to the standard error), so that the caller does not send the user to a log that is not
+// there.
 //
 // It lies in the Star folder of the program folder and writes none of that folder's own files
 // (rt::isProgramFile) but its log "Star/Log.Txt": a wind file named so is refused in the log
@@ -62,6 +64,7 @@ int main(int argc, char* argv[]) {
         log.commit();
     } catch (const RuntimeError& e) {
         std::fprintf(stderr, "airpick: the log %s\n", qPrintable(e.description()));
+        if (problem.isEmpty()) return 3;
     }
     return problem.isEmpty() ? 0 : 1;
 }

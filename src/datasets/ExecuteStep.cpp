@@ -2,6 +2,7 @@
 
 #include "datasets/DatasetNames.h"
 #include "datasets/RunResults.h"
+#include "datasets/SaveData.h"
 #include "frame/BusyGuard.h"
 #include "frame/Clock.h"
 #include "frame/Controller.h"
@@ -257,28 +258,19 @@ std::optional<Refusal> lockRefusal(std::optional<RunLock>& lock) {
     return Refusal{refused->why, refused->title, refused->mend(ExecuteAgain)};
 }
 
-// The dataset file cannot be written, and why: the run's stamp could not be put in place.
+// The dataset file cannot be written, and why: the run's stamp could not be put in place. What to
+// do is what a save of it would say.
 Refusal datasetNotWritable(const QString& file, const QString& why) {
     return Refusal{QStringLiteral("The dataset file ") + file +
                        QStringLiteral(" cannot be written: ") + why + QLatin1Char('.'),
-                   QStringLiteral("Dataset Not Writable"),
-                   QStringLiteral("Save it under another name with Save Dataset As.")};
+                   QStringLiteral("Dataset Not Writable"), notWritableMend(file)};
 }
 
-// The dataset file takes the run-date stamp, as its writer finds it, and the folder of the file
-// it replaces takes the writer's new file, in the words the writer would fail with; the user may
-// save it under another name.
+// The dataset file takes the run-date stamp, as its writer finds it, the folder of the file it
+// replaces taking the writer's new file.
 std::optional<Refusal> datasetRefusal() {
     const QString file = resolveCase(datasetFile());
-    QString why = ReplacingFile::refusal(file, ReplacingFile::Link::Followed);
-    if (why.isEmpty()) {
-        const QString folder =
-            QFileInfo(ReplacingFile::replacedFile(file, ReplacingFile::Link::Followed))
-                .absolutePath();
-        if (const QString no = whyNoNewFile(folder); !no.isEmpty())
-            why = QStringLiteral("the folder ") + folder + QStringLiteral(" takes no new file: ") +
-                  no;
-    }
+    const QString why = datasetWriteRefusal(file, ReplacingFile::Link::Followed);
     if (why.isEmpty()) return std::nullopt;
     return datasetNotWritable(file, why);
 }

@@ -118,12 +118,12 @@ struct WriteRefusal {
 // file there and written in place of a link.
 std::optional<WriteRefusal> writeRefusal(const QString& file) {
     const QString dataset = rt::resolveCase(file);
-    if (const QString why = rt::ReplacingFile::refusal(dataset, rt::ReplacingFile::Link::Followed);
+    if (const QString why = datasetWriteRefusal(dataset, rt::ReplacingFile::Link::Followed);
         !why.isEmpty())
         return WriteRefusal{"dataset file", dataset, why};
     if (!QFileInfo(dataset).isFile()) return std::nullopt;
     const QString backup = rt::resolveCase(backupPath(file));
-    if (const QString why = rt::ReplacingFile::refusal(backup, rt::ReplacingFile::Link::Replaced);
+    if (const QString why = datasetWriteRefusal(backup, rt::ReplacingFile::Link::Replaced);
         !why.isEmpty())
         return WriteRefusal{"backup", backup, why};
     return std::nullopt;
@@ -142,20 +142,12 @@ void sayCannotSave(const RuntimeError& failure, const QString& said, const QStri
                       MsgButtons::OKOnly, MsgIcon::Exclamation, title);
 }
 
-// A file the writers would refuse, with what the user can do: save it under another name, or,
-// where a mark (chattr) stands in the way, have it lifted, or for the folder's mark save it in
-// another folder.
+// A file the writers would refuse, with what the user can do.
 void sayNotWritable(const WriteRefusal& refusal) {
     const RuntimeError failure = writeFailure(refusal.file, refusal.why);
-    const QString mend =
-        rt::markRefusal(refusal.file).isEmpty()
-            ? QStringLiteral("Save it under another name with Save Dataset As.")
-            : liftTheMarkOr(refusal.file,
-                            QStringLiteral("save it under another name with Save Dataset As"),
-                            QStringLiteral("save it in another folder with Save Dataset As"));
     sayCannotSave(failure,
                   QStringLiteral("The ") + QLatin1String(refusal.what) + QLatin1Char(' ') +
-                      failure.description() + QStringLiteral(".\r") + mend,
+                      failure.description() + QStringLiteral(".\r") + notWritableMend(refusal.file),
                   QStringLiteral("Dataset Not Writable"));
 }
 
@@ -236,4 +228,35 @@ SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLo
     }
     outcome.saved = true;
     return outcome;
+}
+
+QString datasetWriteRefusal(const QString& path, rt::ReplacingFile::Link link) {
+    if (const QString why = rt::ReplacingFile::refusal(path, link); !why.isEmpty()) return why;
+    // The new text is written beside the file it replaces and renamed over it.
+    const QString replaced = rt::ReplacingFile::replacedFile(path, link);
+    if (const QString why = rt::mountedReadOnly(replaced); !why.isEmpty()) return why;
+    const QString folder = QFileInfo(replaced).absolutePath();
+    if (const QString why = rt::whyNoNewFile(folder); !why.isEmpty())
+        return QStringLiteral("the folder ") + folder + QStringLiteral(" takes no new file: ") +
+               why;
+    return {};
+}
+
+QString notWritableMend(const QString& file) {
+    if (!rt::markRefusal(file).isEmpty())
+        return liftTheMarkOr(file,
+                             QStringLiteral("save it under another name with Save Dataset As"),
+                             QStringLiteral("save it in another folder with Save Dataset As"));
+    // Another name, or another folder, on that file system would be refused too.
+    if (const std::optional<QString> mount = rt::readOnlyMount(file))
+        return QStringLiteral("Save it in a folder on another file system with Save Dataset As, "
+                              "or ask the system's administrator to mount ") +
+               (mount->isEmpty() ? QStringLiteral("its file system") : *mount) +
+               QStringLiteral(" for writing.");
+    // Save As makes its file in the same folder, as the file itself is written anew there.
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!rt::whyNoNewFile(folder).isEmpty())
+        return QStringLiteral("Ask for write permission on the folder ") + folder +
+               QStringLiteral(", or save it in another folder with Save Dataset As.");
+    return QStringLiteral("Save it under another name with Save Dataset As.");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datasets/DatasetChecks.h"
+#include "runtime/ReplacingFile.h"
 
 #include <QString>
 
@@ -25,11 +26,11 @@ struct SaveOutcome {
 // of blanks, for the open dataset (DatasetDir, DatasetPrefix):
 //  - nothing at all while other long work holds the busy guard (a save already in work);
 //  - the checks at save, which tidy `values` and report a refusal themselves;
-//  - a file or backup that the writer would refuse (one the user may not write, a folder, a link
-//    that leads nowhere, one a mark (chattr) on it or its folder keeps from being written) fails
-//    the save before anything is written: it is logged ("SaveData", "Globals") and named with why
-//    in a message ("Dataset Not Writable") that offers Save Dataset As, under another name or,
-//    for a marked folder, in another folder, and for a mark to have it lifted;
+//  - a file or backup that the writer would refuse (datasetWriteRefusal: one the user may not
+//    write, a folder, a link that leads nowhere, one a mark (chattr) on it or its folder keeps from
+//    being written, one on a file system mounted read-only or in a folder that takes no new file)
+//    fails the save before anything is written: it is logged ("SaveData", "Globals") and named
+//    with why in a message ("Dataset Not Writable") with what to do (notWritableMend);
 //  - the catalogue row of DatasetDir and DatasetPrefix is found next; without one the save
 //    fails before anything is written;
 //  - a temporary is made beside the file, and the text made whole, with the decay chains
@@ -50,3 +51,21 @@ struct SaveOutcome {
 // as failed. Other failures leave the function (RuntimeError) for the caller's handler.
 SaveOutcome SaveData(const QString& path, DatasetValues& values, DE& de, ChainLookup& lookup,
                      ChainProgress& progress);
+
+// Why the save's writer, or a run's stamp, would refuse the dataset file at `path`, followed
+// through its links, or its backup, replaced (`link`), before anything is written: what
+// rt::ReplacingFile::refusal names, or, where the file replaced may be written, its file system
+// mounted read-only ("its file system /mnt/data is mounted read-only") or its folder taking no
+// new file for the writer ("the folder /x takes no new file: Permission denied"). Empty when
+// nothing stands in the way.
+QString datasetWriteRefusal(const QString& path, rt::ReplacingFile::Link link);
+
+// What the user can do about the dataset file or its backup at `file`, which a save or a run's
+// stamp may not write: save it under another name with Save Dataset As; where a mark (chattr)
+// stands in the way, have it lifted, or save under another name for the file's own mark and in
+// another folder for its folder's, as the folder refuses every new name too; where its file
+// system is mounted read-only, save it in a folder on another file system, or have that one
+// mounted for writing; where its folder takes no new file for this user (its permissions), ask
+// for write permission on the folder, or save it in another folder. Save and Execute give it
+// alike.
+QString notWritableMend(const QString& file);

@@ -61,8 +61,8 @@ OneRun oneRun();
 
 // What the open dataset's result names hold that is no regular file (a fifo, a folder, a device,
 // a socket, or a link to one), which the preview cannot show: a line for each, "The result file
-// .../TORIX.SUM cannot be read: it is a fifo.", then what to do, "Remove it, then execute the
-// dataset again." Empty when there is none.
+// .../TORIX.SUM cannot be read: it is a named pipe (fifo).", then what to do, "Remove it, then
+// execute the dataset again." Empty when there is none.
 QStringList unreadable();
 
 // Why the last run stopped, as "Error.Fil" in the program folder says: its first lines joined and

@@ -221,7 +221,7 @@ RunLock::RunLock(const QString& dataset, const QString& prefix) {
             keepsNoLocks_ = true;
             return;
         } else if (!rt::heldByAnother(error) && error != EINTR) {
-            throw lockError(" cannot be locked", rt::whyNotLocked(file.fd.get(), error));
+            throw lockError(" cannot be locked", rt::whyNotLocked(file.fd.get(), error, path()));
         } else if (const std::optional<Holder> holder = readHolder(file.fd.get())) {
             holderDataset_ = holder->dataset;
             holderPrefix_ = holder->prefix;

@@ -83,8 +83,8 @@ QStringList runRecordPrefixes();
 std::optional<RunRecord> readRunRecord(const QString& prefix);
 
 // Why readRunRecord would refuse the dataset's record, told without opening it: "<path> cannot be
-// read: it is a fifo" (or "it links to <file>, which is a fifo"); empty when a regular file or
-// nothing lies at its name.
+// read: it is a named pipe (fifo)" (or "it links to <file>, which is a named pipe (fifo)"); empty
+// when a regular file or nothing lies at its name.
 QString runRecordRefusal(const QString& prefix);
 
 // Replaces the record in one step and hands it to the disk, folder entry included, before it

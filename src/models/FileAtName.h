@@ -10,8 +10,8 @@ namespace models {
 struct FileAtName {
     enum class Found { Wanted, Nothing, Other };
     Found found;
-    // For Other, why it is not what is wanted: "it is a fifo", "it links to /x, which does not
-    // exist", ..., or the system's reason where the name cannot be looked at.
+    // For Other, why it is not what is wanted: "it is a named pipe (fifo)", "it links to /x, which
+    // does not exist", ..., or the system's reason where the name cannot be looked at.
     QString why;
 
     bool isWanted() const { return found == Found::Wanted; }
@@ -25,7 +25,7 @@ FileAtName folderAtName(const QString& path);
 
 // The problem of the program folder's file at `path` that a program must read, as problems name
 // it (`named`: "The model input Input.Dat"): "<named> is missing from the program folder." or
-// "<named> cannot be read: it is a fifo."; empty when a file is there.
+// "<named> cannot be read: it is a named pipe (fifo)."; empty when a file is there.
 QString programFolderFileProblem(const QString& path, const QString& named);
 
 } // namespace models

@@ -18,7 +18,7 @@ namespace models {
 bool refuseEmptyTable(bool empty, const QString& what, const QString& file, QStringList& problems);
 
 // Adds the refusal of the table `name` in `folder` (with its trailing "/") to `problems` when
-// nothing is at its name or no file ("it is a fifo"); true when it did.
+// nothing is at its name or no file ("it is a named pipe (fifo)"); true when it did.
 bool refuseAbsentTable(const QString& folder, const char* name, const QString& what,
                        QStringList& problems);
 

@@ -36,7 +36,7 @@ QList<SiteCopy> siteCopiesOf(const InputDat& input);
 // Why the copy, found as `at`, cannot be read, naming the user's file and where the dataset names
 // it: "The wind file RURALWND.WND (TORIX.dat line 3) is missing: the program folder holds no copy
 // of it as INPUT.WND." or "... cannot be read from its copy INPUT.WND in the program folder: it is
-// a fifo."; empty when a file is there.
+// a named pipe (fifo)."; empty when a file is there.
 QString siteCopyProblem(const FileAtName& at, const InputDat& input, const SiteCopy& copy);
 
 // Prestep's prepared input, when it belongs to this run. A fifo, a folder, a device or a link to

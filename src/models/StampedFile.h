@@ -53,8 +53,8 @@ void writeStamped(const QString& path, const StampedKind& kind, const RunStamp& 
 // Reads the file with `body` when its checksum matches its content, it is of the kind and
 // version, carries `firstLine` and its input digests are those of the files in its folder; its
 // stamp, or nothing with the reason in `problems` when it is missing, no regular file ("it is a
-// fifo") or unreadable, does not match what its writer wrote, or is of another run, other input
-// or another version.
+// named pipe (fifo)") or unreadable, does not match what its writer wrote, or is of another run,
+// other input or another version.
 std::optional<RunStamp> readStamped(const QString& path, const StampedKind& kind,
                                     const QString& firstLine, QStringList& problems,
                                     const std::function<void(QDataStream&)>& body);

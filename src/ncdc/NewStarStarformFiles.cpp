@@ -34,11 +34,10 @@ bool nameAccepted(const QString& name, const QString& aborted) {
     return false;
 }
 
-// Writes the control file; a mark (chattr) that keeps it from being written is named before, a
-// failure told after, under the command's first line.
+const QString ControlFile = QStringLiteral("control file");
+
+// Writes the control file; a failure is told under the command's first line.
 bool written(const QString& path, const ControlSettings& settings, const QString& aborted) {
-    if (refusedAsMarked(rt::resolveCase(path), QStringLiteral("control file"), aborted))
-        return false;
     try {
         BusyGuard busy;
         writeControlFile(path, settings);
@@ -92,7 +91,8 @@ void NewStarStarform::SaveOpt_Click() {
         const QString aborted = QStringLiteral("Save Station Procedure Aborted.");
         if (name.isEmpty() || !nameAccepted(name, aborted)) return;
         const QString path = starnames::completed(name, Extension);
-        if (!mayOverwrite(path, QStringLiteral("Save File Format Procedure Aborted."))) return;
+        if (!mayOverwrite(path, QStringLiteral("Save File Format Procedure Aborted."), ControlFile))
+            return;
         written(path, settings(), aborted);
     });
 }
@@ -116,7 +116,10 @@ void NewStarStarform::RunButt_Click() {
             if (!nameAccepted(name, aborted)) return;
             const QString path = starnames::completed(name, Extension);
             NewStar.NwoFileName = path;
-            if (refusedAsProgramFile(path, aborted)) return;
+            // A mark (chattr) before the question, as no answer gets past it.
+            if (refusedAsProgramFile(path, aborted) ||
+                refusedAsMarked(rt::resolveCase(path), ControlFile, aborted))
+                return;
             // A file the user keeps goes to the run window as it is.
             if (overwriteAllowed(path) && !written(path, settings(), aborted)) return;
         }

@@ -178,10 +178,12 @@ bool EditPopMainFrm::eventFilter(QObject* watched, QEvent* event) {
 // ---- File ------------------------------------------------------------------------------------
 
 // The dialog's choice; a name without a period gets the default extension ".POP", except a file
-// to open that exists under the name as chosen.
+// to open that exists under the name as chosen. The dialog says what it asks for, as an untitled
+// one shows the program's name.
 QString EditPopMainFrm::chooseFile(bool save) const {
     const FileDialogRequest request{
-        QString(), PopFilesDir, QString(),
+        save ? QStringLiteral("Save Population File As") : QStringLiteral("Open Population File"),
+        PopFilesDir, QString(),
         QStringLiteral("Data Files (*.pop)|*.pop|Output Files (*.out)|*.out| All Files (*.*)|*.*"),
         1};
     const QString path = save ? prompter().saveFileName(request) : prompter().openFileName(request);

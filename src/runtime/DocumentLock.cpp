@@ -82,7 +82,7 @@ DocumentLock::DocumentLock(const QString& path) {
             // A file system that keeps no locks: the file stays open, to be found at its name.
             if (keepsNoLocks(error)) return;
             if (!heldByAnother(error)) {
-                refusal_ = whyNotLocked(fd_, error);
+                refusal_ = whyNotLocked(fd_, error, path);
                 ::close(std::exchange(fd_, -1));
                 return;
             }

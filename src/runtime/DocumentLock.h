@@ -31,8 +31,8 @@ public:
     // Why the file was not locked: what held it all the wait ("process 1234 (torixpc) has held it
     // for more than 10 seconds"), or why the file system would not lock it ("you may only read
     // it, and its file system locks a file against other writers only for a user who may write
-    // it"). Empty when it was locked, when no file was at the name and when the file system keeps
-    // no locks.
+    // it", "its file system /mnt/data is mounted read-only": whyNotLocked). Empty when it was
+    // locked, when no file was at the name and when the file system keeps no locks.
     const QString& refusal() const { return refusal_; }
 
     // Whether the refusal is that another program held the file all the wait.

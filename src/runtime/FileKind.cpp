@@ -13,7 +13,7 @@ namespace rt {
 QString fileKind(mode_t mode) {
     if (S_ISREG(mode)) return QStringLiteral("a regular file");
     if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(mode)) return QStringLiteral("a fifo");
+    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe (fifo)");
     if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
     if (S_ISSOCK(mode)) return QStringLiteral("a socket");
     if (S_ISLNK(mode)) return QStringLiteral("a symbolic link");

@@ -1,6 +1,7 @@
 #include "runtime/FileLocking.h"
 
 #include "runtime/RuntimeError.h"
+#include "runtime/WritePermission.h"
 
 #include <QFile>
 
@@ -44,11 +45,13 @@ bool keepsNoLocks(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-QString whyNotLocked(int fd, int error) {
-    if (error == EBADF && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
-        return QStringLiteral("you may only read it, and its file system locks a file against "
-                              "other writers only for a user who may write it");
-    return systemReason(error);
+QString whyNotLocked(int fd, int error, const QString& path) {
+    if (error != EBADF || (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY)
+        return systemReason(error);
+    // A file system mounted read-only lets no one write the file, whatever its permissions say.
+    if (const QString why = mountedReadOnly(path); !why.isEmpty()) return why;
+    return QStringLiteral("you may only read it, and its file system locks a file against "
+                          "other writers only for a user who may write it");
 }
 
 } // namespace rt

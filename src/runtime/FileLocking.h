@@ -24,10 +24,12 @@ bool heldByAnother(int error);
 // locks at all (ENOLCK, EOPNOTSUPP, ENOSYS: some network and FUSE file systems).
 bool keepsNoLocks(int error);
 
-// Why the file open at `fd` could not be locked, its lock having failed with the errno value
-// `error` while no other held it and the file system keeps locks: for a file open for reading
-// alone on a file system that locks only files open for writing (NFS fails such a lock with
-// EBADF), that this user may only read it, in plain words; else the system's reason.
-QString whyNotLocked(int fd, int error);
+// Why the file at `path`, open at `fd`, could not be locked, its lock having failed with the errno
+// value `error` while no other held it and the file system keeps locks. For a file open for
+// reading alone on a file system that locks only files open for writing (NFS fails such a lock
+// with EBADF), in plain words: that its file system is mounted read-only, naming it ("its file
+// system /mnt/data is mounted read-only"), or that this user may only read it; else the system's
+// reason.
+QString whyNotLocked(int fd, int error, const QString& path);
 
 } // namespace rt

@@ -10,8 +10,8 @@ namespace rt {
 // writer that may never come, and a device may never end. Such a name is refused at once, named
 // for what it is, and never waited on, also when a fifo takes the name between a check and the
 // open. Links are followed to the file they name, and a link to no regular file is named with
-// the file it leads to ("it links to /tmp/x, which is a fifo"); Qt resources (":/...") are read as
-// QFile reads them.
+// the file it leads to ("it links to /tmp/x, which is a named pipe (fifo)"); Qt resources (":/...")
+// are read as QFile reads them.
 class ReadingFile : public QFile {
 public:
     explicit ReadingFile(const QString& path) : QFile(path), path_(path) {}
@@ -20,7 +20,7 @@ public:
     QString fileName() const override { return path_; }
 
     // Opens the file for reading; false, with errorString() saying why, when it is missing,
-    // cannot be read or is no regular file ("it is a fifo").
+    // cannot be read or is no regular file ("it is a named pipe (fifo)").
     bool open(OpenMode mode = ReadOnly) override;
 
     // Why open() would refuse `path` for what lies at its name, told without opening it, in the

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -45,6 +47,25 @@ QString markAt(const QString& path, bool followed) {
 
 QString markOf(const QString& path) {
     return markAt(path, false);
+}
+
+std::optional<QString> readOnlyMount(const QString& path) {
+    const QFileInfo entry(path);
+    const QString at = entry.exists() ? path : entry.absolutePath();
+    struct statvfs fileSystem {};
+    if (::statvfs(QFile::encodeName(at).constData(), &fileSystem) != 0 ||
+        !(fileSystem.f_flag & ST_RDONLY))
+        return std::nullopt;
+    const QStorageInfo mounted(at);
+    return mounted.isValid() ? mounted.rootPath() : QString();
+}
+
+QString mountedReadOnly(const QString& path) {
+    const std::optional<QString> mount = readOnlyMount(path);
+    if (!mount) return {};
+    return QStringLiteral("its file system ") +
+           (mount->isEmpty() ? QString() : *mount + QLatin1Char(' ')) +
+           QStringLiteral("is mounted read-only");
 }
 
 QString markRefusal(const QString& path, const QString& subject) {

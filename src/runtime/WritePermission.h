@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace rt {
@@ -25,11 +27,21 @@ bool anyoneMayWrite(const struct stat& status);
 bool userMayUnlink(const struct stat& entry, const struct stat& folder);
 
 // Why no writer can put a new file in the folder: what lies at its name instead of a folder
-// ("it is a regular file", "it links to <file>, which is a fifo"), its mark ("it is marked
-// append-only": a new file may be made there, but none renamed into place), or the system's
+// ("it is a regular file", "it links to <file>, which is a named pipe (fifo)"), its mark ("it is
+// marked append-only": a new file may be made there, but none renamed into place), or the system's
 // reason (its permissions, a read-only file system); empty when one can. Asked without creating
 // anything.
 QString whyNoNewFile(const QString& folder);
+
+// Where the file system that holds `path` (what lies there, followed through links, or where
+// nothing does, its folder) is mounted, when it is mounted read-only ("/mnt/data"; empty where the
+// mount cannot be told); none when it is mounted for writing or cannot be reached. No one writes
+// there, whatever the permissions say, nor under another name in the same file system.
+std::optional<QString> readOnlyMount(const QString& path);
+
+// Why no one writes at `path` when its file system is mounted read-only (readOnlyMount), as
+// refusals name it: "its file system /mnt/data is mounted read-only". Empty when it is not.
+QString mountedReadOnly(const QString& path);
 
 // The mark (chattr) that keeps everyone, root included, from changing or removing the entry at
 // the name, not followed through a link: "immutable", "append-only", or the empty text.

@@ -5,6 +5,7 @@
 #include "frame/MH_Replacements.h"
 #include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
+#include "runtime/FileKind.h"
 #include "runtime/PathCase.h"
 #include "runtime/Text.h"
 #include "star/StarRefusals.h"
@@ -16,6 +17,18 @@ namespace {
 
 const QString Aborted = QStringLiteral("Create Wnd File Procedure Aborted.");
 const QString LogName = QStringLiteral("Log.Txt");
+// The converter's exit code when it wrote the wind file but not its log.
+constexpr int LogNotWritten = 3;
+
+// "The converter's log <log> was not written.", with what lies at its name where something
+// other than a file does ("it is a folder").
+QString logNotWritten(const QString& log) {
+    QString said =
+        QStringLiteral("The converter's log ") + log + QStringLiteral(" was not written");
+    if (const QString what = rt::whatLiesAt(log); !what.isEmpty() && !QFileInfo(log).isFile())
+        said += QStringLiteral(": ") + what;
+    return said + QLatin1Char('.');
+}
 
 // The name chosen in the file dialog, trimmed; empty after a cancel.
 QString choose(const QString& title, const QString& pattern, bool mustExist) {
@@ -66,13 +79,22 @@ void CreateWindFile() {
     const ExecResult run =
         ExecCmd(StarDir + QStringLiteral("/airpick"), {starPath, windPath, LogName}, StarDir);
     const QString written = rt::resolveCase(windPath);
-    if (run.ending == ExecResult::Ending::Exited && run.exitCode == 0 &&
-        QFileInfo(written).isFile())
-        prompter().msgBox(QStringLiteral("Wind File Created:") + QChar(13) + written,
-                          MsgButtons::OKOnly, MsgIcon::Information, QStringLiteral("Information"));
-    else
+    if (run.ending == ExecResult::Ending::Exited &&
+        (run.exitCode == 0 || run.exitCode == LogNotWritten) && QFileInfo(written).isFile()) {
+        // A wind file made without its log is told with a warning that names the log.
+        const bool logged = run.exitCode == 0;
+        prompter().msgBox(
+            QStringLiteral("Wind File Created:") + QChar(13) + written +
+                (logged ? QString() : QChar(13) + logNotWritten(rt::resolveCase(log))),
+            MsgButtons::OKOnly, logged ? MsgIcon::Information : MsgIcon::Exclamation,
+            QStringLiteral("Information"));
+    } else {
+        // The log of the run before is gone: no file at its name is one this run did not write.
+        const QString logged = rt::resolveCase(log);
         refuse({Aborted,
                 QStringLiteral("Wind File ") + QFileInfo(windPath).fileName() +
                     QStringLiteral(" Not Created"),
-                QStringLiteral("See Log.Txt in ") + StarDir});
+                QFileInfo(logged).isFile() ? QStringLiteral("See Log.Txt in ") + StarDir
+                                           : logNotWritten(logged)});
+    }
 }

@@ -8,6 +8,7 @@
 // files (isProgramFile: INPUT.WND, Input.Dat, ...) is refused (title "Reserved Name"); so is a
 // log or wind file that a mark (chattr) on it or its folder keeps from being written, named with
 // what to do, before the log is removed. When the converter ended with 0 and the wind file is
-// there it says where the wind file went; otherwise that it was not created and that Log.Txt in
-// StarDir tells why.
+// there it says where the wind file went, and beside it that the log was not written where the
+// converter says so (exit code 3); otherwise that it was not created and that Log.Txt in StarDir
+// tells why, or, where the converter wrote no log there either, that the log was not written.
 void CreateWindFile();

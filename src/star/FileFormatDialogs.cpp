@@ -45,7 +45,7 @@ void SaveFileFormat(const CalcInfoValues& values, const NewStarGlobal& state) {
 
         const QString path = starnames::completed(name, extension);
         if (!starnames::hasPeriod(path)) return; // another method word names no extension
-        if (!mayOverwrite(path, SaveAborted)) return;
+        if (!mayOverwrite(path, SaveAborted, QStringLiteral("file-format file"))) return;
         try {
             writeFileFormat(path, values, state);
         } catch (const RuntimeError&) {

@@ -7,7 +7,7 @@ struct NewStarGlobal;
 // the prompter.
 
 // Asks for a name and writes the window's description of its hourly file; one of the program
-// folder's own files is refused (mayOverwrite).
+// folder's own files, or a file a mark keeps from being written, is refused (mayOverwrite).
 void SaveFileFormat(const CalcInfoValues& values, const NewStarGlobal& state);
 
 // Asks for a file-format file and loads it into the values, MetMethod and ReadMode. True when it

@@ -243,7 +243,7 @@ void NewStarSpreadForm::SaveButt_Click() {
                                NameCheck::Illegal});
         if (!problem.isEmpty()) return refuse({aborted, problem});
         const QString path = starnames::completed(name, QStringLiteral(".csv"));
-        if (!mayOverwrite(path, aborted)) return;
+        if (!mayOverwrite(path, aborted, QStringLiteral("spreadsheet file"))) return;
         try {
             rt::LineWriter out(path, rt::LineWriter::Output, rt::ReplacingFile::Link::Followed);
             for (const QString& line : spreadCsvLines(speedCaptions(), rows_))

@@ -10,15 +10,16 @@ template <class T> using Array = std::array<std::array<std::array<T, 7>, 17>, 7>
 
 const QString Totals = QStringLiteral("Totals");
 
-// Builds the rows of an array, every value and total formatted with `cell`. Sums are made in the
-// array's own type.
-template <class T> QList<SpreadRow> rowsOf(const Array<T>& v, const QString& cell) {
+// Builds the rows of an array; `cell` formats the values and every total, `allCell` the speed
+// cells of the "ALL" direction rows. Sums are made in the array's own type.
+template <class T>
+QList<SpreadRow> rowsOf(const Array<T>& v, const QString& cell, const QString& allCell) {
     const auto row = [&](const QString& stabClass, const QString& dir,
-                         const std::array<T, 6>& speeds) {
+                         const std::array<T, 6>& speeds, const QString& speedFormat) {
         SpreadRow r{stabClass, dir, {}, {}};
         T total{};
         for (size_t c = 0; c < 6; ++c) {
-            r.speeds[c] = rt::Format(double(speeds[c]), cell);
+            r.speeds[c] = rt::Format(double(speeds[c]), speedFormat);
             total += speeds[c];
         }
         r.total = rt::Format(double(total), cell);
@@ -36,9 +37,9 @@ template <class T> QList<SpreadRow> rowsOf(const Array<T>& v, const QString& cel
                     speeds[c] += v[c + 1][size_t(d)][size_t(s)];
                 classTotals[c] += speeds[c];
             }
-            rows << row(spreadClassName(k), Compass(d), speeds);
+            rows << row(spreadClassName(k), Compass(d), speeds, all ? allCell : cell);
         }
-        rows << row(spreadClassName(k), Totals, classTotals);
+        rows << row(spreadClassName(k), Totals, classTotals, cell);
     }
     return rows;
 }
@@ -53,11 +54,11 @@ QString csvField(const QString& text) {
 } // namespace
 
 QList<SpreadRow> countRows(const StarCountArray& counts) {
-    return rowsOf(counts, QStringLiteral("0.00"));
+    return rowsOf(counts, QStringLiteral("0.00"), QStringLiteral(".00"));
 }
 
 QList<SpreadRow> frequencyRows(const StarFreqArray& freq) {
-    return rowsOf(freq, QStringLiteral("0.00000"));
+    return rowsOf(freq, QStringLiteral("0.00000"), QStringLiteral("0.00000"));
 }
 
 QString spreadClassName(int stabClass) {

@@ -25,8 +25,8 @@ struct SpreadRow {
 // Both builders give the rows in the table's order: A to F, then "ALL", each the 16 sectors from N
 // clockwise and "Totals".
 
-// The rows of the counts view: hour counts, every cell as "0.00" (an empty "ALL" cell reads 0.00 as
-// in the class it sums, not ".00"). Sums are whole numbers.
+// The rows of the counts view: hour counts as "0.00", but the speed cells of the 16 "ALL"
+// direction rows as ".00" (a zero shows ".00"). Sums are whole numbers.
 QList<SpreadRow> countRows(const StarCountArray& counts);
 
 // The rows of the frequency view: every value, sums unrounded, as "0.00000".

@@ -4,6 +4,7 @@
 #include "frame/Global.h"
 #include "frame/MH_Replacements.h"
 #include "frame/Prompter.h"
+#include "runtime/PathCase.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "star/StarRefusals.h"
@@ -55,6 +56,13 @@ void SaveStarData(const NewStarGlobal& state) {
         const QString path = starnames::completed(name, QStringLiteral(".str"));
         // The name is asked again, as after No to overwriting.
         if (refusedAsProgramFile(path, QStringLiteral("Star Data will not be saved"))) continue;
+        // Before the question, as no answer gets past a mark.
+        if (const QStringList marked =
+                markedFileLines(rt::resolveCase(path), QStringLiteral("STAR file"));
+            !marked.isEmpty()) {
+            if (giveUp(marked.join(CR), ErrorTitle)) return;
+            continue;
+        }
         if (MhFileExists(path)) {
             prompter().beep();
             if (prompter().msgBox(

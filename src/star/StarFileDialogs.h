@@ -8,7 +8,8 @@ struct NewStarGlobal;
 
 // Asks for the name of the STAR file and writes StarFreq to it, until a file is written or the
 // user gives up (Yes to "Continue?"); a name of one of the program folder's own files is refused
-// (title "Reserved Name") and asked again.
+// (title "Reserved Name") and asked again, and so is a file that a mark (chattr) on it or its
+// folder keeps from being written, named with what to do before the overwrite question.
 void SaveStarData(const NewStarGlobal& state);
 
 // View Distribution: asks for a STAR file and reads it into StarFreq (and its path into

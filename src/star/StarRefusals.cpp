@@ -4,6 +4,7 @@
 #include "frame/MH_Replacements.h"
 #include "frame/MarkRefusal.h"
 #include "frame/Prompter.h"
+#include "runtime/PathCase.h"
 #include "runtime/Text.h"
 #include "star/core/StarNames.h"
 
@@ -41,8 +42,9 @@ bool overwriteAllowed(const QString& path) {
                              MsgIcon::Question, QStringLiteral("File Exists")) == MsgResult::Yes;
 }
 
-bool mayOverwrite(const QString& path, const QString& operation) {
+bool mayOverwrite(const QString& path, const QString& operation, const QString& what) {
     if (refusedAsProgramFile(path, operation)) return false;
+    if (!what.isEmpty() && refusedAsMarked(rt::resolveCase(path), what, operation)) return false;
     if (overwriteAllowed(path)) return true;
     refuse({operation}, QStringLiteral("Information"));
     return false;
@@ -54,11 +56,16 @@ bool refusedAsProgramFile(const QString& path, const QString& operation) {
     return true;
 }
 
-bool refusedAsMarked(const QString& path, const QString& what, const QString& operation) {
+QStringList markedFileLines(const QString& path, const QString& what) {
     const QString marked = markedFileRefusal(what, path);
+    if (marked.isEmpty()) return {};
+    return {marked, liftTheMarkOr(path, QStringLiteral("choose another file name"),
+                                  QStringLiteral("choose another folder"))};
+}
+
+bool refusedAsMarked(const QString& path, const QString& what, const QString& operation) {
+    const QStringList marked = markedFileLines(path, what);
     if (marked.isEmpty()) return false;
-    refuse({operation, marked,
-            liftTheMarkOr(path, QStringLiteral("choose another file name"),
-                          QStringLiteral("choose another folder"))});
+    refuse(QStringList{operation} + marked);
     return true;
 }

@@ -27,15 +27,22 @@ void refuse(const QStringList& lines, const QString& title = QStringLiteral("Err
 bool overwriteAllowed(const QString& path);
 
 // Whether a save may write `path`: not when it names one of the program folder's own files
-// (isProgramFile), which is refused under `operation` (title "Reserved Name"); then
-// overwriteAllowed, and on No the refusal `operation` (title "Information").
-bool mayOverwrite(const QString& path, const QString& operation);
+// (isProgramFile), which is refused under `operation` (title "Reserved Name"); given `what` the
+// file is ("spreadsheet file"), not when a mark (chattr) keeps it from being written
+// (refusedAsMarked), found before anything is asked; then overwriteAllowed, and on No the refusal
+// `operation` (title "Information").
+bool mayOverwrite(const QString& path, const QString& operation, const QString& what = {});
 
 // True when `path` names one of the program folder's own files, after saying so under
 // `operation` (title "Reserved Name", the path in full).
 bool refusedAsProgramFile(const QString& path, const QString& operation);
 
-// True when a mark (chattr) keeps the file the user named at `path`, a `what` ("wind file"), from
-// being written there, after saying so under `operation` with what to do: lift the mark, or
-// choose another file name (the file's own mark) or folder (its folder's).
+// The lines that name a mark (chattr) that keeps the file the user named at `path`, a `what`
+// ("wind file"), from being written there, with what to do: "The wind file <path> cannot be
+// written: it is marked immutable.", "Ask the system's administrator to lift the mark, or choose
+// another file name." (another folder for its folder's mark); none when no mark does.
+QStringList markedFileLines(const QString& path, const QString& what);
+
+// True when a mark keeps the file at `path` from being written (markedFileLines), after saying so
+// under `operation`.
 bool refusedAsMarked(const QString& path, const QString& what, const QString& operation);

@@ -25,6 +25,7 @@
 #include "support/LockProbingPrompter.h"
 #include "support/MainFormFixture.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ReadOnlyMount.h"
 #include "support/scriptedprogram/InPlaceOf.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -926,9 +928,17 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         const QString said = "Can not Execute Dataset - Sample\rThe dataset file " + file +
                              " cannot be written: " + c.why;
         EXPECT_TRUE(messages[0].text.startsWith(said)) << messages[0].text.toStdString();
-        EXPECT_TRUE(messages[0].text.endsWith(
-            (frozen && ::geteuid() != 0 ? "." : c.why + ".") +
-            QString("\rSave it under another name with Save Dataset As.")))
+        // A folder that takes no new file, root's marked and a user's by its permissions, refuses
+        // another name there too.
+        const QString mend = !frozen ? "Save it under another name with Save Dataset As."
+                             : ::geteuid() == 0
+                                 ? "Ask the system's administrator to lift the mark, or save it in "
+                                   "another folder with Save Dataset As."
+                                 : "Ask for write permission on the folder " +
+                                       QDir::cleanPath(DatasetsDir) +
+                                       ", or save it in another folder with Save Dataset As.";
+        EXPECT_TRUE(messages[0].text.endsWith((frozen && ::geteuid() != 0 ? "." : c.why + ".") +
+                                              "\r" + mend))
             << messages[0].text.toStdString();
         EXPECT_EQ(messages[0].title, "Dataset Not Writable");
         EXPECT_EQ(bytesOf(file), dataset);
@@ -938,6 +948,137 @@ TEST_F(ExecuteStepTest, ADatasetFileTheUserMayNotWriteIsNamedAndNothingRuns) {
         EXPECT_EQ(bytesOf(ProgDir + "Error.Fil"), "earlier");
         EXPECT_EQ(filesOf(OutputDir), (std::map<QString, QByteArray>{{"TORIX.SYN", "earlier"}}));
         frozen.reset();
+        QFile::remove(file);
+    }
+}
+
+// A mark on the dataset file or on its folder is named with what a save of it says: lift the mark,
+// or save it under another name for the file's own, in another folder for the folder's, where
+// Save As would meet the folder's mark again; nothing is copied, stamped or deleted.
+TEST_F(ExecuteStepTest, AMarkedDatasetFileOrFolderIsNamedWithWhatTheSaveSays) {
+    const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    const QString folder = QDir::cleanPath(DatasetsDir);
+    const QString otherName = "under another name", otherFolder = "in another folder";
+    const struct {
+        const char* what;
+        QString marked;
+        FileMark::Kind kind;
+        QString why;
+        const QString& place;
+    } cases[] = {
+        {"the file immutable", file, FileMark::Immutable, "it is marked immutable", otherName},
+        {"the file append-only", file, FileMark::AppendOnly, "it is marked append-only", otherName},
+        {"the folder append-only", DatasetsDir, FileMark::AppendOnly,
+         "its folder " + folder + " is marked append-only", otherFolder},
+        {"the folder immutable", DatasetsDir, FileMark::Immutable,
+         "its folder " + folder + " is marked immutable", otherFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        writeFile(ProgDir + "Error.Fil", "earlier");
+        const auto before = runState();
+        prompter.requests.clear();
+        {
+            const FileMark mark(c.marked, c.kind);
+            if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark here";
+            EXPECT_FALSE(ExecProgs(true));
+        }
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
+                                        " cannot be written: " + c.why +
+                                        ".\rAsk the system's administrator to lift the mark, or "
+                                        "save it " +
+                                        c.place + " with Save Dataset As.");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(runState(), before);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        QFile::remove(file);
+    }
+}
+
+// A dataset on a file system mounted read-only, the Datasets folder or the file alone, is named
+// for its file system, with what will do: a folder on another file system, or the file system
+// mounted for writing, as another name there is refused too.
+TEST_F(ExecuteStepTest, ADatasetOnAReadOnlyMountIsNamedWithAMendThatWorks) {
+    const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    const QString folder = QDir::cleanPath(DatasetsDir);
+    const struct {
+        const char* what;
+        QString mounted;
+    } cases[] = {{"the Datasets folder", folder}, {"the dataset file alone", file}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        const QByteArray dataset = bytesOf(file);
+        writeFile(ProgDir + "Error.Fil", "earlier");
+        const auto before = runState();
+        prompter.requests.clear();
+        {
+            const ReadOnlyMount readOnly(c.mounted);
+            if (!readOnly.isActive()) GTEST_SKIP() << "no read-only mount can be made here";
+            EXPECT_FALSE(ExecProgs(true));
+        }
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
+                                        " cannot be written: its file system " + c.mounted +
+                                        " is mounted read-only.\rSave it in a folder on another "
+                                        "file system with Save "
+                                        "Dataset As, or ask the system's administrator to mount " +
+                                        c.mounted + " for writing.");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), dataset);
+        EXPECT_EQ(runState(), before);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        QFile::remove(file);
+    }
+}
+
+// A Datasets folder that its permissions keep from this user (here the other user, as root is not
+// kept out by them) takes no new file, nor the file written anew in its place: another name
+// there is refused too. The folder's refusal, and a read-only file's in it, are named with a
+// mend that works: write permission on the folder, or another folder.
+TEST_F(ExecuteStepTest, ADatasetFolderTheUserMayNotWriteIsNamedWithAMendThatWorks) {
+    const QString file = DatasetsDir + "torix.dat"; // datasetFile() as it lies on the disk
+    const QString folder = QDir::cleanPath(DatasetsDir);
+    const struct {
+        const char* what;
+        mode_t mode; // of the dataset file
+        QString why;
+    } cases[] = {
+        {"a file the user may write", 0666,
+         "the folder " + folder +
+             " takes no new file: " + QString::fromLocal8Bit(std::strerror(EACCES))},
+        {"a read-only file", 0444, "it is read-only"},
+    };
+    for (const QString& shared : {tempDir.path(), ProgDir, OutputDir})
+        AnotherUser::share(shared);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        ::chmod(QFile::encodeName(file).constData(), c.mode);
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+        const QByteArray dataset = bytesOf(file);
+        prompter.requests.clear();
+        {
+            const AnotherUser other;
+            if (!other.isActive()) GTEST_SKIP() << "root cannot act as another user here";
+            EXPECT_FALSE(ExecProgs(true));
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.toStdString(),
+                  ("Can not Execute Dataset - Sample\rThe dataset file " + file +
+                   " cannot be written: " + c.why + ".\rAsk for write permission on the folder " +
+                   folder + ", or save it in another folder with Save Dataset As.")
+                      .toStdString());
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), dataset);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
         QFile::remove(file);
     }
 }
@@ -1027,16 +1168,17 @@ TEST_F(ExecuteStepTest, AFileTheRunWouldBeRefusedIsNamedBeforeAnythingChanges) {
         {"wind input", ProgDir + "INPUT.WND", Plant::ReadOnly, "it is read-only", file, remove},
         {"model input", ProgDir + "Input.Dat", Plant::ReadOnly, "it is read-only", file, remove},
         {"model input", ProgDir + "Input.Dat", Plant::Folder, "it is a folder", file, removeIt},
-        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a fifo", file, removeIt},
+        {"model input", ProgDir + "Input.Dat", Plant::Fifo, "it is a named pipe (fifo)", file,
+         removeIt},
         {"error file", ProgDir + "Error.Fil", Plant::ReadOnly, "it is read-only", file, remove},
         {"run record", record, Plant::ReadOnly, "it is read-only", file, remove},
-        {"run record", record, Plant::Fifo, "it is a fifo", file, removeIt},
+        {"run record", record, Plant::Fifo, "it is a named pipe (fifo)", file, removeIt},
         {"result file", OutputDir + "TORIX.SUM", Plant::ReadOnly, "it is read-only", file, remove},
         {"result file", OutputDir + "TORIX.CHI", Plant::Folder, "it is a folder", file, removeIt},
         {"prepared input", ProgDir + "Prepared.bin", Plant::Folder, "it is a folder", file,
          removeIt},
-        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a fifo", file,
-         removeIt},
+        {"dispersion tables", ProgDir + "Dispersion.bin", Plant::Fifo, "it is a named pipe (fifo)",
+         file, removeIt},
     };
     const struct {
         const char* what;
@@ -1103,14 +1245,15 @@ TEST_F(ExecuteStepTest, EveryNonFileAtTheRunsNamesIsNamedAtOnce) {
     const QString record = OutputDir + ".TORIX.run";
     replace(record, [&] { return QFile::link(fifo, record); });
     said << "The run record " + record + " cannot be read: it links to " + fifo +
-                ", which is a fifo.";
+                ", which is a named pipe (fifo).";
     for (int i = 0; i < ResultFiles::Count; ++i) {
         const QString result = ResultFiles::path(i);
         replace(result, [&] { return fifoAt(result); });
-        said << "The result file " + result + " cannot be written: it is a fifo.";
+        said << "The result file " + result + " cannot be written: it is a named pipe (fifo).";
     }
     replace(ProgDir + "Prepared.bin", [&] { return fifoAt(ProgDir + "Prepared.bin"); });
-    said << "The prepared input " + ProgDir + "Prepared.bin cannot be written: it is a fifo.";
+    said << "The prepared input " + ProgDir +
+                "Prepared.bin cannot be written: it is a named pipe (fifo).";
     const auto before = runState();
     for (const auto& execute : std::vector<std::function<bool()>>{
              [] { return ExecProgs(true); }, [] { return ExecuteChosenDataset(); }}) {
@@ -1153,7 +1296,8 @@ TEST_F(ExecuteStepTest, WhatIsNoFolderAtTheOutputFoldersNameIsNamedAndNothingRun
     } cases[] = {
         {"a file", plainFile(0644), "it is a regular file"},
         {"a file that may be written and run", plainFile(0755), "it is a regular file"},
-        {"a fifo", [&] { return ::mkfifo(name.constData(), 0666) == 0; }, "it is a fifo"},
+        {"a fifo", [&] { return ::mkfifo(name.constData(), 0666) == 0; },
+         "it is a named pipe (fifo)"},
         {"a link to a device", [&] { return QFile::link("/dev/null", output); },
          "it links to /dev/null, which is a device"},
         {"a link to a file", [&] { return QFile::link(file, output); },
@@ -1220,9 +1364,9 @@ struct NoFile {
     Kind kind;
     bool linked;
 
-    // "a fifo", as refusals name it.
+    // "a named pipe (fifo)", as refusals name it.
     QString named() const {
-        const char* const names[] = {"a fifo", "a folder", "a socket", "a device"};
+        const char* const names[] = {"a named pipe (fifo)", "a folder", "a socket", "a device"};
         return names[int(kind)];
     }
 

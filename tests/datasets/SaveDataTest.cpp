@@ -12,14 +12,18 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Text.h"
 #include "runtime/TextFile.h"
+#include "support/AnotherUser.h"
 #include "support/FileBytes.h"
 #include "support/FileMark.h"
 #include "support/LockSeam.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/ReadOnlyMount.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <chrono>
@@ -393,16 +397,104 @@ TEST_F(SaveDataTest, OnlyAFileSystemThatKeepsNoLocksLetsTheSaveGoOnUnlocked) {
     }
 }
 
+// A dataset on a file system mounted read-only, the Datasets folder or the file alone, fails the
+// save before anything is written, named for its file system, with what will do there: a folder
+// on another file system, or the file system mounted for writing. A dataset file that is a link
+// to a file elsewhere is written there, but its backup beside the link.
+TEST_F(SaveDataTest, OnAReadOnlyMountTheSaveSaysWhatWillDo) {
+    QTemporaryDir elsewhere;
+    const QString folder = DatasetsDir.chopped(1), linked = elsewhere.filePath("BUOY2.dat");
+    const struct {
+        const char* what;
+        const QString& mounted;
+        const char* refused;
+        const QString& named;
+        bool link;
+    } cases[] = {
+        {"the Datasets folder", folder, "dataset file", file, false},
+        {"the dataset file alone", file, "dataset file", file, false},
+        {"the Datasets folder, the file a link elsewhere", folder, "backup", backup, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.link) {
+            ASSERT_TRUE(QFile::rename(file, linked));
+            ASSERT_TRUE(QFile::link(linked, file));
+        }
+        prompter.requests.clear();
+        {
+            const ReadOnlyMount readOnly(c.mounted);
+            if (!readOnly.isActive()) GTEST_SKIP() << "no read-only mount can be made here";
+            EXPECT_FALSE(save().written);
+        }
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text,
+                  "Can not Save Dataset - Buoyant Stack\rThe " + QString(c.refused) + " " +
+                      c.named + " cannot be written: its file system " + c.mounted +
+                      " is mounted read-only.\rSave it in a folder on another file system with "
+                      "Save Dataset As, or ask the system's administrator to mount " +
+                      c.mounted + " for writing.");
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+        EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+        EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
+        EXPECT_EQ(QFileInfo(file).isSymLink(), c.link);
+    }
+}
+
+// A Datasets folder that its permissions keep from this user (here the other user, as root is not
+// kept out by them) takes no new file: the save of a dataset there, a read-only file or a new one
+// alike, fails before anything is written, named with a mend that works, as another name there is
+// refused too: write permission on the folder, or another folder.
+TEST_F(SaveDataTest, AFolderTheUserMayNotWriteIsNamedWithAMendThatWorks) {
+    const QString folder = DatasetsDir.chopped(1), added = DatasetsDir + "NEW.dat";
+    const QString noNewFile = "the folder " + folder + " takes no new file: " +
+                              QString::fromLocal8Bit(std::strerror(EACCES));
+    const struct {
+        const char* what;
+        const QString& saved;
+        mode_t mode; // of the dataset file
+        QString why;
+    } cases[] = {
+        {"a file the user may write", file, 0666, noNewFile},
+        {"a read-only file", file, 0444, "it is read-only"},
+        {"a new dataset", added, 0666, noNewFile},
+    };
+    for (const QString& shared : {tempDir.path(), ProgDir})
+        AnotherUser::share(shared);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        values = savable();
+        ::chmod(QFile::encodeName(file).constData(), c.mode);
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+        prompter.requests.clear();
+        {
+            const AnotherUser other;
+            if (!other.isActive()) GTEST_SKIP() << "root cannot act as another user here";
+            EXPECT_FALSE(save(c.saved).written);
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.toStdString(),
+                  ("Can not Save Dataset - Buoyant Stack\rThe dataset file " + c.saved +
+                   " cannot be written: " + c.why + ".\rAsk for write permission on the folder " +
+                   folder + ", or save it in another folder with Save Dataset As.")
+                      .toStdString());
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), "earlier file\r\n");
+        EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
+        EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));
+    }
+}
+
+// A user is stopped by the folder's permissions, root by its immutable mark, both found before
+// anything is written.
 TEST_F(SaveDataTest, AReadOnlyFolderLeavesFileAndBackupAsTheyWere) {
     ReadOnlyFolder locked(DatasetsDir);
     if (!locked.isActive()) GTEST_SKIP() << "the folder cannot be made read-only here";
-    // A user is stopped by the folder's permissions as the file is written; root by its
-    // immutable mark, which the writer refuses before anything is written.
-    if (::geteuid() == 0) {
-        EXPECT_FALSE(save().written);
-    } else {
-        EXPECT_THROW(save(), RuntimeError);
-    }
+    EXPECT_FALSE(save().written);
     EXPECT_EQ(bytesOf(file), "earlier file\r\n");
     EXPECT_EQ(bytesOf(backup), "earlier backup\r\n");
     EXPECT_EQ(folderEntries(), QStringList({"BUOY2.Bak", "BUOY2.dat"}));

@@ -48,7 +48,7 @@ TEST(FifoTest, TheFileReadersRefuseWhatIsNoRegularFileNamingIt) {
     const struct {
         QString path;
         const char* kind;
-    } names[] = {{fifo, "a fifo"}, {folder, "a folder"}, {"/dev/null", "a device"}};
+    } names[] = {{fifo, "a named pipe (fifo)"}, {folder, "a folder"}, {"/dev/null", "a device"}};
     const struct {
         const char* reader;
         std::function<void(const QString&)> read;
@@ -98,7 +98,7 @@ TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     put(OutputDir + "TORIX.GEN", "earlier\r\n");
     const QByteArray dataset = bytesOf(DatasetsDir + "torix.dat");
     const WatchedFifo watched(record());
-    const QString refusal = record() + " cannot be read: it is a fifo";
+    const QString refusal = record() + " cannot be read: it is a named pipe (fifo)";
 
     const std::optional<RuntimeError> failure = failureOf([] { readRunRecord("TORIX"); });
     ASSERT_TRUE(failure);
@@ -108,7 +108,8 @@ TEST_F(FifoRunTest, AFifoAtTheRunRecordIsNamedByExecuteAndThePreview) {
     ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 1u);
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
               "Can not Execute Dataset - Sample Facility\rThe run record " + record() +
-                  " cannot be written: it is a fifo.\rRemove it, then execute the dataset again.");
+                  " cannot be written: it is a named pipe (fifo).\rRemove it, then execute the "
+                  "dataset again.");
     EXPECT_FALSE(LoadPreview(form()));
     ASSERT_EQ(prompter.of(ScriptedPrompter::Kind::Message).size(), 2u);
     EXPECT_EQ(prompter.of(ScriptedPrompter::Kind::Message).back().text,
@@ -141,9 +142,10 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->PreviewTab->isTabVisible(0));
     EXPECT_TRUE(preview->PreviewTab->isTabVisible(1));
-    EXPECT_EQ(preview->runNote->text(), "The result file " + synopsis +
-                                            " cannot be read: it is a fifo. Remove it, then "
-                                            "execute the dataset again.");
+    EXPECT_EQ(preview->runNote->text(),
+              "The result file " + synopsis +
+                  " cannot be read: it is a named pipe (fifo). Remove it, then "
+                  "execute the dataset again.");
     preview->close();
 
     QFile::remove(ProgDir + "Error.Fil");
@@ -152,9 +154,10 @@ TEST_F(FifoRunTest, AFifoAtAResultFileIsNoResult) {
         ASSERT_FALSE(prompter.of(ScriptedPrompter::Kind::Message).empty());
         const auto said = prompter.of(ScriptedPrompter::Kind::Message).back();
         EXPECT_EQ(said.title, "File Not Writable");
-        EXPECT_TRUE(said.text.endsWith("The result file " + synopsis +
-                                       " cannot be written: it is a fifo.\rRemove it, then "
-                                       "execute the dataset again."))
+        EXPECT_TRUE(
+            said.text.endsWith("The result file " + synopsis +
+                               " cannot be written: it is a named pipe (fifo).\rRemove it, then "
+                               "execute the dataset again."))
             << said.text.toStdString();
         EXPECT_EQ(bytesOf(OutputDir + "TORIX.GEN"), earlier);
         EXPECT_EQ(bytesOf(DatasetsDir + "torix.dat"), dataset);
@@ -197,13 +200,14 @@ TEST_F(FifoJourneyTest, PreviewAndExecuteNeverWaitOnFifosAtTheRunsFiles) {
     // Execute names every fifo at once.
     QString read, written;
     for (const QString& result : std::as_const(results)) {
-        read += "The result file " + result + " cannot be read: it is a fifo.\r";
-        written += "The result file " + result + " cannot be written: it is a fifo.\r";
+        read += "The result file " + result + " cannot be read: it is a named pipe (fifo).\r";
+        written += "The result file " + result + " cannot be written: it is a named pipe (fifo).\r";
     }
     useBoth(preview + "The run record " + record +
-                " cannot be read: it is a fifo.\rRemove it, then preview the dataset again.",
-            execute + "The run record " + record + " cannot be written: it is a fifo.\r" + written +
-                removeThem);
+                " cannot be read: it is a named pipe (fifo).\rRemove it, then preview the dataset "
+                "again.",
+            execute + "The run record " + record +
+                " cannot be written: it is a named pipe (fifo).\r" + written + removeThem);
 
     ASSERT_TRUE(QFile::remove(record));
     useBoth(preview + read + removeThem, execute + written + removeThem);

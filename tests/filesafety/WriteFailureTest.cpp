@@ -153,7 +153,9 @@ const Writer Writers[] = {
          t.prompter.fileNames = {StarDir + "/OLD.str"};
          t.prompter.answers = {MsgResult::Yes, MsgResult::Yes}; // overwrite, then give up
          SaveStarData(t.state);
-         return messageShown(t.prompter, "Star Data File Could Not Be Written");
+         // Root's read-only folder is marked immutable, which is named before the question.
+         return messageShown(t.prompter, "Star Data File Could Not Be Written") ||
+                messageShown(t.prompter, "/OLD.str cannot be written: its folder");
      }},
     {"FileFormatFile",
      {"Star"},
@@ -166,7 +168,8 @@ const Writer Writers[] = {
          t.prompter.fileNames = {StarDir + "/OLD.lwo"};
          t.prompter.answers = {MsgResult::Yes};
          SaveFileFormat(CalcInfoValues{}, t.state);
-         return messageShown(t.prompter, "File Could Not Be Written.");
+         return messageShown(t.prompter, "File Could Not Be Written.") ||
+                messageShown(t.prompter, "/OLD.lwo cannot be written: its folder");
      }},
     {"ControlFile",
      {"Star"},

@@ -137,14 +137,14 @@ TEST(WriteRefusalTest, EachRefusalNamesTheFileAndWhyAndChangesNothing) {
              return data(h);
          },
          [](const QString&, const QString& a) {
-             return "it links to " + a + "/fifo, which is a fifo";
+             return "it links to " + a + "/fifo, which is a named pipe (fifo)";
          }},
         {"a fifo, appended to", Append, Link::Replaced,
          [&](const QString& h, const QString&) {
              fifo(data(h));
              return data(h);
          },
-         [](const QString&, const QString&) { return "it is a fifo"; }},
+         [](const QString&, const QString&) { return "it is a named pipe (fifo)"; }},
         {"a missing folder", Output, Link::Replaced,
          [](const QString& h, const QString&) { return h + "/missing/data.dat"; },
          [](const QString& h, const QString&) {

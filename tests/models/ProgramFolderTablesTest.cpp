@@ -223,7 +223,8 @@ TEST_F(ProgramFolderTablesTest, PrestepRefusesADamagedTable) {
         {Decay, gone(Decay),
          "The decay data DecayData.csv is missing from the program folder." + restore(Decay)},
         {Decay, fifoAtDecay,
-         "The decay data DecayData.csv cannot be read: it is a fifo." + restore(Decay)},
+         "The decay data DecayData.csv cannot be read: it is a named pipe (fifo)." +
+             restore(Decay)},
         {External, folderAtExternal,
          "The dose coefficient table ExternalDoseCoefficients.csv cannot be read: it is a "
          "folder." +

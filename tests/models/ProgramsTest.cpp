@@ -645,7 +645,7 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
         EXPECT_EQ(run("Plumex"), 1);
         EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
                   "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy "
-                  "INPUT.WND in the program folder: it is a fifo.");
+                  "INPUT.WND in the program folder: it is a named pipe (fifo).");
         EXPECT_EQ(wind.readersLetGo(), 0);
     }
     QFile::remove(ProgDir + "INPUT.WND");
@@ -653,14 +653,16 @@ TEST_F(ComputationProgramsTest, EachProgramGoesOnOnlyFromTheFilesOfThisRun) {
     QFile::remove(ProgDir + "Prepared.bin");
     const WatchedFifo prepared(ProgDir + "Prepared.bin");
     EXPECT_EQ(run("Plumex"), 1);
-    EXPECT_EQ(rt::readLines(ProgDir + "Error.Fil").value(1),
-              "The prepared input of Prestep (Prepared.bin) cannot be read: it is a fifo.");
+    EXPECT_EQ(
+        rt::readLines(ProgDir + "Error.Fil").value(1),
+        "The prepared input of Prestep (Prepared.bin) cannot be read: it is a named pipe (fifo).");
     EXPECT_EQ(prepared.readersLetGo(), 0);
 }
 
 // A fifo, a folder, a device or a link to nothing at the name of an input or hand-on file is
 // named for what it is: the file is not missing, nor did the program before fail to complete.
-// Whatever stands at Output but a folder, or a link to one, is named the same way.
+// Whatever stands at Output but a folder, or a link to one, is named the same way, and what
+// stands at the name of a result of Prestep that its writer would not replace, with what to do.
 TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
     enum Stand { Fifo, Folder, File, Device, Nowhere, FolderLink };
     const QString noOutput = "Output in the program folder is no folder to write the results "
@@ -678,12 +680,13 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
          "exist."},
         {"Prestep", "INPUT.WND", Fifo,
          "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy INPUT.WND in "
-         "the program folder: it is a fifo."},
+         "the program folder: it is a named pipe (fifo)."},
         {"Prestep", "INPUT.POP", Device,
          "The population file of the population run RURALPOP.POP (TORIX.dat line 4) cannot be "
          "read from its copy INPUT.POP in the program folder: it links to /dev/null, which is a "
          "device."},
-        {"Plumex", "Input.Dat", Fifo, "The model input Input.Dat cannot be read: it is a fifo."},
+        {"Plumex", "Input.Dat", Fifo,
+         "The model input Input.Dat cannot be read: it is a named pipe (fifo)."},
         // Named for what it is, not as input the prepared input was not made from.
         {"Plumex", "INPUT.WND", Folder,
          "The wind file RURALWND.WND (TORIX.dat line 3) cannot be read from its copy INPUT.WND in "
@@ -697,7 +700,7 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
          "the program folder: it links to <folder>gone, which does not exist."},
         {"Summex", "INPUT.POP", Fifo,
          "The population file of the population run RURALPOP.POP (TORIX.dat line 4) cannot be "
-         "read from its copy INPUT.POP in the program folder: it is a fifo."},
+         "read from its copy INPUT.POP in the program folder: it is a named pipe (fifo)."},
         {"Plumex", "Prepared.bin", Folder,
          "The prepared input of Prestep (Prepared.bin) cannot be read: it is a folder."},
         {"Plumex", "Prepared.bin", Nowhere,
@@ -708,11 +711,18 @@ TEST_F(ComputationProgramsTest, WhatStandsAtAnInputFilesNameIsNamed) {
          "The dispersion tables of Plumex (Dispersion.bin) cannot be read: it links to "
          "/dev/null, which is a device."},
         {"Prestep", "Output", File, noOutput.arg("it is a regular file")},
-        {"Prestep", "Output", Fifo, noOutput.arg("it is a fifo")},
+        {"Prestep", "Output", Fifo, noOutput.arg("it is a named pipe (fifo)")},
         {"Prestep", "Output", Device, noOutput.arg("it links to /dev/null, which is a device")},
         {"Prestep", "Output", Nowhere,
          noOutput.arg("it links to <folder>gone, which does not exist")},
         {"Prestep", "Output", FolderLink, {}},
+        // Named with what to do, before anything is written.
+        {"Prestep", "Output/TORIX.GEN", Folder,
+         "The result file Output/TORIX.GEN cannot be written: it is a folder. Remove it, then run "
+         "the programs again from Prestep."},
+        {"Prestep", "Output/TORIX.WEA", Fifo,
+         "The result file Output/TORIX.WEA cannot be written: it is a named pipe (fifo). Remove "
+         "it, then run the programs again from Prestep."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + ", " + c.file + ", " + std::to_string(c.stand));

@@ -291,9 +291,10 @@ TEST_F(NewStarStarformTest, TheWritersRefuseBeforeAnyDialogAndTellAFailedWrite) 
     EXPECT_EQ(form().registry().find<NewStarRunForm>(), nullptr);
 }
 
-// Save File Format and Run name a mark on the control file or its folder with what to do,
-// before anything is written; Run then stays in the set-up window.
-TEST_F(NewStarStarformTest, TheWritersNameAMarkOnTheControlFile) {
+// Save File Format and Run name a mark on the control file or its folder with what to do before
+// they ask to overwrite it, as no answer gets past a mark; nothing is written, and Run stays in
+// the set-up window.
+TEST_F(NewStarStarformTest, TheWritersNameAMarkOnTheControlFileBeforeTheyAsk) {
     NewStarStarform& w = withTestCatalogue();
     fillRunOne(w);
     const QString folder = tempDir.filePath("controls");
@@ -301,30 +302,30 @@ TEST_F(NewStarStarformTest, TheWritersNameAMarkOnTheControlFile) {
     const QString kept = folder + "/KEPT.NWO";
     writeLines(kept, {"earlier control file"});
     const QString liftOr = ".\rAsk the system's administrator to lift the mark, or choose another ";
+    const QString saveAborted = "Error: Save File Format Procedure Aborted.\rThe control file ";
+    const QString runAborted = "Error: Run Star Program Procedure Aborted.\rThe control file ";
+    const QString keptImmutable =
+        kept + " cannot be written: it is marked immutable" + liftOr + "file name.";
+    const QString keptInAppendOnly = kept + " cannot be written: its folder " + folder +
+                                     " is marked append-only" + liftOr + "folder.";
     const struct {
         const char* what;
         QString marked;
         FileMark::Kind kind;
         void (NewStarStarform::*command)();
         QString chosen;
-        QStringList shown;
+        QString shown;
     } cases[] = {
-        {"Save File Format into an append-only folder",
-         folder,
-         FileMark::AppendOnly,
-         &NewStarStarform::SaveOpt_Click,
-         folder + "/NEW",
-         {"Error: Save Station Procedure Aborted.\rThe control file " + folder +
-          "/NEW.NWO cannot be written: its folder " + folder + " is marked append-only" + liftOr +
-          "folder."}},
-        {"Run over a control file marked immutable",
-         kept,
-         FileMark::Immutable,
-         &NewStarStarform::RunButt_Click,
-         folder + "/KEPT",
-         {"File Exists: " + kept + " Exists OverWrite?",
-          "Error: Run Star Program Procedure Aborted.\rThe control file " + kept +
-              " cannot be written: it is marked immutable" + liftOr + "file name."}},
+        {"Save File Format of a new file into an append-only folder", folder, FileMark::AppendOnly,
+         &NewStarStarform::SaveOpt_Click, folder + "/NEW",
+         saveAborted + folder + "/NEW.NWO cannot be written: its folder " + folder +
+             " is marked append-only" + liftOr + "folder."},
+        {"Save File Format over a control file marked immutable", kept, FileMark::Immutable,
+         &NewStarStarform::SaveOpt_Click, folder + "/KEPT", saveAborted + keptImmutable},
+        {"Run over a control file marked immutable", kept, FileMark::Immutable,
+         &NewStarStarform::RunButt_Click, folder + "/KEPT", runAborted + keptImmutable},
+        {"Run over a control file in an append-only folder", folder, FileMark::AppendOnly,
+         &NewStarStarform::RunButt_Click, folder + "/KEPT", runAborted + keptInAppendOnly},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,7 +337,7 @@ TEST_F(NewStarStarformTest, TheWritersNameAMarkOnTheControlFile) {
             if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
             (w.*c.command)();
         }
-        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(shown(), QStringList{c.shown});
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KEPT.NWO"});
         EXPECT_EQ(rt::readLines(kept), QStringList{"earlier control file"});
         EXPECT_TRUE(w.isVisible());

@@ -66,6 +66,8 @@ TEST_F(EditPopMainFrmTest, OpenShowsTheFileAndSavingItUnchangedGivesItBack) {
     const QString path = samplePopFile();
     EditPopMainFrm& ed = openFile(path);
     const FileDialogRequest dialog = prompter.of(Kind::OpenFile).at(0).file;
+    // Titled with what it asks for: an untitled dialog shows the program's name.
+    EXPECT_EQ(dialog.title, "Open Population File");
     EXPECT_EQ(dialog.folder, PopFilesDir);
     EXPECT_EQ(dialog.filter,
               "Data Files (*.pop)|*.pop|Output Files (*.out)|*.out| All Files (*.*)|*.*");
@@ -89,6 +91,9 @@ TEST_F(EditPopMainFrmTest, OpenShowsTheFileAndSavingItUnchangedGivesItBack) {
     // A name without a period is given the extension.
     script().fileNames.push_back(PopFilesDir + "COPY");
     ed.cmbSaveas_Click();
+    const FileDialogRequest saveAs = prompter.of(Kind::SaveFile).at(0).file;
+    EXPECT_EQ(saveAs.title, "Save Population File As");
+    EXPECT_EQ(saveAs.filter, dialog.filter);
     EXPECT_EQ(EditPop.CurrentFile, PopFilesDir + "COPY.POP");
     EXPECT_EQ(ed.windowTitle(), "Population File Editor (" + PopFilesDir + "COPY.POP)");
     EXPECT_EQ(bytesOf(PopFilesDir + "COPY.POP"), bytesOf(path));

@@ -3,8 +3,10 @@
 #include "support/AnotherUser.h"
 #include "support/FileBytes.h"
 #include "support/LockSeam.h"
+#include "support/ReadOnlyMount.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -101,6 +103,23 @@ TEST(DocumentLockTest, OnAFileSystemThatLocksOnlyFilesOpenForWritingNoWriteGoesO
     EXPECT_EQ(readOnly.refusal(), "you may only read it, and its file system locks a file against "
                                   "other writers only for a user who may write it");
     EXPECT_FALSE(readOnly.inUse());
+}
+
+// A file on a file system mounted read-only is opened for reading alone, which NFS does not lock:
+// the refusal names the file system, not the file's permissions, which let the user write it.
+TEST(DocumentLockTest, OnAReadOnlyMountTheRefusalNamesTheFileSystem) {
+    const LockSeam nfs(nfsLock);
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString target = folder + "/data.dat";
+    put(target, "old\r\n");
+    const ReadOnlyMount readOnly(folder);
+    if (!readOnly.isActive()) GTEST_SKIP() << "no read-only mount can be made here";
+
+    const rt::DocumentLock lock(target);
+
+    EXPECT_EQ(lock.refusal(), "its file system " + folder + " is mounted read-only");
+    EXPECT_FALSE(lock.inUse());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "frame/Global.h"
 #include "runtime/TextFile.h"
+#include "star/FileFormatDialogs.h"
 #include "star/NewStarScan2Form.h"
 #include "star/NewStarScanForm.h"
 #include "star/NewStarSpreadForm.h"
+#include "star/StarFileDialogs.h"
 #include "star/StarWindowFixture.h"
+#include "support/FileMark.h"
 #include "support/FullDisk.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -215,21 +218,104 @@ TEST_F(StarMessagesTest, ASpreadsheetOrWindFileThatCannotBeWrittenKeepsTheOldOne
             if (locked) locked.emplace(StarDir);
             convert(StarDir + "/site.str", StarDir + "/OUT.Wnd");
         }
-        // A user is stopped by the STAR folder's permissions as the converter writes; root by its
-        // immutable mark, named before the converter runs.
+        // A user is stopped by the folders' permissions as the save and the converter write, the
+        // converter's log among them; root by their immutable mark, named before anything is
+        // asked or the converter runs.
+        const bool marked = !fullDisk && ::geteuid() == 0;
+        const std::vector<QString> notSaved =
+            marked
+                ? std::vector<QString>{"Error | Save SpreadSheet Procedure Aborted.\rThe "
+                                       "spreadsheet file " +
+                                       book + " cannot be written: its folder " + inTemp("locked") +
+                                       " is marked immutable.\rAsk the system's "
+                                       "administrator to lift the mark, or choose another "
+                                       "folder."}
+                : std::vector<QString>{"File Exists | " + book + " Exists OverWrite?",
+                                       "Error | Save SpreadSheet Procedure Aborted.\rFile "
+                                       "Could Not Be Written."};
         const QString notConverted =
-            !fullDisk && ::geteuid() == 0
-                ? "The converter's log " + StarDir + "/Log.Txt cannot be written: its folder " +
-                      StarDir +
-                      " is marked immutable.\rAsk the system's administrator to lift the mark, "
-                      "then create the wind file again."
-                : "Wind File OUT.Wnd Not Created\rSee Log.Txt in " + StarDir;
-        EXPECT_EQ(joined(shown()),
-                  joined({"File Exists | " + book + " Exists OverWrite?",
-                          "Error | Save SpreadSheet Procedure Aborted.\rFile Could Not Be Written.",
-                          "Error | Create Wnd File Procedure Aborted.\r" + notConverted}));
+            marked ? "The converter's log " + StarDir + "/Log.Txt cannot be written: its folder " +
+                         StarDir +
+                         " is marked immutable.\rAsk the system's administrator to lift the "
+                         "mark, then create the wind file again."
+                   : "Wind File OUT.Wnd Not Created\rThe converter's log " + StarDir +
+                         "/Log.Txt was not written.";
+        std::vector<QString> said = notSaved;
+        said.push_back("Error | Create Wnd File Procedure Aborted.\r" + notConverted);
+        EXPECT_EQ(joined(shown()), joined(said));
         EXPECT_EQ(rt::readLines(book), QStringList{"old"});
         EXPECT_EQ(rt::readLines(StarDir + "/OUT.Wnd"), QStringList{"old"});
+    }
+}
+
+// The STAR file, the file-format file and the spreadsheet name a mark on the file or its folder
+// with what to do before they ask to overwrite it or write anything: no answer gets past a mark.
+TEST_F(StarMessagesTest, TheSavesNameAMarkBeforeTheyAskToOverwrite) {
+    const QString folder = inTemp("marked");
+    QDir().mkpath(folder);
+    const QString liftOr = ".\rAsk the system's administrator to lift the mark, or choose another ";
+    NewStarGlobal state;
+    CalcInfoValues values = tinySigmaA(state, false);
+    const struct {
+        const char* writer;
+        const char* extension;
+        std::function<void(const QString& chosen)> save;
+        QString what;
+        QString heading; // the refusal's first line, or the STAR file's question after it
+        bool asksToGoOn;
+    } writers[] = {
+        {"Save STAR Data",
+         ".str",
+         [&](const QString& chosen) {
+             prompter.fileNames = {chosen};
+             prompter.answers = {MsgResult::Yes}; // gives up
+             SaveStarData(state);
+         },
+         "STAR file",
+         {},
+         true},
+        {"Save File Format", ".lwo",
+         [&](const QString& chosen) {
+             prompter.fileNames = {chosen};
+             prompter.answers = {MsgResult::Yes};
+             SaveFileFormat(values, state);
+         },
+         "file-format file", "Save File Format Procedure Aborted.\r", false},
+        {"the spreadsheet", ".csv", [&](const QString& chosen) { saveSpreadsheet(chosen); },
+         "spreadsheet file", "Save SpreadSheet Procedure Aborted.\r", false},
+    };
+    for (const auto& w : writers) {
+        const QString kept = folder + "/kept" + w.extension, fresh = folder + "/new" + w.extension;
+        writeLines(kept, {"kept"});
+        const struct {
+            const char* mark;
+            QString marked;
+            FileMark::Kind kind;
+            QString file;
+            QString why;
+        } marks[] = {
+            {"the file immutable", kept, FileMark::Immutable, kept,
+             "it is marked immutable" + liftOr + "file name."},
+            {"the folder append-only", folder, FileMark::AppendOnly, fresh,
+             "its folder " + folder + " is marked append-only" + liftOr + "folder."},
+        };
+        for (const auto& m : marks) {
+            SCOPED_TRACE(std::string(w.writer) + ", " + m.mark);
+            prompter.requests.clear();
+            {
+                const FileMark mark(m.marked, m.kind);
+                if (!mark.isActive()) GTEST_SKIP() << "marks are refused here";
+                w.save(m.file);
+            }
+            const QString said = w.heading + "The " + w.what + " " + m.file +
+                                 " cannot be written: " + m.why +
+                                 (w.asksToGoOn ? "\rStar Data will not be saved\rContinue?" : "");
+            EXPECT_EQ(joined(shown()), joined({"Error | " + said}));
+            EXPECT_EQ(rt::readLines(kept), QStringList{"kept"});
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QFileInfo(kept).fileName()});
+        }
+        QFile::remove(kept);
     }
 }
 

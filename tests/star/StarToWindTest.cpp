@@ -1,4 +1,5 @@
 #include "star/StarToWind.h"
+#include "frame/ExecCmd.h"
 #include "frame/Global.h"
 #include "popwind/ScanFile.h"
 #include "runtime/TextFile.h"
@@ -68,6 +69,52 @@ TEST_F(StarToWindTest, CreateWindFileRunsTheConverterInTheStarFolder) {
     EXPECT_EQ(bytesOf(star + "OUT.Wnd"), before);
     EXPECT_TRUE(rt::readText(star + "Log.Txt").contains("total 0"));
     EXPECT_TRUE(tool->isVisible());
+}
+
+// A converter that cannot write its log (a folder at its name) exits 3 where it wrote the wind
+// file and 1 where it did not, and the window says the log was not written, naming what lies at
+// its name, rather than that all went well or that the log tells why.
+TEST_F(StarToWindTest, AConverterThatCannotWriteItsLogSaysTheLogWasNotWritten) {
+    installPrograms();
+    const QString star = StarDir + u'/';
+    ASSERT_TRUE(QFile::copy(fixture("site.str"), star + "site.str"));
+    writeLines(star + "ZERO.str", starFileLines({}));
+    ASSERT_TRUE(QDir().mkdir(star + "Log.Txt"));
+    const QString notLogged =
+        "The converter's log " + star + "Log.Txt was not written: it is a folder.";
+    const struct {
+        const char* starFile;
+        int exitCode;
+        QString said;
+    } cases[] = {
+        {"site.str", 3, "Wind File Created:\r" + star + "OUT.Wnd\r" + notLogged},
+        {"ZERO.str", 1,
+         "Create Wnd File Procedure Aborted.\rWind File OUT.Wnd Not Created\r" + notLogged},
+    };
+    NewStarMAINForm* tool = openTool();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.starFile);
+        QFile::remove(star + "OUT.Wnd");
+        const ExecResult run =
+            ExecCmd(star + "airpick", {c.starFile, "BYHAND.Wnd", "Log.Txt"}, StarDir);
+        EXPECT_EQ(run.ending, ExecResult::Ending::Exited);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+
+        prompter.requests.clear();
+        prompter.fileNames = {star + c.starFile, star + "OUT"};
+        click(tool, "Command3D2");
+        const auto messages = prompter.of(Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.said);
+        EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
+        if (c.exitCode == 3) {
+            EXPECT_EQ(rt::readLines(star + "OUT.Wnd").mid(1),
+                      rt::readLines(golden("site.wnd")).mid(1));
+        } else {
+            EXPECT_FALSE(QFile::exists(star + "OUT.Wnd"));
+        }
+        EXPECT_TRUE(QFileInfo(star + "Log.Txt").isDir());
+    }
 }
 
 // A wind file that names one of the program folder's own files, however the path names it, is

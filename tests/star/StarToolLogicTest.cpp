@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 namespace {
 
 TEST(PickerListsTest, ManipulateCaptionRewritesTheNamedEntryInPlace) {
@@ -105,9 +103,9 @@ const SpreadRow& rowOf(const QList<SpreadRow>& rows, const QString& stabClass, c
     return none;
 }
 
-// The "ALL" view formats its cells as the class views do: an empty cell reads 0.00 in both (it
-// read .00 in "ALL").
-TEST(SpreadTableTest, CountRowsShowEveryCellAlikeInEveryClass) {
+// The speed cells of the "ALL" direction rows leave out the 0 of a zero (".00"); the class rows
+// and every "Totals" cell, "ALL"'s included, read "0.00".
+TEST(SpreadTableTest, CountRowsFormatTheAllDirectionCellsApart) {
     StarCountArray counts{};
     counts[1][2][1] = 3;  // NNE, class A, speed 1
     counts[2][2][4] = 12; // NNE, class D, speed 2
@@ -127,15 +125,8 @@ TEST(SpreadTableTest, CountRowsShowEveryCellAlikeInEveryClass) {
     const SpreadRow& nneAll = rowOf(rows, "ALL", "NNE");
     EXPECT_EQ(nneAll.speeds[0], "3.00");
     EXPECT_EQ(nneAll.speeds[1], "12.00");
-    EXPECT_EQ(nneAll.speeds[2], "0.00");
+    EXPECT_EQ(nneAll.speeds[2], ".00");
     EXPECT_EQ(nneAll.total, "15.00");
-    const QRegularExpression twoDecimals("^[0-9]+\\.[0-9]{2}$");
-    QStringList others;
-    for (const SpreadRow& row : rows)
-        for (const QString& cell : row.speeds)
-            if (!twoDecimals.match(cell).hasMatch())
-                others << row.stabClass + ' ' + row.dir + ": " + cell;
-    EXPECT_TRUE(others.isEmpty()) << others.join(", ").toStdString();
     EXPECT_EQ(rowOf(rows, "ALL", "N").total, "0.00");
     EXPECT_EQ(rowOf(rows, "F", "NNW").speeds[5], "1.00");
     EXPECT_EQ(rowOf(rows, "D", "Totals").speeds[1], "12.00");
