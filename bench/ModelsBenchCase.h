@@ -4,6 +4,7 @@
 // buoyant stacks, with the chain section of their nodes, 16 sectors and 20 rings, every result
 // file asked for, in a temporary program folder with the shipped decay data and dose coefficient
 // tables.
+#include "BenchPopulation.h"
 #include "decay/BuildUpGrid.h"
 #include "decay/ChainPath.h"
 #include "runtime/Numbers.h"
@@ -21,15 +22,6 @@ namespace models_bench {
 using namespace rt;
 
 constexpr int Nuclides = 120;
-constexpr int Sources = 6;
-constexpr int Rings = 20;
-inline constexpr double RingKm[Rings] = {0.5, 1,  1.5, 2,  3,  4,  5,  6,  8,  10,
-                                         12,  15, 20,  25, 30, 40, 50, 60, 70, 80};
-
-inline QString field(const QString& text, int width = 10) {
-    return padLeft(text, width);
-}
-
 inline QString sci(double value) {
     return field(Format(value, "0.000E+00"));
 }
@@ -64,22 +56,6 @@ inline QHash<QString, double> libraryDecayConstants() {
         constants.insert(fields.value(name), fields.value(lambda).toDouble());
     }
     return constants;
-}
-
-inline QStringList population() {
-    QStringList lines{QStringLiteral("$Bench site                LAT=   40.00 LON=  -82.00 "
-                                     "NSEC=16 NRADS=20")};
-    QString distances;
-    for (int k = 0; k < Rings; ++k) {
-        distances += field(Format(RingKm[k], "0.0"));
-        if (k % 8 == 7 || k == Rings - 1) {
-            lines << distances;
-            distances.clear();
-        }
-    }
-    for (int l = 0; l < 40 + 10; ++l)
-        lines << QString(QStringLiteral("      100.")).repeated(8);
-    return lines;
 }
 
 inline QStringList dataset(const QStringList& names) {

@@ -86,6 +86,10 @@ double VerticalIntegral::between(double a, double b) const {
     return total;
 }
 
+double VerticalIntegral::at(double x) const {
+    return verticalTerm(stabilityClass_, x, rise_.height(x), lid_);
+}
+
 std::vector<double> VerticalIntegral::upTo(const QList<double>& distances) const {
     std::vector<double> result;
     double total = 0, from = 0;

@@ -29,6 +29,8 @@ public:
 
     // The integral from a to b (m, a <= b); 0 over what lies before DryDepletionStart.
     double between(double a, double b) const;
+    // V at x (m).
+    double at(double x) const;
     // The integral from DryDepletionStart to each distance (m, in increasing order).
     std::vector<double> upTo(const QList<double>& distances) const;
     // Whether the dry rate is the same all the way from a to b: before DryDepletionStart (none)

@@ -124,12 +124,12 @@ PlumeShares sharesOf(const PreparedInput& p, int i, int c, int k, double lid) {
     return shares;
 }
 
-// Adds a plume of source i reaching sector s to the tables: `left` by depletion, then distance.
+// Adds a plume of source i reaching sector s to the tables: `left` by depletion, then distance,
+// a depletion without values left alone.
 void addPlume(int i, int s, const PlumeShares& shares, const std::vector<std::vector<double>>& left,
               DispersionTables& t) {
-    for (size_t n = 0; n < shares.chi.size(); ++n)
-        t.undepleted[i].at(s, int(n)) += shares.chi[n];
     for (qsizetype e = 0; e < t.depleted.size(); ++e) {
+        if (left[size_t(e)].empty()) continue;
         DepletedTables& tables = t.depleted[e];
         const Depletion& d = tables.depletion;
         for (size_t n = 0; n < shares.chi.size(); ++n) {
@@ -166,54 +166,93 @@ QString unsolvedProblem(const PreparedInput& p, const ReleaseOrigins& origins,
         .arg(sectorName(c), className(k), rt::Format(unsolved.distance(), "0"), unsolved.reason());
 }
 
-// The tables with the parts `leftOut` at none, and where `upper` is given, there the same with
-// them at the most they can hold.
-DispersionTables tablesOf(const PreparedInput& p, const ReleaseOrigins& origins,
-                          const QList<Depletion>& depletions,
-                          const QList<std::pair<int, int>>& winds, const std::vector<double>& taus,
-                          const std::vector<bool>& leftOut, DispersionTables* upper) {
-    DispersionTables t = emptyTables(p, depletions);
-    if (upper) *upper = t;
-    PartsInFlight parts(p, depletions, taus, leftOut);
-    const double lid = p.input.lidHeight.value_or(std::numeric_limits<double>::infinity());
-    for (int i = 0; i < p.sourceCount(); ++i)
-        for (int b = 0; b < winds.size(); ++b) {
-            const auto [c, k] = winds[b];
-            const VerticalIntegral integral(k, p.plumes[i][size_t(c)][size_t(k)], lid);
-            const PartsInFlight::Plume plume{b, p.weather.speed[size_t(c)][size_t(k)], &integral,
-                                             integral.upTo(p.distances)};
-            const int s = receptorSectorOf(c);
-            const PlumeShares shares = sharesOf(p, i, c, k, lid);
-            try {
-                std::vector<std::vector<double>> left = parts.left(plume);
-                if (upper) addPlume(i, s, shares, parts.most(plume, left), *upper);
-                addPlume(i, s, shares, left, t);
-            } catch (const UnsolvedFlight& unsolved) {
-                throw RuntimeError(ErrNo::Overflow,
-                                   unsolvedProblem(p, origins, depletions, unsolved, i, c, k));
+// The passes over the plumes: each source, and each wind column and class that blows.
+class Passes {
+public:
+    Passes(const PreparedInput& p, const ReleaseOrigins& origins,
+           const QList<Depletion>& depletions)
+        : p_(p), origins_(origins), depletions_(depletions), winds_(blowingWinds(p)),
+          taus_(travelTimes(p, winds_)) {}
+
+    const std::vector<double>& taus() const { return taus_; }
+
+    // The tables with the parts that may be left out (`candidates`) at none, and where `upper`
+    // is given, there the same with them at the most they can hold.
+    DispersionTables tables(const std::vector<bool>& candidates, DispersionTables* upper) const {
+        DispersionTables t = emptyTables(p_, depletions_);
+        if (upper) *upper = t;
+        PartsInFlight parts(p_, depletions_, taus_, candidates);
+        forEachPlume([&](const Plume& plume) {
+            const std::vector<std::vector<double>> left = parts.left(plume.parts);
+            for (DispersionTables* to : {&t, upper}) {
+                if (!to) continue;
+                for (size_t n = 0; n < plume.shares.chi.size(); ++n)
+                    to->undepleted[plume.source].at(plume.sector, int(n)) += plume.shares.chi[n];
             }
-        }
-    return t;
-}
+            addPlume(plume.source, plume.sector, plume.shares, left, t);
+            if (upper)
+                addPlume(plume.source, plume.sector, plume.shares, parts.most(plume.parts, left),
+                         *upper);
+        });
+        return t;
+    }
+
+    // Adds to tables with the candidates at none what the candidates solved give.
+    void addCandidates(const std::vector<bool>& candidates, DispersionTables& t) const {
+        PartsInFlight parts(p_, depletions_, taus_, candidates);
+        forEachPlume([&](const Plume& plume) {
+            addPlume(plume.source, plume.sector, plume.shares, parts.candidatesLeft(plume.parts),
+                     t);
+        });
+    }
+
+private:
+    struct Plume {
+        int source = 0, sector = 0;
+        const PlumeShares& shares;
+        const PartsInFlight::Plume& parts;
+    };
+
+    template <class Take> void forEachPlume(const Take& take) const {
+        const double lid = p_.input.lidHeight.value_or(std::numeric_limits<double>::infinity());
+        for (int i = 0; i < p_.sourceCount(); ++i)
+            for (int b = 0; b < winds_.size(); ++b) {
+                const auto [c, k] = winds_[b];
+                const VerticalIntegral integral(k, p_.plumes[i][size_t(c)][size_t(k)], lid);
+                const PartsInFlight::Plume plume{b, p_.weather.speed[size_t(c)][size_t(k)],
+                                                 &integral, integral.upTo(p_.distances)};
+                const PlumeShares shares = sharesOf(p_, i, c, k, lid);
+                try {
+                    take(Plume{i, receptorSectorOf(c), shares, plume});
+                } catch (const UnsolvedFlight& unsolved) {
+                    throw RuntimeError(ErrNo::Overflow, unsolvedProblem(p_, origins_, depletions_,
+                                                                        unsolved, i, c, k));
+                }
+            }
+    }
+
+    const PreparedInput& p_;
+    const ReleaseOrigins& origins_;
+    const QList<Depletion>& depletions_;
+    const QList<std::pair<int, int>> winds_;
+    const std::vector<double> taus_;
+};
 
 } // namespace
 
 DispersionTables computeDispersion(const PreparedInput& p, const ReleaseOrigins& origins,
                                    PartsSolved solved) {
     const QList<Depletion> depletions = requiredDepletions(p, origins);
-    const QList<std::pair<int, int>> winds = blowingWinds(p);
-    const std::vector<double> taus = travelTimes(p, winds);
-    const std::vector<bool> every(size_t(depletions.size()), false);
-    if (solved == PartsSolved::WhereTheyMovePrints) {
-        const std::vector<bool> candidates = negligibleCandidates(p, origins, depletions, taus);
-        if (std::find(candidates.begin(), candidates.end(), true) != candidates.end()) {
-            DispersionTables upper;
-            DispersionTables lower =
-                tablesOf(p, origins, depletions, winds, taus, candidates, &upper);
-            if (printsAlike(p, origins, lower, upper)) return lower;
-        }
-    }
-    return tablesOf(p, origins, depletions, winds, taus, every, nullptr);
+    const Passes passes(p, origins, depletions);
+    const std::vector<bool> candidates =
+        negligibleCandidates(p, origins, depletions, passes.taus());
+    const bool any = std::find(candidates.begin(), candidates.end(), true) != candidates.end();
+    DispersionTables upper;
+    DispersionTables t = passes.tables(
+        candidates, any && solved == PartsSolved::WhereTheyMovePrints ? &upper : nullptr);
+    if (any && !(solved == PartsSolved::WhereTheyMovePrints && printsAlike(p, origins, t, upper)))
+        passes.addCandidates(candidates, t);
+    return t;
 }
 
 } // namespace models

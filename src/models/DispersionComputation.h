@@ -9,7 +9,8 @@ class ReleaseOrigins;
 
 // Which parts of the nodes' releases have their members solved in flight: every one, or all
 // but those that the result files show to move no printed number (NegligibleParts.h), whose
-// tables are left at none.
+// tables are left at none. Those that may be left out are solved apart either way, so that the
+// other parts' tables are the same in both.
 enum class PartsSolved { Every, WhereTheyMovePrints };
 
 // Plumex's computation: for every source, the sector-average chi/Q at the receptor distances,

@@ -4,13 +4,12 @@
 #include "models/Exposure.h"
 #include "models/PreparedInput.h"
 #include "models/ReleaseOrigins.h"
+#include "models/Reports.h"
 #include "models/Sectors.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace models {
 
@@ -18,49 +17,6 @@ namespace {
 
 // What a candidate may form, over what the node's other parts leave the stack with.
 constexpr double Candidate = 1e-10;
-// How far apart two computations of a printed number may lie and still print alike: four
-// digits, save where a number lies this near a rounding boundary.
-constexpr double Negligible = 1e-7;
-
-bool close(double lower, double upper) {
-    return std::abs(upper - lower) <= Negligible * std::abs(lower);
-}
-
-bool close(const SectorTable& lower, const SectorTable& upper) {
-    return std::equal(lower.values.begin(), lower.values.end(), upper.values.begin(),
-                      upper.values.end(), [](double l, double u) { return close(l, u); });
-}
-
-bool close(const NodeExposure& lower, const NodeExposure& upper);
-bool close(const ReleasedDose& lower, const ReleasedDose& upper);
-
-// Given in both or in neither, and alike where given.
-template <class T> bool close(const std::optional<T>& lower, const std::optional<T>& upper) {
-    return lower.has_value() == upper.has_value() && (!lower || close(*lower, *upper));
-}
-
-template <class T, size_t N>
-bool close(const std::array<T, N>& lower, const std::array<T, N>& upper) {
-    for (size_t k = 0; k < N; ++k)
-        if (!close(lower[k], upper[k])) return false;
-    return true;
-}
-
-template <class T> bool close(const QList<T>& lower, const QList<T>& upper) {
-    return std::equal(lower.begin(), lower.end(), upper.begin(), upper.end(),
-                      [](const T& l, const T& u) { return close(l, u); });
-}
-
-bool close(const NodeExposure& lower, const NodeExposure& upper) {
-    return close(lower.air, upper.air) && close(lower.deposition, upper.deposition) &&
-           close(lower.ground, upper.ground) && close(lower.food, upper.food) &&
-           close(lower.areaMean, upper.areaMean) && close(lower.dose, upper.dose) &&
-           close(lower.equilibriumEquivalent, upper.equilibriumEquivalent);
-}
-
-bool close(const ReleasedDose& lower, const ReleasedDose& upper) {
-    return close(lower.dose, upper.dose);
-}
 
 // Whether the place the files report on is the same in both and, where it is the highest dose,
 // below no other cell it was chosen among at the most the candidates can hold.
@@ -116,14 +72,17 @@ std::vector<bool> negligibleCandidates(const PreparedInput& p, const ReleaseOrig
 
 bool printsAlike(const PreparedInput& p, const ReleaseOrigins& origins,
                  const DispersionTables& lower, const DispersionTables& upper) {
-    const ReleaseWeighted weightedLower = releaseWeighted(p, origins, lower);
-    const ReleaseWeighted weightedUpper = releaseWeighted(p, origins, upper);
-    if (!close(weightedLower.chi, weightedUpper.chi) ||
-        !close(weightedLower.deposition, weightedUpper.deposition))
-        return false;
     const Exposure l = computeExposure(p, lower), u = computeExposure(p, upper);
-    return close(l.nodes, u.nodes) && close(l.released, u.released) &&
-           close(l.bySource, u.bySource) && close(l.total, u.total) && placeClear(p, l, u);
+    if (!placeClear(p, l, u)) return false;
+    // The result files Plumex and Summex write.
+    const auto files = [&](const DispersionTables& t, const Exposure& e) {
+        QList<QByteArray> texts{summaryReport(p, e).text(), synopsisReport(p, e).text()};
+        if (p.input.chiTable) texts << chiReport(p, origins, t).text();
+        if (p.input.concentrationTable) texts << concentrationReport(p, e).text();
+        if (p.input.doseFactors) texts << factorsReport(p, e).text();
+        return texts;
+    };
+    return files(lower, l) == files(upper, u);
 }
 
 } // namespace models

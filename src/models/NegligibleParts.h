@@ -28,10 +28,10 @@ std::vector<bool> negligibleCandidates(const PreparedInput& prepared, const Rele
                                        const std::vector<double>& taus);
 
 // Whether the result files say the same from the tables `lower`, the candidates at none, and
-// `upper`, the candidates at the most they can hold: each number that the exposure and the
-// release-weighted tables give within 1E-07 of one another, the same ones given, and the place
-// the files report on ahead of every other by more than the candidates can hold. Every number
-// lies between the two, its terms being none below 0.
+// `upper`, the candidates at the most they can hold: each file the run writes from them, as
+// Plumex and Summex write it, the same byte for byte, and the place the files report on ahead of
+// every other by more than the candidates can hold. A number the files print from sums of the
+// parts lies between its two, their terms being none below 0.
 bool printsAlike(const PreparedInput& prepared, const ReleaseOrigins& origins,
                  const DispersionTables& lower, const DispersionTables& upper);
 

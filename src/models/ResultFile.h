@@ -69,6 +69,8 @@ public:
     // Writes the file through a temporary renamed into place; throws RuntimeError naming the file
     // and why when it cannot.
     void write(const QString& path) const;
+    // What write() writes.
+    const QByteArray& text() const { return text_; }
 
 private:
     // A new page; a heading that nothing but blanks follow yet goes onto it.

@@ -120,7 +120,7 @@ TEST(DispersionComputationTest, AStepWhoseErrorIsNotFiniteIsRefusedNamingWhatAnd
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.description().toStdString(),
                   "The activities in flight of Pb-214 formed from Rn-222 could not be solved for "
-                  "source 1, wind column N, class D, beyond 1000 m: the error of a step is not a "
+                  "source 1, wind column N, class D, beyond 4000 m: the error of a step is not a "
                   "finite number");
     }
 }

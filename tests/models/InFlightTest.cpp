@@ -117,9 +117,22 @@ protected:
     }
 
     // One plume: a wind from the north of one class and speed, and the source's height.
+    // One plume: a wind from the north of one class and speed, and the source's height, with
+    // a rise in classes A to D of `rise` m at `risen` m, as a buoyant plume's, from the stack on.
     struct Plume {
         int stabilityClass;
-        double speed, height;
+        double speed, height, rise = 0, risen = 0;
+
+        PlumeRise plumeRise() const {
+            PlumeRise r{height};
+            if (rise > 0) {
+                r.finalRise = rise;
+                r.finalDistance = risen;
+                r.transitional = rise / std::cbrt(risen * risen);
+                r.ceiling = ModelCase::Lid;
+            }
+            return r;
+        }
     };
 
     // The prepared input of `nodes` released into the plume at `distances`.
@@ -129,7 +142,7 @@ protected:
         weather.frequency[0][size_t(plume.stabilityClass)] = 1;
         weather.speed[0][size_t(plume.stabilityClass)] = plume.speed;
         PreparedInput p = ModelCase::prepared(weather, distances, nodes);
-        p.plumes[0][0][size_t(plume.stabilityClass)] = PlumeRise{plume.height};
+        p.plumes[0][0][size_t(plume.stabilityClass)] = plume.plumeRise();
         p.input.shortDecaySeconds = ShortSeconds;
         p.input.buildUpYears = 1;
         p.input.humidity = 8;
@@ -162,10 +175,10 @@ protected:
         for (size_t g = 1; g < grid.size(); ++g) {
             const double dt = (grid[g] - grid[g - 1]) / plume.speed;
             const double middle = (grid[g] + grid[g - 1]) / 2;
-            const double vertical =
-                middle > DryDepletionStart
-                    ? verticalTerm(plume.stabilityClass, middle, plume.height, lid)
-                    : 0;
+            const double vertical = middle > DryDepletionStart
+                                        ? verticalTerm(plume.stabilityClass, middle,
+                                                       plume.plumeRise().height(middle), lid)
+                                        : 0;
             for (size_t m = 0; m < members; ++m) {
                 const Node& n = nodes[qsizetype(m)];
                 const double loss =
@@ -192,6 +205,33 @@ protected:
         for (double& r : result)
             r /= leaving;
         return result;
+    }
+
+    // Node j's air and deposition at the distances, from Plumex's tables `t` and Summex's
+    // exposure `e` of the plume, against the members' equations solved apart: equal within 1e-4.
+    void expectSolvedApart(const QList<Node>& nodes, int j, const Plume& plume,
+                           const QList<double>& distances, const DispersionTables& t,
+                           const Exposure& e) const {
+        const std::vector<double> left = solvedApart(nodes, j, plume, distances);
+        for (int n = 0; n < distances.size(); ++n) {
+            const double perCurie =
+                BqPerCi / SecondsPerYear * nodes[j].release[0] * left[size_t(n)];
+            const double chi = t.undepleted[0].at(South, n);
+            const double washout = 16 / (2 * std::numbers::pi * distances[n] * plume.speed);
+            const double air = perCurie * chi;
+            const double deposition =
+                perCurie * (nodes[j].depositionVelocity * chi + nodes[j].scavenging * washout);
+            const auto where = [&] {
+                return nodes[j].name.toStdString() + " from " + nodes[0].name.toStdString() +
+                       ", class " + std::to_string(plume.stabilityClass) + ", " +
+                       std::to_string(plume.speed) + " m/s, " + std::to_string(plume.height) +
+                       " m rising " + std::to_string(plume.rise) + " m, at " +
+                       std::to_string(distances[n]) + " m";
+            };
+            EXPECT_NEAR(e.nodes[j].air.at(South, n), air, 1e-4 * air) << where();
+            EXPECT_NEAR(e.nodes[j].deposition.at(South, n), deposition, 1e-4 * deposition)
+                << where();
+        }
     }
 
     static constexpr double ShortSeconds = 500;
@@ -293,28 +333,7 @@ TEST_F(InFlightTest, EachMemberIsRemovedOnlyWhileAirborneAtItsOwnRates) {
                                              [&](const Node& n) { return n.name == member; }) -
                                 nodes.begin());
                         ASSERT_LT(j, nodes.size()) << member.toStdString();
-                        const std::vector<double> left = solvedApart(nodes, j, plume, distances);
-                        for (int n = 0; n < distances.size(); ++n) {
-                            const double perCurie =
-                                BqPerCi / SecondsPerYear * nodes[j].release[0] * left[size_t(n)];
-                            const double chi = t.undepleted[0].at(South, n);
-                            const double washout =
-                                16 / (2 * std::numbers::pi * distances[n] * speed);
-                            const double air = perCurie * chi;
-                            const double deposition =
-                                perCurie *
-                                (nodes[j].depositionVelocity * chi + nodes[j].scavenging * washout);
-                            const auto where = [&] {
-                                return member.toStdString() + " from " + chain.origin + ", class " +
-                                       std::to_string(stabilityClass) + ", " +
-                                       std::to_string(speed) + " m/s, " + std::to_string(height) +
-                                       " m, at " + std::to_string(distances[n]) + " m";
-                            };
-                            EXPECT_NEAR(e.nodes[j].air.at(South, n), air, 1e-4 * air) << where();
-                            EXPECT_NEAR(e.nodes[j].deposition.at(South, n), deposition,
-                                        1e-4 * deposition)
-                                << where();
-                        }
+                        expectSolvedApart(nodes, j, plume, distances, t, e);
                     }
                 }
     }
@@ -355,5 +374,31 @@ TEST_F(InFlightTest, WhereTheMembersShareTheirRemovalTheSolutionIsTheWholePathPr
                         << origin << " part " << e << " at " << distances[n];
                 }
         }
+    }
+}
+
+// Xe-138's Cs-138 in winds at the 0.5 m/s floor out to 10 km, read at few distances so that the
+// flight takes long steps between them, under plumes that rise as buoyant ones do or stay up in
+// a stable class: within 1e-4 of the members' equations solved apart at every distance. Holding
+// each step's error alone below a tolerance left 8E-03 at 7,352 m under a rising ground-level
+// plume of class D, as the errors of many steps add up and long steps missed the plume coming
+// down.
+TEST_F(InFlightTest, AMemberFormedInASlowFlightIsWithinItsAccuracyAtEveryDistance) {
+    const QList<Node> nodes = removedChainOf("Xe-138");
+    const int j = int(
+        std::find_if(nodes.begin(), nodes.end(), [](const Node& n) { return n.name == "Cs-138"; }) -
+        nodes.begin());
+    ASSERT_LT(j, nodes.size());
+    const struct {
+        Plume plume;
+        QList<double> distances;
+    } flights[] = {{{3, 0.5, 0, 60, 500}, {7352, 10000}},
+                   {{1, 0.5, 60, 60, 500}, {3000, 10000}},
+                   {{2, 0.5, 10, 60, 500}, {600, 7352}},
+                   {{4, 0.5, 30}, {3000, 10000}}};
+    for (const auto& flight : flights) {
+        const PreparedInput p = preparedOf(nodes, flight.distances, flight.plume);
+        const DispersionTables t = ModelCase::dispersion(p);
+        expectSolvedApart(nodes, j, flight.plume, flight.distances, t, computeExposure(p, t));
     }
 }

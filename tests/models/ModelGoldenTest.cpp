@@ -31,18 +31,9 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The line of output choices, every result file asked for.
-void askForEveryFile(QStringList& l) {
-    const qsizetype choices = l.indexOf(QRegularExpression(QStringLiteral("[TF] {9}[TF].*")));
-    l[choices] = QStringLiteral("T         T         T         T");
-}
-
-// Individual-run distances (8 fields ending at columns 10, 20, ...) and a lid height.
+// Individual-run distances and a lid height.
 void addDistancesAndLid(QStringList& l) {
-    askForEveryFile(l);
-    l[12] = rt::padRight(rt::Left(l[12], 58), 58) + " 5";
-    l[13] = "       500      1000      2000      5000     10000         0         0         0";
-    l[16].replace(5, 5, " 1000");
+    setDistancesAndLid(l, {500, 1000, 2000, 5000, 10000}, 1000);
 }
 
 // The library's size of radon-222's gas, which the nuclide blocks leave blank: the save makes

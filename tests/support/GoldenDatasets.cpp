@@ -44,3 +44,19 @@ void addChainSection(QStringList& l) {
     for (qsizetype i = 0; i < section.size(); ++i)
         l.insert(tags + i, section[i]);
 }
+
+void askForEveryFile(QStringList& l) {
+    const qsizetype choices = l.indexOf(QRegularExpression(QStringLiteral("[TF] {9}[TF].*")));
+    l[choices] = QStringLiteral("T         T         T         T");
+}
+
+void setDistancesAndLid(QStringList& l, const QList<double>& distances, double lid) {
+    askForEveryFile(l);
+    l[12] =
+        rt::padRight(rt::Left(l[12], 58), 58) + rt::padLeft(QString::number(distances.size()), 2);
+    QString fields;
+    for (int k = 0; k < 8; ++k)
+        fields += rt::padLeft(rt::Format(distances.value(k), "0"), 10);
+    l[13] = fields;
+    l[16].replace(5, 5, rt::padLeft(rt::Format(lid, "0"), 5));
+}

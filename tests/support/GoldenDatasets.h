@@ -11,3 +11,10 @@ void dropUnusableNuclide(QStringList& individualMomentumLines);
 // dataset golden written without one (which the programs refuse): a node per nuclide block, with
 // its releases after the short decay time and its build-up activities by the save's closed form.
 void addChainSection(QStringList& datasetLines);
+
+// The line of output choices of a dataset golden with every result file asked for.
+void askForEveryFile(QStringList& datasetLines);
+
+// An individual run's distances (m, at most eight) and lid height (m) in the lines of a dataset
+// golden, every result file asked for.
+void setDistancesAndLid(QStringList& datasetLines, const QList<double>& distances, double lid);
