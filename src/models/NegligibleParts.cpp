@@ -15,8 +15,9 @@ namespace models {
 
 namespace {
 
-// What a candidate may form, over what the node's other parts leave the stack with.
-constexpr double Candidate = 1e-10;
+// What a candidate may form, over what the node's other parts leave the stacks with: far below
+// a printed digit, so that the check below seldom finds a number at a rounding tie.
+constexpr double Candidate = 1e-9;
 
 // Whether the place the files report on is the same in both and, where it is the highest dose,
 // below no other cell it was chosen among at the most the candidates can hold.
@@ -50,20 +51,23 @@ std::vector<bool> negligibleCandidates(const PreparedInput& p, const ReleaseOrig
             const qsizetype e = depletions.indexOf(depletionOf(p, j, origins.transits()[transit]));
             of.insert(transit, {size_t(e), depletions[e].transit.mostGrowths({longest})[0]});
         }
-        for (int i = 0; i < p.sourceCount(); ++i) {
-            const QList<ReleasePart>& parts = origins.whole()[j][size_t(i)];
-            double all = 0;
-            for (const ReleasePart& part : parts)
-                all += part.release * of[part.transit].second;
-            for (const ReleasePart& part : parts) {
-                const auto [e, growth] = of[part.transit];
+        // By depletion, the most its part forms from every source together, and all the node's
+        // parts do: the stacks release at one site, so a part that one stack alone releases is
+        // weighed against what the others bring to the same places.
+        QHash<size_t, double> most;
+        double all = 0;
+        for (int i = 0; i < p.sourceCount(); ++i)
+            for (const ReleasePart& part : origins.whole()[j][size_t(i)]) {
                 if (!(part.release > 0)) continue;
+                const auto [e, growth] = of[part.transit];
                 released[e] = true;
-                const double most = part.release * growth;
-                if (depletions[qsizetype(e)].sharedRemoval() || !(most <= Candidate * (all - most)))
-                    candidate[e] = false;
+                most[e] += part.release * growth;
+                all += part.release * growth;
             }
-        }
+        for (auto at = most.cbegin(); at != most.cend(); ++at)
+            if (depletions[qsizetype(at.key())].sharedRemoval() ||
+                !(at.value() <= Candidate * (all - at.value())))
+                candidate[at.key()] = false;
     }
     for (size_t e = 0; e < candidate.size(); ++e)
         candidate[e] = candidate[e] && released[e];

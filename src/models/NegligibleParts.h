@@ -21,8 +21,8 @@ struct PreparedInput;
 class ReleaseOrigins;
 
 // By depletion: whether its part is a candidate, its members solved in flight and the most it
-// can form by the longest travel time (`taus`, removal or not) below 1E-10 of the most the
-// node's other parts can, from every source that releases it.
+// can form by the longest travel time (`taus`, removal or not), from every source together,
+// below 1E-09 of the most the node's other parts can.
 std::vector<bool> negligibleCandidates(const PreparedInput& prepared, const ReleaseOrigins& origins,
                                        const QList<Depletion>& depletions,
                                        const std::vector<double>& taus);

@@ -120,6 +120,17 @@ TEST_F(NegligiblePartsTest, LeavingOutPartsThatMoveNoPrintedNumberMovesNoByte) {
     EXPECT_GT(leftOut, 0);
 }
 
+// The sample: six stacks release uranium-238, all but the fifth uranium-234 too. What uranium-238
+// forms of radon-222 and polonium-218 in flight is 1E-09 and less of what uranium-234 forms from
+// every stack together, though all the fifth stack's radon: it is left out, and every result
+// file is what it is with every part solved.
+TEST_F(NegligiblePartsTest, APartOneStackAloneReleasesIsWeighedAgainstTheOtherStacks) {
+    putSample([](QStringList& l) { l[46] = QStringLiteral("T         T         T         T"); });
+    const auto run = runToSummex();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(expectEveryFileAsWithEveryPartSolved(*run), 2);
+}
+
 // The benchmark's chain-heavy case with whole chains: radon-222, Kr-88, Xe-138, I-135, Te-132
 // and uranium-238 from six stacks, a population run: uranium's parts of radon and its progeny
 // are left out, and every result file is what it is with every part solved.
