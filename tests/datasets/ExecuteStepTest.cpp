@@ -193,6 +193,21 @@ protected:
         return files;
     }
 
+    // Execute refused the sample's file `file` in the Datasets folder, which is `dataset`, for
+    // `reason` with its mend: one message, and nothing written there.
+    void expectRefusedAsNotWritable(const QString& file, const QByteArray& dataset,
+                                    const QString& reason) {
+        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.toStdString(),
+                  ("Can not Execute Dataset - Sample\rThe dataset file " + file +
+                   " cannot be written: " + reason)
+                      .toStdString());
+        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        EXPECT_EQ(bytesOf(file), dataset);
+        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+    }
+
     static constexpr int OutputChoiceLine = 35;
     static constexpr int CesiumReleaseLine = 29;
 };
@@ -976,6 +991,7 @@ TEST_F(ExecuteStepTest, AMarkedDatasetFileOrFolderIsNamedWithWhatTheSaveSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         chooseDataset("torix.dat", "Sample", "TORIX");
+        const QByteArray dataset = bytesOf(file);
         writeFile(ProgDir + "Error.Fil", "earlier");
         const auto before = runState();
         prompter.requests.clear();
@@ -984,16 +1000,12 @@ TEST_F(ExecuteStepTest, AMarkedDatasetFileOrFolderIsNamedWithWhatTheSaveSays) {
             if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark here";
             EXPECT_FALSE(ExecProgs(true));
         }
-        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
-                                        " cannot be written: " + c.why +
-                                        ".\rAsk the system's administrator to lift the mark, or "
-                                        "save it " +
-                                        c.place + " with Save Dataset As.");
-        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
+        expectRefusedAsNotWritable(file, dataset,
+                                   c.why +
+                                       ".\rAsk the system's administrator to lift the mark, or "
+                                       "save it " +
+                                       c.place + " with Save Dataset As.");
         EXPECT_EQ(runState(), before);
-        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
         QFile::remove(file);
     }
 }
@@ -1020,18 +1032,13 @@ TEST_F(ExecuteStepTest, ADatasetOnAReadOnlyMountIsNamedWithAMendThatWorks) {
             if (!readOnly.isActive()) GTEST_SKIP() << "no read-only mount can be made here";
             EXPECT_FALSE(ExecProgs(true));
         }
-        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, "Can not Execute Dataset - Sample\rThe dataset file " + file +
-                                        " cannot be written: its file system " + c.mounted +
-                                        " is mounted read-only.\rSave it in a folder on another "
-                                        "file system with Save "
-                                        "Dataset As, or ask the system's administrator to mount " +
-                                        c.mounted + " for writing.");
-        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
-        EXPECT_EQ(bytesOf(file), dataset);
+        expectRefusedAsNotWritable(file, dataset,
+                                   "its file system " + c.mounted +
+                                       " is mounted read-only.\rSave it in a folder on another "
+                                       "file system with Save Dataset As, or ask the system's "
+                                       "administrator to mount " +
+                                       c.mounted + " for writing.");
         EXPECT_EQ(runState(), before);
-        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
         QFile::remove(file);
     }
 }
@@ -1068,16 +1075,9 @@ TEST_F(ExecuteStepTest, ADatasetFolderTheUserMayNotWriteIsNamedWithAMendThatWork
             EXPECT_FALSE(ExecProgs(true));
         }
         ::chmod(QFile::encodeName(folder).constData(), 0755);
-        const auto messages = prompter.of(ScriptedPrompter::Kind::Message);
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text.toStdString(),
-                  ("Can not Execute Dataset - Sample\rThe dataset file " + file +
-                   " cannot be written: " + c.why + ".\rAsk for write permission on the folder " +
-                   folder + ", or save it in another folder with Save Dataset As.")
-                      .toStdString());
-        EXPECT_EQ(messages[0].title, "Dataset Not Writable");
-        EXPECT_EQ(bytesOf(file), dataset);
-        EXPECT_EQ(entriesOf(DatasetsDir), QStringList({"torix.dat"}));
+        expectRefusedAsNotWritable(file, dataset,
+                                   c.why + ".\rAsk for write permission on the folder " + folder +
+                                       ", or save it in another folder with Save Dataset As.");
         EXPECT_FALSE(QFile::exists(ProgDir + "Input.Dat"));
         QFile::remove(file);
     }
