@@ -195,7 +195,7 @@ std::vector<std::vector<double>> AirborneChains::factors(const VerticalIntegral&
                                                          const QList<double>& distances) {
     const size_t count = size_t(distances.size());
     std::vector<double> reached(graphs_.members.size() * count);
-    PlumeIntegrals integrals(integral, upTo);
+    PlumeIntegrals integrals(integral, upTo, distances);
     for (int graph = 0; graph < graphs_.graphs(); ++graph)
         ChainFlight(graphs_, graph, exponential_, work_, integrals, u, distances).fly(reached);
 

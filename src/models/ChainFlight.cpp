@@ -45,6 +45,18 @@ double linkShare(double kappa) {
 UnsolvedFlight::UnsolvedFlight(double distance, const QString& reason)
     : std::runtime_error(reason.toStdString()), distance_(distance), reason_(reason) {}
 
+PlumeIntegrals::PlumeIntegrals(const VerticalIntegral& integral, const std::vector<double>& upTo,
+                               const QList<double>& distances)
+    : integral_(integral), upTo_(upTo), stops_(distances.begin(), distances.end()) {
+    stops_.push_back(DryDepletionStart);
+    stops_.insert(stops_.end(), integral.breaks().begin(), integral.breaks().end());
+    std::sort(stops_.begin(), stops_.end());
+    stops_.erase(std::unique(stops_.begin(), stops_.end()), stops_.end());
+    if (!distances.isEmpty())
+        stops_.erase(std::upper_bound(stops_.begin(), stops_.end(), distances.back()),
+                     stops_.end());
+}
+
 double PlumeIntegrals::between(double a, double b) {
     const auto [at, added] = known_.try_emplace({a, b}, 0.0);
     if (added) at->second = integral_.between(a, b);
@@ -71,16 +83,9 @@ void ChainFlight::fly(std::vector<double>& reached) {
     for (int n = first_; n < last_; ++n)
         work_.start[size_t(n)] = g_.members[size_t(n)].leaving;
     // Every step ends where the rates change their form and at every distance.
-    const VerticalIntegral& integral = integrals_.integral();
-    std::vector<double> stops(distances_.begin(), distances_.end());
-    stops.push_back(DryDepletionStart);
-    stops.insert(stops.end(), integral.breaks().begin(), integral.breaks().end());
-    std::sort(stops.begin(), stops.end());
-    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
     const size_t count = size_t(distances_.size());
     size_t k = 0;
-    for (double stop : stops) {
-        if (stop > distances_.back()) break;
+    for (double stop : integrals_.stops()) {
         flyTo(stop);
         for (; k < count && distances_[qsizetype(k)] == stop; ++k)
             for (int n = first_; n < last_; ++n)

@@ -77,13 +77,18 @@ struct FlightGraphs {
 };
 
 // One plume's integral of its vertical term: the plume's own up to each distance, and over each
-// stretch the flights of its graphs step over, worked out once for all of them.
+// stretch the flights of its graphs step over, worked out once for all of them; and where each
+// of its flights ends a step.
 class PlumeIntegrals {
 public:
-    PlumeIntegrals(const VerticalIntegral& integral, const std::vector<double>& upTo)
-        : integral_(integral), upTo_(upTo) {}
+    // `upTo` the integral up to each of `distances` (m, in increasing order).
+    PlumeIntegrals(const VerticalIntegral& integral, const std::vector<double>& upTo,
+                   const QList<double>& distances);
 
     const VerticalIntegral& integral() const { return integral_; }
+    // Every distance up to the last, DryDepletionStart and where V changes its form (breaks()),
+    // in increasing order.
+    const std::vector<double>& stops() const { return stops_; }
     // From DryDepletionStart to distance k.
     double upTo(size_t k) const { return upTo_[k]; }
     // From a to b (m, a <= b).
@@ -92,6 +97,7 @@ public:
 private:
     const VerticalIntegral& integral_;
     const std::vector<double>& upTo_;
+    std::vector<double> stops_;
     std::map<std::pair<double, double>, double> known_;
 };
 

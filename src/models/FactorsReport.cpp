@@ -111,8 +111,7 @@ bool perCurie(ResultFile& f, const PreparedInput& p, const Exposure& e, const Re
                             ? QStringLiteral("no release reaches this member")
                             : QStringLiteral("no release of its own; %1in the %2 of %3")
                                   .arg(inFlight ? QStringLiteral("formed in flight, ") : QString(),
-                                       from.size() == 1 ? QStringLiteral("factor")
-                                                        : QStringLiteral("factors"),
+                                       agreeing(from, "factor", "factors"),
                                        from.join(QStringLiteral(", "))),
                         ResultFile::Width - 12);
             for (int k = 0; k < text.size(); ++k)

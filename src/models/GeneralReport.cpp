@@ -278,16 +278,14 @@ QStringList formedInFlight(const PreparedInput& p) {
                                       [](double line) { return line == 0; }))
             members << nodeName(nodes, j);
     if (members.isEmpty()) return {};
-    return wrapped(
-        QStringLiteral("  %1 %2 0 here, below the save's floor of 1E-09 Ci/y, yet %3 "
-                       "dose: %4 in flight from what %5 ancestors release, which the "
-                       "run follows.")
-            .arg(listed(members),
-                 members.size() == 1 ? QStringLiteral("prints") : QStringLiteral("print"),
-                 members.size() == 1 ? QStringLiteral("carries") : QStringLiteral("carry"),
-                 members.size() == 1 ? QStringLiteral("it forms") : QStringLiteral("they form"),
-                 members.size() == 1 ? QStringLiteral("its") : QStringLiteral("their")),
-        ResultFile::Width, 2);
+    return wrapped(QStringLiteral("  %1 %2 0 here, below the save's floor of 1E-09 Ci/y, yet %3 "
+                                  "dose: %4 in flight from what %5 ancestors release, which the "
+                                  "run follows.")
+                       .arg(listed(members), agreeing(members, "prints", "print"),
+                            agreeing(members, "carries", "carry"),
+                            agreeing(members, "it forms", "they form"),
+                            agreeing(members, "its", "their")),
+                   ResultFile::Width, 2);
 }
 
 void nodeSection(ResultFile& f, const PreparedInput& p) {
@@ -355,10 +353,8 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
                                    "section's build-up takes it, and gives the ground-surface "
                                    "dose by %2 own coefficient; it takes no root uptake. The part "
                                    "that escapes from the soil to the air is not followed.")
-                        .arg(listed(gases) + (gases.size() == 1 ? QStringLiteral(" does")
-                                                                : QStringLiteral(" do")),
-                             gases.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
-                             gases.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+                        .arg(listed(gases) + agreeing(gases, " does", " do"),
+                             agreeing(gases, "its", "their"), agreeing(gases, "it", "them")),
                     2);
     f.line();
 }

@@ -59,8 +59,7 @@ QString radonByFactorWarning(const QList<Node>& nodes, const ReleaseOrigins& ori
     if (own) whose << QStringLiteral("its own release");
     if (!formers.isEmpty())
         whose << QStringLiteral("what %1 %2 of it")
-                     .arg(listed(formers),
-                          formers.size() == 1 ? QStringLiteral("forms") : QStringLiteral("form"));
+                     .arg(listed(formers), agreeing(formers, "forms", "form"));
     return QStringLiteral("%1's working level and dose take its own air at the outdoor "
                           "equilibrium factor %2 (UNSCEAR 2000) for %3, as the chain-length limit "
                           "leaves out %4 below it: untick \"Set Length\", or raise the length to "

@@ -144,8 +144,7 @@ QString ReportedDoses::fieldNotes() const {
         if (breathedWithoutDose(p_.nodes.nodes[j])) shortLived << nodeName(p_.nodes.nodes, j);
     if (!shortLived.isEmpty())
         notes << QStringLiteral("Inhaled %1: 0, as %2 below a second (see the general data).")
-                     .arg(listed(shortLived), shortLived.size() == 1 ? QStringLiteral("it lives")
-                                                                     : QStringLiteral("they live"));
+                     .arg(listed(shortLived), agreeing(shortLived, "it lives", "they live"));
     return notes.join(QLatin1Char(' '));
 }
 

@@ -309,6 +309,10 @@ QString listed(const QStringList& items) {
            items.last();
 }
 
+QString agreeing(const QStringList& items, const char* one, const char* many) {
+    return QLatin1String(items.size() == 1 ? one : many);
+}
+
 QStringList wrapped(const QString& text, int width, int indent) {
     QStringList result;
     const QString lead = Space(text.size() - LTrim(text).size()); // the first line's own indent

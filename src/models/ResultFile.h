@@ -108,5 +108,7 @@ QStringList labelled(const QString& label, const QString& value);
 QStringList wrapped(const QString& text, int width, int indent = 0);
 // Items as a sentence lists them: "A", "A and B", "A, B and C".
 QString listed(const QStringList& items);
+// The word that agrees with the items: `one` for a single item, `many` for several.
+QString agreeing(const QStringList& items, const char* one, const char* many);
 
 } // namespace models

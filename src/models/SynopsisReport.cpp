@@ -76,8 +76,7 @@ QString ingestionErrsHigh(const PreparedInput& p, const ReportedDoses& doses) {
     if (named.isEmpty()) return {};
     return QStringLiteral("The ingestion dose errs high for %1: %2 foods are taken as those of "
                           "%3 in the air.")
-        .arg(named.join(QStringLiteral(", ")),
-             named.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+        .arg(named.join(QStringLiteral(", ")), agreeing(named, "its", "their"),
              taken.join(QStringLiteral(" and ")));
 }
 

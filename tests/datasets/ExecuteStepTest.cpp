@@ -193,7 +193,16 @@ protected:
         return files;
     }
 
-    // Execute refused the sample's file `file` in the Datasets folder, which is `dataset`, for
+    // The dataset "Sample" chosen for a run Execute is to refuse, an earlier Error.Fil beside it:
+    // the bytes of its file `file` and what the refusal must leave as it is.
+    std::pair<QByteArray, std::map<QString, QByteArray>> beforeARefusedRun(const QString& file) {
+        chooseDataset("torix.dat", "Sample", "TORIX");
+        writeFile(ProgDir + "Error.Fil", "earlier");
+        prompter.requests.clear();
+        return {bytesOf(file), runState()};
+    }
+
+    // Execute refused the dataset's file `file` in the Datasets folder, which is `dataset`, for
     // `reason` with its mend: one message, and nothing written there.
     void expectRefusedAsNotWritable(const QString& file, const QByteArray& dataset,
                                     const QString& reason) {
@@ -990,11 +999,7 @@ TEST_F(ExecuteStepTest, AMarkedDatasetFileOrFolderIsNamedWithWhatTheSaveSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        chooseDataset("torix.dat", "Sample", "TORIX");
-        const QByteArray dataset = bytesOf(file);
-        writeFile(ProgDir + "Error.Fil", "earlier");
-        const auto before = runState();
-        prompter.requests.clear();
+        const auto [dataset, before] = beforeARefusedRun(file);
         {
             const FileMark mark(c.marked, c.kind);
             if (!mark.isActive()) GTEST_SKIP() << "the file system or the user cannot mark here";
@@ -1022,11 +1027,7 @@ TEST_F(ExecuteStepTest, ADatasetOnAReadOnlyMountIsNamedWithAMendThatWorks) {
     } cases[] = {{"the Datasets folder", folder}, {"the dataset file alone", file}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        chooseDataset("torix.dat", "Sample", "TORIX");
-        const QByteArray dataset = bytesOf(file);
-        writeFile(ProgDir + "Error.Fil", "earlier");
-        const auto before = runState();
-        prompter.requests.clear();
+        const auto [dataset, before] = beforeARefusedRun(file);
         {
             const ReadOnlyMount readOnly(c.mounted);
             if (!readOnly.isActive()) GTEST_SKIP() << "no read-only mount can be made here";
