@@ -351,10 +351,11 @@ void groundSection(ResultFile& f, const PreparedInput& p) {
                                    "What a deposited ancestor forms of %3 there (radon from "
                                    "radium) stays where it forms and decays, as the chain "
                                    "section's build-up takes it, and gives the ground-surface "
-                                   "dose by %2 own coefficient; it takes no root uptake. The part "
-                                   "that escapes from the soil to the air is not followed.")
+                                   "dose by %4; it takes no root uptake. The part that escapes "
+                                   "from the soil to the air is not followed.")
                         .arg(listed(gases) + agreeing(gases, " does", " do"),
-                             agreeing(gases, "its", "their"), agreeing(gases, "it", "them")),
+                             agreeing(gases, "its", "their"), agreeing(gases, "it", "them"),
+                             agreeing(gases, "its own coefficient", "their own coefficients")),
                     2);
     f.line();
 }
