@@ -80,10 +80,10 @@ bool printsAlike(const PreparedInput& p, const ReleaseOrigins& origins,
     if (!placeClear(p, l, u)) return false;
     // The result files Plumex and Summex write.
     const auto files = [&](const DispersionTables& t, const Exposure& e) {
-        QList<QByteArray> texts{summaryReport(p, e).text(), synopsisReport(p, e).text()};
-        if (p.input.chiTable) texts << chiReport(p, origins, t).text();
-        if (p.input.concentrationTable) texts << concentrationReport(p, e).text();
-        if (p.input.doseFactors) texts << factorsReport(p, e).text();
+        QList<QByteArray> texts;
+        for (const auto& results : {plumexResults(p, origins, t), summexResults(p, e)})
+            for (const NamedResult& result : results)
+                texts << result.file.text();
         return texts;
     };
     return files(lower, l) == files(upper, u);

@@ -18,8 +18,8 @@ int runPlumex(const QString& folder) {
         if (!prepared) return problems;
         const ReleaseOrigins origins = releaseOriginsOf(*prepared);
         const DispersionTables tables = computeDispersion(*prepared, origins);
-        if (prepared->input.chiTable)
-            run.write(chiReport(*prepared, origins, tables), QStringLiteral(".CHI"));
+        for (const NamedResult& result : plumexResults(*prepared, origins, tables))
+            run.write(result.file, result.extension);
         const QString handedOn = folder + QLatin1String(DispersionTablesFile);
         writeDispersionTables(handedOn, prepared->stamp, tables);
         run.written(handedOn);

@@ -2,6 +2,8 @@
 
 #include "models/ResultFile.h"
 
+#include <vector>
+
 // The result files of the three programs.
 namespace models {
 
@@ -49,5 +51,19 @@ void warningsSection(ResultFile& file, const PreparedInput& prepared);
 // ".CON": per node the air, deposition and ground concentrations by sector and distance; the
 // food concentrations at the place and the area means.
 ResultFile concentrationReport(const PreparedInput& prepared, const Exposure& exposure);
+
+// A result file with the extension it is written under.
+struct NamedResult {
+    QString extension;
+    ResultFile file;
+};
+
+// The result files Plumex writes from the tables: ".CHI" where the input asks for it.
+std::vector<NamedResult> plumexResults(const PreparedInput& prepared, const ReleaseOrigins& origins,
+                                       const DispersionTables& tables);
+
+// The result files Summex writes from the exposure, in its order: ".CON" and ".FAC" where the
+// input asks for them, ".SUM" and ".SYN".
+std::vector<NamedResult> summexResults(const PreparedInput& prepared, const Exposure& exposure);
 
 } // namespace models

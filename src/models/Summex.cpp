@@ -15,13 +15,8 @@ int runSummex(const QString& folder) {
         const std::optional<DispersionTables> tables = dispersionTablesOf(run, *prepared, problems);
         if (!tables) return problems;
         const Exposure exposure = computeExposure(*prepared, *tables);
-        const InputDat& choices = prepared->input;
-        if (choices.concentrationTable)
-            run.write(concentrationReport(*prepared, exposure), QStringLiteral(".CON"));
-        if (choices.doseFactors)
-            run.write(factorsReport(*prepared, exposure), QStringLiteral(".FAC"));
-        run.write(summaryReport(*prepared, exposure), QStringLiteral(".SUM"));
-        run.write(synopsisReport(*prepared, exposure), QStringLiteral(".SYN"));
+        for (const NamedResult& result : summexResults(*prepared, exposure))
+            run.write(result.file, result.extension);
         return {};
     });
 }

@@ -116,7 +116,6 @@ protected:
         return nodes;
     }
 
-    // One plume: a wind from the north of one class and speed, and the source's height.
     // One plume: a wind from the north of one class and speed, and the source's height, with
     // a rise in classes A to D of `rise` m at `risen` m, as a buoyant plume's, from the stack on.
     struct Plume {
@@ -205,6 +204,13 @@ protected:
         for (double& r : result)
             r /= leaving;
         return result;
+    }
+
+    // The place of the member named `name` among `nodes`; their count where none is.
+    static int indexOf(const QList<Node>& nodes, const QString& name) {
+        return int(std::find_if(nodes.begin(), nodes.end(),
+                                [&](const Node& n) { return n.name == name; }) -
+                   nodes.begin());
     }
 
     // Node j's air and deposition at the distances, from Plumex's tables `t` and Summex's
@@ -328,10 +334,7 @@ TEST_F(InFlightTest, EachMemberIsRemovedOnlyWhileAirborneAtItsOwnRates) {
                     const DispersionTables t = ModelCase::dispersion(p);
                     const Exposure e = computeExposure(p, t);
                     for (const QString& member : chain.members) {
-                        const int j =
-                            int(std::find_if(nodes.begin(), nodes.end(),
-                                             [&](const Node& n) { return n.name == member; }) -
-                                nodes.begin());
+                        const int j = indexOf(nodes, member);
                         ASSERT_LT(j, nodes.size()) << member.toStdString();
                         expectSolvedApart(nodes, j, plume, distances, t, e);
                     }
@@ -385,9 +388,7 @@ TEST_F(InFlightTest, WhereTheMembersShareTheirRemovalTheSolutionIsTheWholePathPr
 // down.
 TEST_F(InFlightTest, AMemberFormedInASlowFlightIsWithinItsAccuracyAtEveryDistance) {
     const QList<Node> nodes = removedChainOf("Xe-138");
-    const int j = int(
-        std::find_if(nodes.begin(), nodes.end(), [](const Node& n) { return n.name == "Cs-138"; }) -
-        nodes.begin());
+    const int j = indexOf(nodes, "Cs-138");
     ASSERT_LT(j, nodes.size());
     const struct {
         Plume plume;

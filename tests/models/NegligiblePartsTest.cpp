@@ -125,7 +125,7 @@ TEST_F(NegligiblePartsTest, LeavingOutPartsThatMoveNoPrintedNumberMovesNoByte) {
 // every stack together, though all the fifth stack's radon: it is left out, and every result
 // file is what it is with every part solved.
 TEST_F(NegligiblePartsTest, APartOneStackAloneReleasesIsWeighedAgainstTheOtherStacks) {
-    putSample([](QStringList& l) { l[46] = QStringLiteral("T         T         T         T"); });
+    putSample(askForEveryFile);
     const auto run = runToSummex();
     ASSERT_TRUE(run);
     EXPECT_EQ(expectEveryFileAsWithEveryPartSolved(*run), 2);
